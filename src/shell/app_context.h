@@ -1,0 +1,59 @@
+#pragma once
+
+#include "shell/messages.h"
+#include "shell/shell_services.h"
+#include "shell/sound.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace quintaro {
+
+// What the whole run shares: names, folders, the two settings, the chosen
+// player, and the outside services. Main fills it; every window is given
+// it. Tests build their own with stand-in services.
+struct AppContext {
+    QString AppTitle = QStringLiteral("Quintaro");
+    QString AppVersion;
+    QString MarkerStem;
+    QString AppFolder;  // ends in "/"
+    QString HelpFile;   // AppFolder + "qtaro.qch"
+    QString DataFolder; // ends in "/"
+    QString PlayersFile;
+    QString SettingsFile;
+
+    bool PlaySounds = false;
+    bool ShowQuickStart = false;
+
+    QString CurrentPlayer;
+    QString CurrentBalance;
+
+    Sound* sound = nullptr;
+    Messages* messages = nullptr;
+    Shell* shell = nullptr;
+    HelpViewer* help = nullptr;
+
+    // The card table while it is open; owner of the help viewer and the
+    // browser. Reading it never creates the table.
+    QPointer<QWidget> cardTable;
+
+    // Ends the program at once (no closing effects, nothing saved that the
+    // caller did not save first). Main installs the real one.
+    std::function<void()> endProgram;
+
+    // Fills the names and paths that follow from the folders.
+    void setFolders(const QString& appFolder, const QString& dataFolder);
+
+    QWidget* owner() const { return cardTable.data(); }
+    QString wavePath(const QString& fileName) const { return AppFolder + fileName; }
+};
+
+// Ends the program at once: every window hides without its closing effect,
+// running animations and pauses stop at their next step, and the event
+// loop is left.
+void EndProgramNow();
+
+} // namespace quintaro

@@ -1,0 +1,14 @@
+# Files of the shell subsystem
+target_sources(quintaro_core PRIVATE
+  shell/money.h shell/money.cpp
+)
+target_sources(quintaro_gui PRIVATE
+  shell/app_context.h shell/app_context.cpp
+  shell/effects.h shell/effects.cpp shell/motions.cpp
+  shell/geometry.h
+  shell/messages.h shell/messages.cpp
+  shell/shell_services.h shell/shell_services.cpp
+  shell/sound.h shell/sound.cpp
+  shell/timing.h shell/timing.cpp
+  shell/widgets.h shell/widgets.cpp
+)

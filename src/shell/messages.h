@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quintaro {
+
+// The program's three message-box styles. Everything the game tells or
+// asks goes through here, so that tests can answer.
+class Messages {
+public:
+    enum class Style { Critical = 16, Question = 36, Information = 64 };
+
+    virtual ~Messages() = default;
+    // Shows the box; true for Yes (and for OK).
+    virtual bool show(Style style, const QString& title, const QString& text, QWidget* parent) = 0;
+
+    void critical(const QString& title, const QString& text, QWidget* parent = nullptr) {
+        show(Style::Critical, title, text, parent);
+    }
+    bool question(const QString& title, const QString& text, QWidget* parent = nullptr) {
+        return show(Style::Question, title, text, parent);
+    }
+    void information(const QString& title, const QString& text, QWidget* parent = nullptr) {
+        show(Style::Information, title, text, parent);
+    }
+};
+
+class QtMessages : public Messages {
+public:
+    bool show(Style style, const QString& title, const QString& text, QWidget* parent) override;
+};
+
+} // namespace quintaro

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+class QSoundEffect;
+
+namespace quintaro {
+
+// Wave output. Playing is synchronous, as the game's pacing expects: the
+// call returns when the sound has ended.
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Number of audio output devices the system offers.
+    virtual int deviceCount() const = 0;
+    // Plays the wave file and returns when it has ended. A file that does
+    // not exist or cannot be played returns at once.
+    virtual void playSync(const QString& path) = 0;
+};
+
+class QtSound : public Sound {
+public:
+    QtSound();
+    ~QtSound() override;
+    int deviceCount() const override;
+    void playSync(const QString& path) override;
+
+private:
+    QHash<QString, QSoundEffect*> effects;
+};
+
+} // namespace quintaro

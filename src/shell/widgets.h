@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QWidget>
+
+namespace quintaro {
+
+// Raised 3-D panel with a centred, word-wrapped caption; clickable.
+class SSPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit SSPanel(QWidget* parent = nullptr);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return text; }
+    void setForeColor(const QColor& color);
+    QColor foreColor() const { return fore; }
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return back; }
+    void setBevelWidth(int width);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString text;
+    QColor fore{Qt::black};
+    QColor back{0xC0, 0xC0, 0xC0};
+    int bevel = 2;
+    bool pressed = false;
+};
+
+// 3-D command button: raised bevel, caption with an access key ("&1"),
+// text and back colour. Takes focus like any button.
+class SSCommand : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit SSCommand(QWidget* parent = nullptr);
+
+    void setForeColor(const QColor& color);
+    QColor foreColor() const { return fore; }
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return back; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fore{Qt::black};
+    QColor back{0xC0, 0xC0, 0xC0};
+};
+
+// Rounded rectangle that only paints; the mouse passes through it.
+class Shape : public QWidget {
+public:
+    Shape(QWidget* parent, const QColor& fill, const QColor& border = QColor());
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill;
+    QColor border;
+};
+
+} // namespace quintaro

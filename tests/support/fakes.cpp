@@ -1,0 +1,53 @@
+#include "support/fakes.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+namespace quintaro::test {
+
+bool ScriptedMessages::show(Style style, const QString& title, const QString& text, QWidget*) {
+    shown.append({style, title, text});
+    if (onShow) {
+        onShow(shown.last());
+    }
+    if (style != Style::Question) {
+        return true;
+    }
+    if (answers.isEmpty()) {
+        ++unanswered;
+        qWarning("unanswered question: %s", qPrintable(text));
+        return false;
+    }
+    return answers.takeFirst();
+}
+
+void ScriptedMessages::answer(std::initializer_list<bool> list) {
+    for (bool a : list) {
+        answers.append(a);
+    }
+}
+
+void RecordingSound::playSync(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        return;
+    }
+    const QString name = QFileInfo(path).fileName();
+    played.append(name);
+    if (onPlay) {
+        onPlay(name);
+    }
+}
+
+bool FakeShell::openUrl(const QString& address, QWidget* owner) {
+    opened.append(address);
+    owners.append(owner);
+    return browserWorks;
+}
+
+bool FakeShell::startProgram(const QString& program, const QString& argument,
+                             const QString& workingFolder) {
+    started.append({program, argument, workingFolder});
+    return programStarts;
+}
+
+} // namespace quintaro::test

@@ -1,0 +1,67 @@
+#include "support/test_env.h"
+
+#include "shell/timing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+namespace quintaro::test {
+
+namespace {
+QTemporaryDir* root = nullptr;
+} // namespace
+
+void initTestEnvironment() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Timing::setFactor(0.0);
+    if (root == nullptr) {
+        root = new QTemporaryDir;
+        QDir(root->path()).mkpath(QStringLiteral("data/Quintaro"));
+        QDir(root->path()).mkpath(QStringLiteral("program"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root->path() + QStringLiteral("/data")));
+    }
+}
+
+QString tempRoot() {
+    initTestEnvironment();
+    return root->path();
+}
+
+QString testDataFolder() {
+    return tempRoot() + QStringLiteral("/data/Quintaro/");
+}
+
+QString testAppFolder() {
+    return tempRoot() + QStringLiteral("/program/");
+}
+
+void writeWaveStandIns(const QString& folder) {
+    const QStringList names = {QStringLiteral("deal.wav"),    QStringLiteral("bloop.wav"),
+                               QStringLiteral("bloop2.wav"),  QStringLiteral("scor1.wav"),
+                               QStringLiteral("nohand.wav"),  QStringLiteral("ClickBg.wav"),
+                               QStringLiteral("message2.wav")};
+    for (const QString& name : names) {
+        QFile f(folder + name);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write("RIFF");
+        }
+    }
+}
+
+TestContext::TestContext() {
+    ctx.AppVersion = QStringLiteral("1.0.0");
+    ctx.MarkerStem = QStringLiteral("QTv1");
+    ctx.setFolders(testAppFolder(), testDataFolder());
+    ctx.PlaySounds = true;
+    ctx.ShowQuickStart = false;
+    ctx.sound = &sound;
+    ctx.messages = &messages;
+    ctx.shell = &shell;
+    ctx.help = &help;
+    ctx.endProgram = [] { Timing::requestStop(); };
+    writeWaveStandIns(ctx.AppFolder);
+}
+
+} // namespace quintaro::test

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/app_context.h"
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace quintaro::test {
+
+// Once per test process: offscreen, time factor 0, en_US money, and a
+// fresh XDG_DATA_HOME and program folder in a temporary directory.
+void initTestEnvironment();
+
+QString tempRoot();       // the process's temporary directory
+QString testDataFolder(); // data folder, ends in "/"
+QString testAppFolder();  // program folder, ends in "/"
+
+// Writes small wave stand-ins with the program's seven names into the
+// program folder (the fake sound only checks that they exist).
+void writeWaveStandIns(const QString& folder);
+
+// A context with stand-in services, folders of this process, sounds on.
+struct TestContext {
+    ScriptedMessages messages;
+    RecordingSound sound;
+    FakeShell shell;
+    FakeHelp help;
+    AppContext ctx;
+
+    TestContext();
+};
+
+} // namespace quintaro::test
+
+// Like QTEST_MAIN, with the test environment set up first.
+#define QUINTARO_TEST_MAIN(TestClass)                                                              \
+    int main(int argc, char* argv[]) {                                                             \
+        QApplication app(argc, argv);                                                              \
+        quintaro::test::initTestEnvironment();                                                     \
+        TestClass tc;                                                                              \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
