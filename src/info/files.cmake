@@ -1,1 +1,5 @@
 # Files of the info subsystem
+target_sources(quintaro_gui PRIVATE
+  info/about.h info/about.cpp
+  info/quick_start.h info/quick_start.cpp
+)

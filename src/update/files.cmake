@@ -1,1 +1,4 @@
 # Files of the update subsystem
+target_sources(quintaro_gui PRIVATE
+  update/update_check.h update/update_check.cpp
+)

@@ -1,0 +1,7 @@
+#include "info/about.h"
+
+namespace quintaro {
+
+void ShowAboutBox(AppContext&) {}
+
+} // namespace quintaro

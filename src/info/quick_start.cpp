@@ -1,0 +1,7 @@
+#include "info/quick_start.h"
+
+namespace quintaro {
+
+void ShowQuickStartWindow(AppContext&, bool) {}
+
+} // namespace quintaro

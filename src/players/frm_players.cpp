@@ -1,0 +1,7 @@
+#include "players/frm_players.h"
+
+namespace quintaro {
+
+void ShowRoster(AppContext&, bool) {}
+
+} // namespace quintaro

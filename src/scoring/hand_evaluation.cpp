@@ -1,0 +1,1 @@
+#include "scoring/hand_evaluation.h"

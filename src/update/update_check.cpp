@@ -1,0 +1,8 @@
+#include "update/update_check.h"
+
+namespace quintaro {
+
+void CheckForUpdates(AppContext&) {}
+void FirstRunVersionCheck(AppContext&) {}
+
+} // namespace quintaro
