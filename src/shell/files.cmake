@@ -8,6 +8,7 @@ target_sources(quintaro_gui PRIVATE
   shell/geometry.h
   shell/messages.h shell/messages.cpp
   shell/shell_services.h shell/shell_services.cpp
+  shell/settings.h shell/settings.cpp
   shell/sound.h shell/sound.cpp
   shell/timing.h shell/timing.cpp
   shell/widgets.h shell/widgets.cpp
