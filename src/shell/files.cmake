@@ -1,6 +1,8 @@
 # Files of the shell subsystem
 target_sources(quintaro_core PRIVATE
   shell/money.h shell/money.cpp
+  shell/folders.h shell/folders.cpp
+  shell/profile.h shell/profile.cpp
 )
 target_sources(quintaro_gui PRIVATE
   shell/app_context.h shell/app_context.cpp

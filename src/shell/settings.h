@@ -6,12 +6,23 @@ namespace quintaro {
 
 struct AppContext;
 
+// The settings file's one section; the same text as AppTitle.
+inline constexpr const char* settingsSection = "Quintaro";
+
+// The key's value from the settings file, or defaultValue when the file,
+// the section or the key is missing. Values longer than 254 characters come
+// back cut to 254.
+QString ReadSetting(const QString& section, const QString& key, const QString& defaultValue,
+                    const QString& file);
+
 // Reads "Play Sounds" and "Show Quick Start" from ctx.SettingsFile into
-// ctx.PlaySounds and ctx.ShowQuickStart. (Placeholder.)
+// ctx.PlaySounds and ctx.ShowQuickStart. Missing keys count as "Yes"; only
+// "Yes" in any case turns a flag on.
 void ReadSettings(AppContext& ctx);
 
-// Writes one key of the "Quintaro" section of ctx.SettingsFile; a failed
-// write is ignored. (Placeholder.)
+// Writes one key of the "Quintaro" section of ctx.SettingsFile, creating
+// what is missing. A failed write is ignored: the flag in memory stands for
+// the rest of the run.
 void WriteSetting(const AppContext& ctx, const QString& key, const QString& value);
 
 } // namespace quintaro

@@ -1,0 +1,238 @@
+#include "shell/profile.h"
+#include "shell/settings.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using quintaro::test::TestContext;
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestProfile : public QObject {
+    Q_OBJECT
+private slots:
+    void readsFilesWrittenByHand_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("value");
+        const QString none = QStringLiteral("<default>");
+        QTest::newRow("CR LF") << "[Quintaro]\r\nPlay Sounds=No\r\n"
+                               << "No";
+        QTest::newRow("LF only") << "[Quintaro]\nPlay Sounds=No\n"
+                                 << "No";
+        QTest::newRow("no final line end") << "[Quintaro]\r\nPlay Sounds=No"
+                                           << "No";
+        QTest::newRow("names in other case") << "[QUINTARO]\r\nplay SOUNDS=no\r\n"
+                                             << "no";
+        QTest::newRow("blanks and tabs around")
+            << "  [ Quintaro ]  \r\n \t Play Sounds \t=   No  \r\n"
+            << "No";
+        QTest::newRow("blank lines before the key") << "[Quintaro]\r\n\r\n\r\nPlay Sounds=No\r\n"
+                                                    << "No";
+        QTest::newRow("double quotes") << "[Quintaro]\r\nPlay Sounds=\"No\"\r\n"
+                                       << "No";
+        QTest::newRow("single quotes") << "[Quintaro]\r\nPlay Sounds='No'\r\n"
+                                       << "No";
+        QTest::newRow("blanks inside quotes") << "[Quintaro]\r\nPlay Sounds= \"  No \" \r\n"
+                                              << "  No ";
+        QTest::newRow("quotes that do not match") << "[Quintaro]\r\nPlay Sounds=\"No'\r\n"
+                                                  << "\"No'";
+        QTest::newRow("a lone quote") << "[Quintaro]\r\nPlay Sounds=\"\r\n"
+                                      << "\"";
+        QTest::newRow("empty value") << "[Quintaro]\r\nPlay Sounds=\r\n"
+                                     << "";
+        QTest::newRow("key without equals sign") << "[Quintaro]\r\nPlay Sounds\r\n"
+                                                 << "";
+        QTest::newRow("equals sign in the value") << "[Quintaro]\r\nPlay Sounds=a=b\r\n"
+                                                  << "a=b";
+        QTest::newRow("first of two keys") << "[Quintaro]\r\nPlay Sounds=No\r\nplay sounds=Yes\r\n"
+                                           << "No";
+        QTest::newRow("first of two sections")
+            << "[Quintaro]\r\nPlay Sounds=No\r\n[quintaro]\r\nPlay Sounds=Yes\r\n"
+            << "No";
+        QTest::newRow("key only in a later section of the same name")
+            << "[Quintaro]\r\nShow Quick Start=No\r\n[Quintaro]\r\nPlay Sounds=No\r\n"
+            << none;
+        QTest::newRow("key in another section")
+            << "[Other]\r\nPlay Sounds=No\r\n[Quintaro]\r\nShow Quick Start=No\r\n"
+            << none;
+        QTest::newRow("key before any section") << "Play Sounds=No\r\n[Quintaro]\r\n" << none;
+        QTest::newRow("longer key name") << "[Quintaro]\r\nPlay Sounds Now=No\r\n" << none;
+        QTest::newRow("section name with more after it") << "[Quintaro] ; mine\r\nPlay Sounds=No"
+                                                         << "No";
+        QTest::newRow("header without closing bracket") << "[Quintaro\r\nPlay Sounds=No\r\n"
+                                                        << none;
+        QTest::newRow("UTF-8 mark before the section")
+            << "\u00EF\u00BB\u00BF[Quintaro]\r\nPlay Sounds=No\r\n"
+            << "No";
+        QTest::newRow("empty text") << "" << none;
+        QTest::newRow("value cut to 254")
+            << "[Quintaro]\r\nPlay Sounds=" + QString(300, 'x') << QString(254, 'x');
+    }
+    void readsFilesWrittenByHand() {
+        QFETCH(QString, text);
+        QFETCH(QString, value);
+        QCOMPARE(quintaro::profileValue(text, QStringLiteral("Quintaro"),
+                                        QStringLiteral("Play Sounds"), QStringLiteral("<default>")),
+                 value);
+    }
+
+    void writeChangesOnlyTheKeysLine_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("empty file") << ""
+                                    << "[Quintaro]\r\nPlay Sounds=No\r\n";
+        QTest::newRow("value replaced in place")
+            << "; notes\r\n[Other]\r\nx = 1\r\n[Quintaro]\r\nShow Quick Start=No\r\n"
+               "Play Sounds=Yes\r\n   odd line\r\n\r\n[Later]\r\ny=2\r\n"
+            << "; notes\r\n[Other]\r\nx = 1\r\n[Quintaro]\r\nShow Quick Start=No\r\n"
+               "Play Sounds=No\r\n   odd line\r\n\r\n[Later]\r\ny=2\r\n";
+        QTest::newRow("LF lines come back CR LF")
+            << "[Quintaro]\nPlay Sounds=Yes\nShow Quick Start=No\n"
+            << "[Quintaro]\r\nPlay Sounds=No\r\nShow Quick Start=No\r\n";
+        QTest::newRow("stored spelling of the key kept")
+            << "[quintaro]\r\n  play sounds  =  \"Yes\"  \r\n"
+            << "[quintaro]\r\nplay sounds=No\r\n";
+        QTest::newRow("key added after the section's last entry")
+            << "[Quintaro]\r\nShow Quick Start=No\r\n\r\n[Later]\r\ny=2\r\n"
+            << "[Quintaro]\r\nShow Quick Start=No\r\nPlay Sounds=No\r\n\r\n[Later]\r\ny=2\r\n";
+        QTest::newRow("key added to an empty section")
+            << "[Quintaro]\r\n[Later]\r\n"
+            << "[Quintaro]\r\nPlay Sounds=No\r\n[Later]\r\n";
+        QTest::newRow("section added at the end")
+            << "[Other]\r\nx=1"
+            << "[Other]\r\nx=1\r\n[Quintaro]\r\nPlay Sounds=No\r\n";
+        QTest::newRow("only the first of two keys")
+            << "[Quintaro]\r\nPlay Sounds=Yes\r\nPlay Sounds=Yes\r\n"
+            << "[Quintaro]\r\nPlay Sounds=No\r\nPlay Sounds=Yes\r\n";
+        QTest::newRow("only the first of two sections")
+            << "[Quintaro]\r\nPlay Sounds=Yes\r\n[Quintaro]\r\nPlay Sounds=Yes\r\n"
+            << "[Quintaro]\r\nPlay Sounds=No\r\n[Quintaro]\r\nPlay Sounds=Yes\r\n";
+        QTest::newRow("UTF-8 mark kept") << "\u00EF\u00BB\u00BF[Quintaro]\r\nPlay Sounds=Yes\r\n"
+                                         << "\u00EF\u00BB\u00BF[Quintaro]\r\nPlay Sounds=No\r\n";
+    }
+    void writeChangesOnlyTheKeysLine() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        const QString written =
+            quintaro::profileWithValue(before, QStringLiteral("Quintaro"),
+                                       QStringLiteral("Play Sounds"), QStringLiteral("No"));
+        QCOMPARE(written, after);
+        QCOMPARE(quintaro::profileValue(written, QStringLiteral("quintaro"),
+                                        QStringLiteral("play sounds"), QString()),
+                 QStringLiteral("No"));
+    }
+
+    void fileIsCreatedAndKeepsItsOtherBytes() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("QTARO.INI"));
+        QVERIFY(quintaro::WriteProfileString(path, QStringLiteral("Quintaro"),
+                                             QStringLiteral("Play Sounds"), QStringLiteral("No")));
+        QCOMPARE(readBytes(path), QByteArray("[Quintaro]\r\nPlay Sounds=No\r\n"));
+
+        // Bytes outside ASCII in other lines survive a write untouched.
+        writeBytes(path, "[Quintaro]\r\nName=Jos\xe9\r\nPlay Sounds=Yes\r\n");
+        QVERIFY(quintaro::WriteProfileString(path, QStringLiteral("Quintaro"),
+                                             QStringLiteral("Play Sounds"), QStringLiteral("No")));
+        QCOMPARE(readBytes(path), QByteArray("[Quintaro]\r\nName=Jos\xe9\r\nPlay Sounds=No\r\n"));
+    }
+
+    void fileNameComparesWithoutCase() {
+        QTemporaryDir dir;
+        writeBytes(dir.filePath(QStringLiteral("qtaro.ini")), "[Quintaro]\nPlay Sounds=No\n");
+        const QString asked = dir.filePath(QStringLiteral("QTARO.INI"));
+        QCOMPARE(quintaro::GetProfileString(asked, QStringLiteral("Quintaro"),
+                                            QStringLiteral("Play Sounds"), QStringLiteral("Yes")),
+                 QStringLiteral("No"));
+        QVERIFY(quintaro::WriteProfileString(asked, QStringLiteral("Quintaro"),
+                                             QStringLiteral("Play Sounds"), QStringLiteral("Yes")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"qtaro.ini"});
+        QCOMPARE(readBytes(dir.filePath(QStringLiteral("qtaro.ini"))),
+                 QByteArray("[Quintaro]\r\nPlay Sounds=Yes\r\n"));
+    }
+
+    void failedWritesReportAndLoseNothing() {
+        QTemporaryDir dir;
+        QVERIFY(!quintaro::WriteProfileString(dir.filePath(QStringLiteral("missing/QTARO.INI")),
+                                              QStringLiteral("Quintaro"),
+                                              QStringLiteral("Play Sounds"), QStringLiteral("No")));
+        if (geteuid() == 0) {
+            QSKIP("file permissions do not hold for root");
+        }
+        const QString path = dir.filePath(QStringLiteral("QTARO.INI"));
+        writeBytes(path, "[Quintaro]\r\nShow Quick Start=No\r\n");
+        QFile::setPermissions(path, QFileDevice::WriteOwner);
+        QVERIFY(!quintaro::WriteProfileString(path, QStringLiteral("Quintaro"),
+                                              QStringLiteral("Play Sounds"), QStringLiteral("No")));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(readBytes(path), QByteArray("[Quintaro]\r\nShow Quick Start=No\r\n"));
+    }
+
+    void settingsReadIntoTheFlags_data() {
+        QTest::addColumn<QByteArray>("file"); // empty: no file at all
+        QTest::addColumn<bool>("playSounds");
+        QTest::addColumn<bool>("showQuickStart");
+        QTest::newRow("no file") << QByteArray() << true << true;
+        QTest::newRow("empty section") << QByteArray("[Quintaro]\r\n") << true << true;
+        QTest::newRow("yes") << QByteArray("[Quintaro]\r\nPlay Sounds=yes\r\n") << true << true;
+        QTest::newRow("YES") << QByteArray("[Quintaro]\r\nPlay Sounds=YES\r\n") << true << true;
+        QTest::newRow("No") << QByteArray("[Quintaro]\r\nPlay Sounds=No\r\n") << false << true;
+        QTest::newRow("digit") << QByteArray("[Quintaro]\r\nPlay Sounds=1\r\n") << false << true;
+        QTest::newRow("other word")
+            << QByteArray("[Quintaro]\r\nPlay Sounds=True\r\n") << false << true;
+        QTest::newRow("empty value")
+            << QByteArray("[Quintaro]\r\nPlay Sounds=\r\n") << false << true;
+        QTest::newRow("only Show Quick Start No")
+            << QByteArray("[Quintaro]\r\nShow Quick Start=No\r\n") << true << false;
+        QTest::newRow("both off") << QByteArray("[Quintaro]\nShow Quick Start=no\nPlay Sounds=NO\n")
+                                  << false << false;
+    }
+    void settingsReadIntoTheFlags() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, playSounds);
+        QFETCH(bool, showQuickStart);
+        TestContext t;
+        QFile::remove(t.ctx.SettingsFile);
+        if (!file.isEmpty()) {
+            writeBytes(t.ctx.SettingsFile, file);
+        }
+        t.ctx.PlaySounds = !playSounds;
+        t.ctx.ShowQuickStart = !showQuickStart;
+        quintaro::ReadSettings(t.ctx);
+        QCOMPARE(t.ctx.PlaySounds, playSounds);
+        QCOMPARE(t.ctx.ShowQuickStart, showQuickStart);
+    }
+
+    void writtenSettingIsReadAtTheNextStart() {
+        TestContext t;
+        QFile::remove(t.ctx.SettingsFile);
+        quintaro::WriteSetting(t.ctx, QStringLiteral("Show Quick Start"), QStringLiteral("No"));
+        quintaro::WriteSetting(t.ctx, QStringLiteral("Play Sounds"), QStringLiteral("No"));
+        QCOMPARE(readBytes(t.ctx.SettingsFile),
+                 QByteArray("[Quintaro]\r\nShow Quick Start=No\r\nPlay Sounds=No\r\n"));
+        quintaro::ReadSettings(t.ctx);
+        QVERIFY(!t.ctx.PlaySounds);
+        QVERIFY(!t.ctx.ShowQuickStart);
+    }
+};
+
+QUINTARO_TEST_MAIN(TestProfile)
+#include "test_profile.moc"
