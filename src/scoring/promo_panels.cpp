@@ -1,11 +1,168 @@
 #include "scoring/promo_panels.h"
 
+#include "quintaro_config.h"
+#include "scoring/web_links.h"
+#include "shell/app_context.h"
+#include "shell/geometry.h"
+#include "shell/timing.h"
+
+#include <QFont>
+#include <QMainWindow>
 #include <QWidget>
+
+#include <array>
 
 namespace quintaro {
 
-PromoPanels::PromoPanels(AppContext& context, QWidget* table, int) : QObject(table), ctx(context) {}
+namespace {
 
-void PromoPanels::rotate() {}
+constexpr unsigned int olive = 0x0000C0C0;
+constexpr unsigned int yellow = 0x0000FFFF;
+constexpr unsigned int green = 0x0000C000;
+constexpr unsigned int brightGreen = 0x0000FF00;
+
+QWidget* clientArea(QWidget* table) {
+    if (auto* window = qobject_cast<QMainWindow*>(table);
+        window != nullptr && window->centralWidget() != nullptr) {
+        return window->centralWidget();
+    }
+    return table;
+}
+
+void setUnitHeight(SSPanel* panel, int units) {
+    const QWidget* host = panel->parentWidget();
+    panel->resize(panel->width(), scaleUnits(units, host != nullptr ? host->height() : 512));
+}
+
+} // namespace
+
+PromoPanels::PromoPanels(AppContext& context, QWidget* table, int fillerTop)
+    : QObject(table), ctx(context) {
+    QWidget* host = clientArea(table);
+    // Created bottom first, so that the later ones cover the earlier.
+    pnlStakewise = makePanel(
+        host, 1320, fillerTop, 7695,
+        QStringLiteral("Are you ready for a real Stakewise?  CLICK THIS BUTTON to visit our web "
+                       "site and learn about our award-winning game of \"Stakewise\"."),
+        olive);
+    pnlDonation = makePanel(
+        host, 1320, fillerTop, 7695,
+        QStringLiteral(
+            "If you are enjoying this game, please consider giving a small donation (even just a "
+            "couple of dollars would be appreciated) to reward the countless hours of hard work "
+            "and other costs that go into bringing you the program.  CLICK THIS BUTTON TO LEARN "
+            "HOW YOU CAN SUPPORT THIS PROGRAM WITH A SMALL DONATION."),
+        green);
+    pnlBargainly = makePanel(
+        host, 1200, fillerTop, 8055,
+        QStringLiteral("Get great deals on software products.  CLICK THIS BUTTON to visit ") +
+            QString::fromUtf8(config::discountSiteName) +
+            QStringLiteral(" to see today's special deals."),
+        olive);
+
+    connect(pnlBargainly.data(), &SSPanel::clicked, this, [this] { OpenBargainlyPage(ctx); });
+    connect(pnlStakewise.data(), &SSPanel::clicked, this, [this] { OpenStakewisePage(ctx); });
+    connect(pnlDonation.data(), &SSPanel::clicked, this, [this] { OpenDonationPage(ctx); });
+}
+
+SSPanel* PromoPanels::makePanel(QWidget* host, int left, int top, int width, const QString& caption,
+                                unsigned int backColor) {
+    auto* panel = new SSPanel(host);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    panel->setFont(font);
+    panel->setCaption(caption);
+    panel->setForeColor(Qt::black);
+    panel->setBackColor(vbColor(backColor));
+    panel->setGeometry(tw(left), top, tw(width), 0);
+    panel->setCursor(Qt::PointingHandCursor);
+    panel->hide();
+    return panel;
+}
+
+void PromoPanels::raiseInOrder() {
+    // Widgets the table adds later would otherwise cover the panels.
+    for (SSPanel* panel : {pnlStakewise.data(), pnlDonation.data(), pnlBargainly.data()}) {
+        if (panel != nullptr) {
+            panel->raise();
+        }
+    }
+}
+
+void PromoPanels::rotate() {
+    switch (schedule.settle()) {
+    case PromoAction::ShowBargainly:
+        growAndBlink(pnlBargainly, vbColor(olive), vbColor(yellow), 61);
+        break;
+    case PromoAction::ShowStakewise:
+        growAndBlink(pnlStakewise, vbColor(olive), vbColor(yellow), 61);
+        break;
+    case PromoAction::ShowDonation:
+        growAndBlink(pnlDonation, vbColor(green), vbColor(brightGreen), 66);
+        break;
+    case PromoAction::HideAll:
+        shrinkAndHide();
+        break;
+    case PromoAction::None:
+        break;
+    }
+}
+
+void PromoPanels::growAndBlink(SSPanel* target, const QColor& base, const QColor& bright,
+                               int lastHeight) {
+    // The pauses let the player close the table or end the program; after
+    // each one, only what still exists is touched.
+    const QPointer<PromoPanels> self(this);
+    const QPointer<SSPanel> panel(target);
+    const auto gone = [&] { return self.isNull() || panel.isNull() || Timing::stopping(); };
+    if (gone()) {
+        return;
+    }
+    setUnitHeight(panel, 0);
+    raiseInOrder();
+    panel->show();
+    for (int h = 1; h <= lastHeight; h += 5) {
+        setUnitHeight(panel, h);
+        Timing::Pause(0.01);
+        if (gone()) {
+            return;
+        }
+    }
+    for (int blink = 0; blink < 7; ++blink) {
+        for (const QColor& colour : {base, bright, base}) {
+            panel->setBackColor(colour);
+            Timing::Pause(0.1);
+            if (gone()) {
+                return;
+            }
+        }
+    }
+}
+
+void PromoPanels::shrinkAndHide() {
+    const QPointer<PromoPanels> self(this);
+    const auto gone = [&] { return self.isNull() || Timing::stopping(); };
+    const auto panels = [this] {
+        return std::array<SSPanel*, 3>{pnlStakewise.data(), pnlDonation.data(),
+                                       pnlBargainly.data()};
+    };
+    for (int h = 70; h >= 5; h -= 5) {
+        for (SSPanel* panel : panels()) {
+            if (panel != nullptr) {
+                setUnitHeight(panel, h);
+            }
+        }
+        Timing::Pause(0.01);
+        if (gone()) {
+            return;
+        }
+    }
+    for (SSPanel* panel : panels()) {
+        if (panel != nullptr) {
+            panel->hide();
+        }
+    }
+}
 
 } // namespace quintaro

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "scoring/promotions.h"
+#include "shell/widgets.h"
+
+#include <QColor>
 #include <QObject>
+#include <QPointer>
 
 class QWidget;
 
@@ -8,18 +13,36 @@ namespace quintaro {
 
 struct AppContext;
 
-// The three promotional panels of the card table and their rotation.
-// (Placeholder.)
+// The three promotional panels of the card table and their rotation
+// between hands. The panels live on the table (on its central widget when
+// the table is a main window); their heights are in the 512-unit vertical
+// scale of that client area.
 class PromoPanels : public QObject {
     Q_OBJECT
 public:
     // Creates the hidden panels on the table, their tops at fillerTop.
     PromoPanels(AppContext& ctx, QWidget* table, int fillerTop);
-    // The last step of every settlement that does not end in a new game.
+
+    // The last step of every settlement that does not end in a new game:
+    // counts the hand and grows, blinks or clears the panels for it.
     void rotate();
 
+    qint16 settledHandCount() const { return schedule.SettledHandCount; }
+
+    // Bottom to top in this order where they overlap.
+    QPointer<SSPanel> pnlStakewise;
+    QPointer<SSPanel> pnlDonation;
+    QPointer<SSPanel> pnlBargainly;
+
 private:
+    SSPanel* makePanel(QWidget* host, int left, int top, int width, const QString& caption,
+                       unsigned int backColor);
+    void raiseInOrder();
+    void growAndBlink(SSPanel* panel, const QColor& base, const QColor& bright, int lastHeight);
+    void shrinkAndHide();
+
     AppContext& ctx;
+    PromoSchedule schedule;
 };
 
 } // namespace quintaro

@@ -1,10 +1,51 @@
 #include "scoring/web_links.h"
 
+#include "quintaro_config.h"
+#include "shell/app_context.h"
+#include "shell/effects.h"
+
 namespace quintaro {
 
-void OpenWebPage(AppContext&, const QString&) {}
-void OpenDonationPage(AppContext&) {}
-void OpenStakewisePage(AppContext&) {}
-void OpenBargainlyPage(AppContext&) {}
+QString BrowserLaunchFailureTitle() {
+    return QStringLiteral("Error Launching Browser");
+}
+
+QString BrowserLaunchFailureText(const QString& address) {
+    return QStringLiteral("An error occured trying to launch your web browser.  This problem is "
+                          "likely because ") +
+           QStringLiteral("your system does not have a default web browser set up, or ") +
+           QStringLiteral("you are not connected to the Internet.  It is recommended you try to "
+                          "correct the ") +
+           QStringLiteral("problem and then try again.  Otherwise, you will need to manually "
+                          "launch your browser ") +
+           QStringLiteral("and/or connect to the Internet and then go to ") + address;
+}
+
+void ShowBrowserLaunchFailure(AppContext& ctx, const QString& address) {
+    if (ctx.messages != nullptr) {
+        ctx.messages->critical(BrowserLaunchFailureTitle(), BrowserLaunchFailureText(address),
+                               ctx.owner());
+    }
+}
+
+void OpenWebPage(AppContext& ctx, const QString& address) {
+    PlayWaveFile(ctx, QStringLiteral("ClickBg.wav"));
+    const bool opened = ctx.shell != nullptr && ctx.shell->openUrl(address, ctx.owner());
+    if (!opened) {
+        ShowBrowserLaunchFailure(ctx, address);
+    }
+}
+
+void OpenDonationPage(AppContext& ctx) {
+    OpenWebPage(ctx, QString::fromUtf8(config::donationUrl));
+}
+
+void OpenStakewisePage(AppContext& ctx) {
+    OpenWebPage(ctx, QString::fromUtf8(config::stakewiseUrl));
+}
+
+void OpenBargainlyPage(AppContext& ctx) {
+    OpenWebPage(ctx, QString::fromUtf8(config::discountUrl));
+}
 
 } // namespace quintaro

@@ -1,0 +1,271 @@
+#include "quintaro_config.h"
+#include "scoring/promo_panels.h"
+#include "scoring/promotions.h"
+#include "scoring/web_links.h"
+#include "shell/geometry.h"
+#include "support/test_env.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QObject>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+using quintaro::PromoAction;
+using quintaro::PromoPanels;
+using quintaro::PromoSchedule;
+using quintaro::SSPanel;
+using quintaro::tw;
+using quintaro::vbColor;
+using quintaro::test::TestContext;
+
+Q_DECLARE_METATYPE(quintaro::PromoAction)
+
+namespace {
+
+// Records every height a panel is given, to see the growth steps.
+class HeightRecorder : public QObject {
+public:
+    QList<int> heights;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            heights.append(static_cast<QResizeEvent*>(event)->size().height());
+        }
+        return false;
+    }
+};
+
+int stackIndex(QWidget* w) {
+    return w->parentWidget()->children().indexOf(w);
+}
+
+} // namespace
+
+class TestPromotions : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestContext> env;
+    std::unique_ptr<QWidget> table;
+    PromoPanels* promo = nullptr;
+
+    // Settles hands until the count reaches n.
+    void settleUpTo(int n) {
+        while (promo->settledHandCount() < n) {
+            promo->rotate();
+        }
+    }
+
+private slots:
+    void init() {
+        env = std::make_unique<TestContext>();
+        table = std::make_unique<QWidget>();
+        // 512 pixels high, so that one scale unit is one pixel.
+        table->resize(quintaro::tw(10455), 512);
+        promo = new PromoPanels(env->ctx, table.get(), quintaro::tw(4440));
+        table->show();
+    }
+    void cleanup() {
+        table.reset();
+        env.reset();
+    }
+
+    void rotationByHandNumber_data() {
+        QTest::addColumn<int>("hand");
+        QTest::addColumn<PromoAction>("action");
+        const auto expected = [](int n) {
+            switch (n) {
+            case 7:
+            case 14:
+            case 21:
+            case 28:
+            case 35:
+                return PromoAction::ShowBargainly;
+            case 9:
+            case 18:
+            case 27:
+            case 36:
+                return PromoAction::ShowStakewise;
+            case 11:
+            case 22:
+            case 33:
+                return PromoAction::ShowDonation;
+            case 3:
+            case 6:
+            case 12:
+            case 15:
+            case 24:
+            case 30:
+            case 39:
+                return PromoAction::HideAll;
+            default:
+                return PromoAction::None;
+            }
+        };
+        for (int n = 1; n <= 40; ++n) {
+            QTest::addRow("hand %d", n) << n << expected(n);
+        }
+    }
+    void rotationByHandNumber() {
+        QFETCH(int, hand);
+        QFETCH(PromoAction, action);
+        QCOMPARE(quintaro::promotionForHand(hand), action);
+    }
+
+    void countStopsAtItsLimit() {
+        PromoSchedule schedule;
+        schedule.SettledHandCount = 32766;
+        QCOMPARE(schedule.settle(), quintaro::promotionForHand(32767));
+        QCOMPARE(schedule.SettledHandCount, qint16(32767));
+        schedule.settle();
+        QCOMPARE(schedule.SettledHandCount, qint16(32767));
+    }
+
+    void panelsStartHiddenOnTheFillerLine() {
+        for (SSPanel* p :
+             {promo->pnlBargainly.data(), promo->pnlStakewise.data(), promo->pnlDonation.data()}) {
+            QVERIFY(!p->isVisible());
+            QCOMPARE(p->y(), quintaro::tw(4440));
+            QVERIFY(p->font().bold());
+        }
+        QCOMPARE(promo->pnlBargainly->geometry().left(), quintaro::tw(1200));
+        QCOMPARE(promo->pnlBargainly->width(), quintaro::tw(8055));
+        QCOMPARE(promo->pnlDonation->geometry().left(), quintaro::tw(1320));
+        QCOMPARE(promo->pnlDonation->width(), quintaro::tw(7695));
+        QVERIFY(promo->pnlBargainly->caption().contains(
+            QString::fromUtf8(quintaro::config::discountSiteName) +
+            " to see today's special deals."));
+        QVERIFY(promo->pnlStakewise->caption().endsWith("game of \"Stakewise\"."));
+        QCOMPARE(promo->settledHandCount(), qint16(0));
+    }
+
+    void hand7GrowsTheDiscountPanelInSteps() {
+        HeightRecorder recorder;
+        settleUpTo(6);
+        promo->pnlBargainly->installEventFilter(&recorder);
+        promo->rotate();
+        SSPanel* p = promo->pnlBargainly;
+        QVERIFY(p->isVisible());
+        QCOMPARE(p->height(), 61);
+        QCOMPARE(p->backColor(), vbColor(0x0000C0C0));
+        QList<int> steps = {0};
+        for (int h = 1; h <= 61; h += 5) {
+            steps.append(h);
+        }
+        QCOMPARE(recorder.heights, steps);
+    }
+
+    // Over the first twelve hands: each panel at its hand, in the stacking
+    // order bottom to top Stakewise, donation, discount; all gone at 12.
+    void panelsOverTheFirstHands() {
+        settleUpTo(7);
+        QVERIFY(promo->pnlBargainly->isVisible());
+        settleUpTo(8);
+        QVERIFY(promo->pnlBargainly->isVisible());
+        settleUpTo(9);
+        QVERIFY(promo->pnlStakewise->isVisible());
+        QCOMPARE(promo->pnlStakewise->height(), 61);
+        QCOMPARE(promo->pnlStakewise->backColor(), vbColor(0x0000C0C0));
+        settleUpTo(11);
+        SSPanel* donation = promo->pnlDonation;
+        QVERIFY(donation->isVisible());
+        QCOMPARE(donation->height(), 66);
+        QCOMPARE(donation->backColor(), vbColor(0x0000C000));
+        QVERIFY(stackIndex(promo->pnlStakewise) < stackIndex(donation));
+        QVERIFY(stackIndex(donation) < stackIndex(promo->pnlBargainly));
+        // The donation panel's lower edge shows below the discount panel.
+        QVERIFY(table->childAt(tw(2000), tw(4440) + 63) == donation);
+        QVERIFY(table->childAt(tw(2000), tw(4440) + 10) == promo->pnlBargainly);
+
+        settleUpTo(12);
+        for (SSPanel* p :
+             {promo->pnlBargainly.data(), promo->pnlStakewise.data(), promo->pnlDonation.data()}) {
+            QVERIFY(!p->isVisible());
+            QCOMPARE(p->height(), 5);
+        }
+        QCOMPARE(promo->settledHandCount(), qint16(12));
+    }
+
+    void heightsFollowTheClientHeight() {
+        table->resize(table->width(), 400);
+        settleUpTo(7);
+        QCOMPARE(promo->pnlBargainly->height(), quintaro::scaleUnits(61, 400));
+    }
+
+    void visiblePanelsOpenTheirPages() {
+        settleUpTo(11);
+        QTest::mouseClick(promo->pnlBargainly, Qt::LeftButton);
+        QTest::mouseClick(promo->pnlDonation, Qt::LeftButton, {}, QPoint(20, 63));
+        env->ctx.cardTable = table.get();
+        QTest::mouseClick(promo->pnlStakewise, Qt::LeftButton, {}, QPoint(5, 5));
+        const QStringList expected = {QString::fromUtf8(quintaro::config::discountUrl),
+                                      QString::fromUtf8(quintaro::config::donationUrl),
+                                      QString::fromUtf8(quintaro::config::stakewiseUrl)};
+        QCOMPARE(env->shell.opened, expected);
+        QCOMPARE(env->shell.owners.last(), table.get());
+        QCOMPARE(env->sound.played.count("ClickBg.wav"), 3);
+        QVERIFY(env->messages.shown.isEmpty());
+    }
+
+    // The growth pauses let events run; a table closed then takes the
+    // panels with it, and the rotation must not touch them again.
+    void tableClosedDuringTheGrowth() {
+        settleUpTo(6);
+        QPointer<QWidget> watched = table.get();
+        HeightRecorder recorder;
+        promo->pnlBargainly->installEventFilter(&recorder);
+        QTimer::singleShot(0, &recorder, [this] { table.reset(); });
+        promo->rotate();
+        QVERIFY(watched.isNull());
+        QCOMPARE(recorder.heights, (QList<int>{0, 1}));
+    }
+
+    void webLinkFailureTellsWhereToGo_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("donation") << 0 << QString::fromUtf8(quintaro::config::donationUrl);
+        QTest::newRow("stakewise") << 1 << QString::fromUtf8(quintaro::config::stakewiseUrl);
+        QTest::newRow("discount") << 2 << QString::fromUtf8(quintaro::config::discountUrl);
+    }
+    void webLinkFailureTellsWhereToGo() {
+        QFETCH(int, which);
+        QFETCH(QString, address);
+        env->shell.browserWorks = false;
+        if (which == 0) {
+            quintaro::OpenDonationPage(env->ctx);
+        } else if (which == 1) {
+            quintaro::OpenStakewisePage(env->ctx);
+        } else {
+            quintaro::OpenBargainlyPage(env->ctx);
+        }
+        QCOMPARE(env->shell.opened, QStringList{address});
+        QCOMPARE(env->shell.owners, QList<QWidget*>{nullptr});
+        QCOMPARE(env->sound.played, QStringList{"ClickBg.wav"});
+        QCOMPARE(env->messages.shown.size(), 1);
+        const auto& shown = env->messages.shown.first();
+        QCOMPARE(shown.style, quintaro::Messages::Style::Critical);
+        QCOMPARE(shown.title, QString("Error Launching Browser"));
+        QCOMPARE(shown.text,
+                 "An error occured trying to launch your web browser.  This problem is likely "
+                 "because your system does not have a default web browser set up, or you are not "
+                 "connected to the Internet.  It is recommended you try to correct the problem "
+                 "and then try again.  Otherwise, you will need to manually launch your browser "
+                 "and/or connect to the Internet and then go to " +
+                     address);
+    }
+
+    void webLinkWithoutClickSoundStillOpens() {
+        QFile::remove(env->ctx.AppFolder + "ClickBg.wav");
+        quintaro::OpenWebPage(env->ctx, "https://quintaro.example/x");
+        QCOMPARE(env->shell.opened, QStringList{"https://quintaro.example/x"});
+        QVERIFY(env->sound.played.isEmpty());
+        QVERIFY(env->messages.shown.isEmpty());
+    }
+};
+
+QUINTARO_TEST_MAIN(TestPromotions)
+#include "test_promotions.moc"
