@@ -1,26 +1,363 @@
 #include "table/card_pictures.h"
 
+#include "shell/geometry.h"
+
+#include <QHash>
 #include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
 
 namespace quintaro {
 
-QPixmap cardPixmap(int number, qreal devicePixelRatio) {
-    Q_UNUSED(number);
-    QPixmap pixmap(QSize(71, 96) * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::white);
+namespace {
+
+enum class Suit { Clubs, Diamonds, Hearts, Spades };
+
+constexpr int BackKey = 0; // every number that is not a face shares the back
+
+const QColor& inkFor(Suit suit) {
+    static const QColor red(196, 18, 34);
+    static const QColor black(24, 24, 28);
+    return (suit == Suit::Hearts || suit == Suit::Diamonds) ? red : black;
+}
+
+// Suit shapes in a unit box centred on the origin (x and y from -0.5 to
+// 0.5, y downwards), so that one path serves every size.
+QPainterPath heartPath() {
+    QPainterPath p;
+    p.moveTo(0, 0.5);
+    p.cubicTo(-0.12, 0.32, -0.5, 0.1, -0.5, -0.2);
+    p.cubicTo(-0.5, -0.4, -0.38, -0.5, -0.25, -0.5);
+    p.cubicTo(-0.1, -0.5, -0.02, -0.4, 0, -0.3);
+    p.cubicTo(0.02, -0.4, 0.1, -0.5, 0.25, -0.5);
+    p.cubicTo(0.38, -0.5, 0.5, -0.4, 0.5, -0.2);
+    p.cubicTo(0.5, 0.1, 0.12, 0.32, 0, 0.5);
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath diamondPath() {
+    QPainterPath p;
+    p.moveTo(0, -0.5);
+    p.quadTo(0.16, -0.2, 0.4, 0);
+    p.quadTo(0.16, 0.2, 0, 0.5);
+    p.quadTo(-0.16, 0.2, -0.4, 0);
+    p.quadTo(-0.16, -0.2, 0, -0.5);
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath spadePath() {
+    QPainterPath p;
+    p.moveTo(0, -0.5);
+    p.cubicTo(0.12, -0.32, 0.5, -0.12, 0.5, 0.1);
+    p.cubicTo(0.5, 0.28, 0.38, 0.36, 0.26, 0.36);
+    p.cubicTo(0.16, 0.36, 0.08, 0.32, 0.04, 0.24);
+    p.quadTo(0.06, 0.42, 0.2, 0.5);
+    p.lineTo(-0.2, 0.5);
+    p.quadTo(-0.06, 0.42, -0.04, 0.24);
+    p.cubicTo(-0.08, 0.32, -0.16, 0.36, -0.26, 0.36);
+    p.cubicTo(-0.38, 0.36, -0.5, 0.28, -0.5, 0.1);
+    p.cubicTo(-0.5, -0.12, -0.12, -0.32, 0, -0.5);
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath clubPath() {
+    // Overlapping parts filled by winding; merging them with united() would
+    // flatten the round leaves into visible polygons on the big ace.
+    const qreal r = 0.215;
+    QPainterPath p;
+    p.setFillRule(Qt::WindingFill);
+    p.addEllipse(QPointF(0, -0.5 + r), r, r);
+    p.addEllipse(QPointF(-0.5 + r, 0.1), r, r);
+    p.addEllipse(QPointF(0.5 - r, 0.1), r, r);
+    p.addEllipse(QPointF(0, 0.02), 0.12, 0.12);
+    // Drawn in the ellipses' direction, or the overlap would cancel out.
+    p.moveTo(0.045, 0.0);
+    p.quadTo(0.05, 0.38, 0.2, 0.5);
+    p.lineTo(-0.2, 0.5);
+    p.quadTo(-0.05, 0.38, -0.045, 0.0);
+    p.closeSubpath();
+    return p;
+}
+
+const QPainterPath& suitPath(Suit suit) {
+    static const QPainterPath paths[] = {clubPath(), diamondPath(), heartPath(), spadePath()};
+    return paths[static_cast<int>(suit)];
+}
+
+// Draws a suit symbol of the given height centred on centre; upsideDown
+// turns it as the pips of the lower half of a real card are turned.
+void drawSuit(QPainter& p, Suit suit, QPointF centre, qreal height, bool upsideDown = false) {
+    p.save();
+    p.translate(centre);
+    if (upsideDown) {
+        p.rotate(180);
+    }
+    p.scale(height, height);
+    p.setPen(Qt::NoPen);
+    p.setBrush(inkFor(suit));
+    p.drawPath(suitPath(suit));
+    p.restore();
+}
+
+QString rankText(int rank) {
+    switch (rank) {
+    case 1:
+        return QStringLiteral("A");
+    case 11:
+        return QStringLiteral("J");
+    case 12:
+        return QStringLiteral("Q");
+    case 13:
+        return QStringLiteral("K");
+    default:
+        return QString::number(rank);
+    }
+}
+
+QFont indexFont(qreal pixelSize) {
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPixelSize(qRound(pixelSize));
+    font.setBold(true);
+    return font;
+}
+
+// The rank and a small suit in the top-left corner, and the same turned
+// round in the bottom-right corner.
+void drawIndices(QPainter& p, Suit suit, int rank) {
+    const QString text = rankText(rank);
+    for (int corner = 0; corner < 2; ++corner) {
+        p.save();
+        if (corner == 1) {
+            p.translate(CardPictureWidth, CardPictureHeight);
+            p.rotate(180);
+        }
+        p.setPen(inkFor(suit));
+        QFont font = indexFont(12);
+        if (text.size() > 1) {
+            // "10" must fit the same narrow column as the single letters.
+            font.setLetterSpacing(QFont::AbsoluteSpacing, -0.8);
+            font.setStretch(85);
+        }
+        p.setFont(font);
+        p.drawText(QRectF(0.5, 2, 12, 13), Qt::AlignHCenter | Qt::AlignVCenter, text);
+        drawSuit(p, suit, QPointF(6.5, 20), 8);
+        p.restore();
+    }
+}
+
+// Pip positions as on real cards: columns left, middle, right and rows as
+// fractions from the top pip row (0) to the bottom one (1).
+struct Pip {
+    int column;
+    qreal row;
+};
+
+QList<Pip> pipLayout(int rank) {
+    const qreal third = 1.0 / 3.0;
+    switch (rank) {
+    case 2:
+        return {{1, 0}, {1, 1}};
+    case 3:
+        return {{1, 0}, {1, 0.5}, {1, 1}};
+    case 4:
+        return {{0, 0}, {2, 0}, {0, 1}, {2, 1}};
+    case 5:
+        return {{0, 0}, {2, 0}, {1, 0.5}, {0, 1}, {2, 1}};
+    case 6:
+        return {{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
+    case 7:
+        return {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
+    case 8:
+        return {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {1, 0.75}, {0, 1}, {2, 1}};
+    case 9:
+        return {{0, 0},         {2, 0},         {0, third}, {2, third}, {1, 0.5},
+                {0, 2 * third}, {2, 2 * third}, {0, 1},     {2, 1}};
+    case 10:
+        return {{0, 0},         {2, 0},         {1, third / 2},     {0, third}, {2, third},
+                {0, 2 * third}, {2, 2 * third}, {1, 1 - third / 2}, {0, 1},     {2, 1}};
+    default:
+        return {};
+    }
+}
+
+void drawPips(QPainter& p, Suit suit, int rank) {
+    // Nine and ten need smaller pips set wider apart so that the middle
+    // ones keep clear of their neighbours.
+    const bool crowded = rank >= 9;
+    const qreal inset = crowded ? 20.5 : 22.0;
+    const qreal columns[] = {inset, CardPictureWidth / 2.0, CardPictureWidth - inset};
+    const qreal top = 16.0;
+    const qreal bottom = 80.0;
+    const qreal size = crowded ? 11.5 : 13.0;
+    for (const Pip& pip : pipLayout(rank)) {
+        const qreal y = top + pip.row * (bottom - top);
+        // Pips on the middle row stay upright, as on printed cards.
+        drawSuit(p, suit, QPointF(columns[pip.column], y), size, pip.row > 0.5 + 1e-6);
+    }
+}
+
+void drawAce(QPainter& p, Suit suit) {
+    const QPointF centre(35.5, 48);
+    if (suit == Suit::Spades) {
+        // The ace of spades traditionally wears a little more decoration.
+        p.setPen(QPen(inkFor(suit), 0.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(centre, 19, 19);
+    }
+    drawSuit(p, suit, centre, suit == Suit::Spades ? 26 : 30);
+}
+
+// A court card: a framed panel with the letter and suit in the upper half
+// and the same turned round in the lower half, like a double-headed card.
+void drawCourt(QPainter& p, Suit suit, int rank) {
+    const QRectF panel(14.5, 9.5, 42, 77);
+    const QColor ink = inkFor(suit);
+    const QColor frame(36, 64, 150);
+
+    p.setPen(QPen(frame, 1.0));
+    p.setBrush(QColor(253, 242, 200));
+    p.drawRect(panel);
+    p.setPen(QPen(ink, 0.6));
+    p.setBrush(Qt::NoBrush);
+    const QRectF inner = panel.adjusted(2, 2, -2, -2);
+    p.drawRect(inner);
+    // On a pixel row of its own, so that it stays crisp at ratio 1.
+    p.setPen(QPen(frame, 1.0));
+    p.drawLine(QPointF(inner.left() + 3, 48.5), QPointF(inner.right() - 3, 48.5));
+
+    const QString letter = rankText(rank);
+    for (int half = 0; half < 2; ++half) {
+        p.save();
+        if (half == 1) {
+            p.translate(panel.center());
+            p.rotate(180);
+            p.translate(-panel.center());
+        }
+        const qreal cx = panel.center().x();
+        const qreal top = inner.top();
+        p.setPen(ink);
+        p.setFont(indexFont(20));
+        p.drawText(QRectF(inner.left(), top + 1, inner.width(), 21), Qt::AlignCenter, letter);
+        drawSuit(p, suit, QPointF(cx, top + 28), 10);
+        drawSuit(p, suit, QPointF(inner.left() + 5, top + 5), 6);
+        drawSuit(p, suit, QPointF(inner.right() - 5, top + 5), 6);
+        p.restore();
+    }
+}
+
+QPainterPath cardOutline() {
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(0.5, 0.5, CardPictureWidth - 1, CardPictureHeight - 1), 4, 4);
+    return outline;
+}
+
+void drawFace(QPainter& p, Suit suit, int rank) {
+    p.setPen(QPen(QColor(90, 90, 96), 1.0));
+    p.setBrush(Qt::white);
+    p.drawPath(cardOutline());
+    drawIndices(p, suit, rank);
+    if (rank == 1) {
+        drawAce(p, suit);
+    } else if (rank > 10) {
+        drawCourt(p, suit, rank);
+    } else {
+        drawPips(p, suit, rank);
+    }
+}
+
+// The back: a blue lattice inside a white border.
+void drawBack(QPainter& p) {
+    p.setPen(QPen(QColor(90, 90, 96), 1.0));
+    p.setBrush(Qt::white);
+    p.drawPath(cardOutline());
+
+    const QRectF field(5, 5, CardPictureWidth - 10, CardPictureHeight - 10);
+    QPainterPath fieldPath;
+    fieldPath.addRoundedRect(field, 2.5, 2.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(28, 64, 160));
+    p.drawPath(fieldPath);
+
+    p.save();
+    p.setClipPath(fieldPath);
+    const qreal step = 6.0;
+    p.setPen(QPen(QColor(150, 182, 240), 0.9));
+    for (qreal x = field.left() - field.height(); x < field.right(); x += step) {
+        p.drawLine(QPointF(x, field.top()), QPointF(x + field.height(), field.bottom()));
+        p.drawLine(QPointF(x, field.bottom()), QPointF(x + field.height(), field.top()));
+    }
+    // A dot in the middle of each lattice cell.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(235, 240, 255));
+    const QPointF origin(field.left() - field.height(), field.top());
+    for (qreal y = field.top() + step / 2; y < field.bottom(); y += step / 2) {
+        const int rowIndex = qRound((y - field.top()) / (step / 2));
+        const qreal shift = (rowIndex % 2 == 0) ? 0 : step / 2;
+        for (qreal x = origin.x() + shift; x < field.right(); x += step) {
+            p.drawEllipse(QPointF(x, y), 0.7, 0.7);
+        }
+    }
+    p.restore();
+
+    p.setPen(QPen(Qt::white, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(field.adjusted(3, 3, -3, -3), 1.5, 1.5);
+}
+
+QPixmap renderCard(int key, qreal ratio) {
+    QPixmap pixmap(qCeil(CardPictureWidth * ratio), qCeil(CardPictureHeight * ratio));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (key == BackKey) {
+        drawBack(p);
+    } else {
+        drawFace(p, static_cast<Suit>((key - 1) / 13), (key - 1) % 13 + 1);
+    }
     return pixmap;
 }
 
-CardPicture::CardPicture(QWidget* parent) : QWidget(parent) {}
+} // namespace
+
+bool isCardFace(int number) {
+    return number >= 1 && number <= 52;
+}
+
+QPixmap cardPixmap(int number, qreal devicePixelRatio) {
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const int key = isCardFace(number) ? number : BackKey;
+    // Only 53 pictures per ratio, so the cache stays small however many
+    // numbers are asked for.
+    static QHash<QPair<int, int>, QPixmap> cache;
+    const QPair<int, int> cacheKey(key, qRound(ratio * 1000));
+    auto it = cache.constFind(cacheKey);
+    if (it == cache.constEnd()) {
+        it = cache.insert(cacheKey, renderCard(key, ratio));
+    }
+    return it.value();
+}
+
+CardPicture::CardPicture(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void CardPicture::setNumber(int number) {
+    if (number == current) {
+        return;
+    }
     current = number;
     update();
 }
 
 void CardPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.fillRect(rect(), vbColor(0x00FF8080));
     p.drawPixmap(0, 0, cardPixmap(current, devicePixelRatioF()));
 }
 

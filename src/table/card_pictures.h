@@ -5,12 +5,22 @@
 
 namespace quintaro {
 
+// Logical size of every card picture.
+inline constexpr int CardPictureWidth = 71;
+inline constexpr int CardPictureHeight = 96;
+
 // Card pictures drawn by the program: 1-13 clubs, 14-26 diamonds, 27-39
 // hearts, 40-52 spades (Ace to King in each block); any other number shows
-// the back. 71 x 96 logical pixels, sharp at any device pixel ratio.
+// the back. 71 x 96 logical pixels, rendered at the given device pixel
+// ratio so that they stay sharp; outside the rounded corners the pixmap is
+// transparent. Pictures are drawn once per number and ratio and then reused.
 QPixmap cardPixmap(int number, qreal devicePixelRatio = 1.0);
 
-// A picture box that shows one card picture. (Placeholder.)
+// True for the numbers that show a face (1-52).
+bool isCardFace(int number);
+
+// A picture box that shows one card picture from its top-left corner on the
+// box's back colour (&H00FF8080).
 class CardPicture : public QWidget {
     Q_OBJECT
 public:

@@ -1,0 +1,128 @@
+#include "shell/geometry.h"
+#include "support/test_env.h"
+#include "table/card_pictures.h"
+
+#include <QImage>
+
+using namespace quintaro;
+
+namespace {
+
+QImage cardImage(int number, qreal ratio = 1.0) {
+    return cardPixmap(number, ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool hasRedInk(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() == 255 && c.red() > 150 && c.green() < 80 && c.blue() < 80) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pictureSizeFollowsRatio_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("pixels");
+        QTest::newRow("1") << 1.0 << QSize(71, 96);
+        QTest::newRow("2") << 2.0 << QSize(142, 192);
+        QTest::newRow("1.5") << 1.5 << QSize(107, 144);
+        QTest::newRow("nonsense ratio") << 0.0 << QSize(71, 96);
+    }
+    void pictureSizeFollowsRatio() {
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, pixels);
+        for (int number : {1, 30, 52, 55}) {
+            const QPixmap pixmap = cardPixmap(number, ratio);
+            QCOMPARE(pixmap.size(), pixels);
+            QCOMPARE(pixmap.deviceIndependentSize().toSize(), QSize(71, 96));
+        }
+    }
+
+    void everyFaceIsDifferent() {
+        QList<QImage> faces;
+        for (int n = 1; n <= 52; ++n) {
+            faces.append(cardImage(n));
+        }
+        const QImage back = cardImage(55);
+        for (int a = 0; a < faces.size(); ++a) {
+            QVERIFY2(faces[a] != back, qPrintable(QString::number(a + 1)));
+            for (int b = a + 1; b < faces.size(); ++b) {
+                QVERIFY2(faces[a] != faces[b],
+                         qPrintable(QStringLiteral("%1 = %2").arg(a + 1).arg(b + 1)));
+            }
+        }
+    }
+
+    void otherNumbersShowTheBack_data() {
+        QTest::addColumn<int>("number");
+        for (int n : {0, -1, 53, 54, 56, 1000}) {
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+        }
+    }
+    void otherNumbersShowTheBack() {
+        QFETCH(int, number);
+        QCOMPARE(cardImage(number), cardImage(55));
+        QCOMPARE(cardImage(number, 2.0), cardImage(55, 2.0));
+    }
+
+    // Blocks of 13: clubs, diamonds, hearts, spades.
+    void suitColoursFollowTheBlocks_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("ace of clubs") << 1 << false;
+        QTest::newRow("king of clubs") << 13 << false;
+        QTest::newRow("ace of diamonds") << 14 << true;
+        QTest::newRow("king of diamonds") << 26 << true;
+        QTest::newRow("ace of hearts") << 27 << true;
+        QTest::newRow("king of hearts") << 39 << true;
+        QTest::newRow("ace of spades") << 40 << false;
+        QTest::newRow("king of spades") << 52 << false;
+    }
+    void suitColoursFollowTheBlocks() {
+        QFETCH(int, number);
+        QFETCH(bool, red);
+        QCOMPARE(hasRedInk(cardImage(number)), red);
+    }
+
+    // The higher ratio is drawn afresh, not blown up from ratio 1: its
+    // pixels hold detail that a plain enlargement would not have.
+    void higherRatioIsDrawnSharp() {
+        const QImage fine = cardImage(10, 2.0);
+        const QImage enlarged = cardImage(10, 1.0).scaled(fine.size());
+        QVERIFY(fine != enlarged);
+    }
+
+    void pictureBoxShowsCardOnItsBackColour() {
+        CardPicture box;
+        QCOMPARE(box.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(box.number(), 55);
+        box.setFixedSize(71, 97);
+        box.setNumber(27);
+        QCOMPARE(box.number(), 27);
+
+        const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QColor backColour = vbColor(0x00FF8080);
+        // Below the card and in its rounded corner the box's colour shows.
+        QCOMPARE(shown.pixelColor(35, 96), backColour);
+        QCOMPARE(shown.pixelColor(0, 0), backColour);
+        QCOMPARE(shown.pixelColor(70, 95), backColour);
+        // Inside, the picture itself.
+        const QImage card = cardImage(27);
+        for (const QPoint& at : {QPoint(35, 48), QPoint(6, 10), QPoint(20, 70)}) {
+            QCOMPARE(shown.pixelColor(at), card.pixelColor(at));
+        }
+    }
+};
+
+QUINTARO_TEST_MAIN(TestPictures)
+#include "test_pictures.moc"
