@@ -10,6 +10,7 @@ target_sources(quintaro_gui PRIVATE
   shell/geometry.h
   shell/messages.h shell/messages.cpp
   shell/shell_services.h shell/shell_services.cpp
+  shell/single_instance.h shell/single_instance.cpp
   shell/settings.h shell/settings.cpp
   shell/sound.h shell/sound.cpp
   shell/timing.h shell/timing.cpp

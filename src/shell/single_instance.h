@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QWidget;
+
+namespace quintaro {
+
+// One copy of the game per user. The first copy holds a lock file in the
+// data folder and listens on a local socket only its user may open; a later
+// copy finds the lock taken, asks the first to come forward and ends
+// before it opens a window of its own.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(const QString& dataFolder, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when this is the only copy (it then listens for later ones);
+    // false when another copy runs, which has been asked to come forward.
+    bool claim();
+
+    QString serverName() const { return name; }
+
+signals:
+    // A later copy asked this one to come forward.
+    void activationRequested();
+
+private:
+    void listen(bool removeStale);
+    void accept();
+    static bool sendActivate(const QString& serverName, int attempts);
+
+    QLockFile lock;
+    QString name;
+    QLocalServer* server = nullptr;
+};
+
+// The top-level window whose title is appTitle, or, when none is, one whose
+// title begins with it (the open modal window first); nullptr when none.
+QWidget* findWindowTitled(const QString& appTitle);
+
+// Restores the window from the minimised state, raises and activates it.
+void bringForward(QWidget* window);
+
+} // namespace quintaro
