@@ -1,8 +1,334 @@
 #include "players/players_file.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace quintaro {
 
-SaveResult savePlayerBalance(const QString&, const QString&, const QString&, Money) {
+namespace {
+
+const QByteArray kLineBreak = QByteArrayLiteral("\r\n");
+const QString kStarterName = QStringLiteral("Quintarist");
+const QString kStarterBalance = QStringLiteral("10000.00");
+
+// The longest cipher lines worth deciphering: a name of MaxNameLength
+// characters, an amount of 40.
+constexpr qsizetype kMaxNameLine = 2 + 2 * MaxNameLength;
+constexpr qsizetype kMaxBalanceLine = 2 + 2 * 40;
+
+QByteArray trimmedSpaces(const QByteArray& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == ' ') {
+        ++begin;
+    }
+    while (end > begin && text.at(end - 1) == ' ') {
+        --end;
+    }
+    return text.mid(begin, end - begin);
+}
+
+QString chopTrailingSpaces(QString text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) {
+        --end;
+    }
+    text.truncate(end);
+    return text;
+}
+
+bool isHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// What this program writes: two hex digits of seed, then groups of hex
+// digits and blanks. Anything else (text, binary junk) is no cipher line.
+bool looksEnciphered(const QByteArray& line, qsizetype maxLength) {
+    if (line.size() < 3 || line.size() > maxLength || !isHex(line.at(0)) || !isHex(line.at(1))) {
+        return false;
+    }
+    for (qsizetype i = 2; i < line.size(); ++i) {
+        if (!isHex(line.at(i)) && line.at(i) != ' ') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isBlank(const QByteArray& line) {
+    return trimmedSpaces(line).isEmpty();
+}
+
+QList<FileLine> splitLines(const QByteArray& bytes) {
+    QList<FileLine> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype lf = bytes.indexOf('\n', start);
+        if (lf < 0) {
+            lines.append({bytes.mid(start), QByteArray()});
+            break;
+        }
+        const bool crlf = lf > start && bytes.at(lf - 1) == '\r';
+        const qsizetype end = crlf ? lf - 1 : lf;
+        lines.append({bytes.mid(start, end - start), crlf ? kLineBreak : QByteArrayLiteral("\n")});
+        start = lf + 1;
+    }
+    return lines;
+}
+
+QByteArray joinLines(const QList<FileLine>& lines) {
+    qsizetype size = 0;
+    for (const FileLine& line : lines) {
+        size += line.text.size() + line.lineBreak.size();
+    }
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const FileLine& line : lines) {
+        bytes.append(line.text);
+        bytes.append(line.lineBreak);
+    }
+    return bytes;
+}
+
+QString encipherLine(const QString& plain, const QString& key, const UniformSource& random) {
+    return CryptText(QStringLiteral("E"), key, chopTrailingSpaces(plain), random);
+}
+
+SaveResult failure(const QString& what, const QString& path, const QString& reason) {
+    SaveResult result;
+    result.ok = false;
+    result.error =
+        what + QLatin1Char(' ') + QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+    return result;
+}
+
+QString tempPathIn(const QString& dataFolder) {
+    QString folder = dataFolder;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) {
+        folder += QLatin1Char('/');
+    }
+    return folder + QStringLiteral("players.tmp");
+}
+
+// The file's bytes; a missing file reads as none.
+struct LoadedBytes {
+    bool ok = true;
+    bool exists = false;
+    QString reason;
+    QByteArray bytes;
+};
+
+LoadedBytes loadBytes(const QString& path) {
+    LoadedBytes loaded;
+    if (!QFileInfo::exists(path)) {
+        return loaded;
+    }
+    loaded.exists = true;
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        loaded.ok = false;
+        loaded.reason =
+            QFileInfo(path).isDir() ? QStringLiteral("it is a folder") : file.errorString();
+        return loaded;
+    }
+    loaded.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        loaded.ok = false;
+        loaded.reason = file.errorString();
+    }
+    return loaded;
+}
+
+void syncFolderOf(const QString& path) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+QList<QByteArray> PlayersFileContent::unreadLineBytes() const {
+    QList<QByteArray> kept;
+    kept.reserve(unreadLines.size());
+    for (qsizetype index : unreadLines) {
+        const FileLine& line = lines.at(index);
+        kept.append(line.text + (line.lineBreak.isEmpty() ? kLineBreak : line.lineBreak));
+    }
+    return kept;
+}
+
+PlayersFileContent parsePlayersFile(const QByteArray& bytes, const QString& key) {
+    PlayersFileContent content;
+    content.lines = splitLines(bytes);
+
+    QList<qsizetype> filled;
+    filled.reserve(content.lines.size());
+    for (qsizetype i = 0; i < content.lines.size(); ++i) {
+        if (!isBlank(content.lines.at(i).text)) {
+            filled.append(i);
+        }
+    }
+    content.players.reserve(filled.size() / 2);
+
+    const QString decode = QStringLiteral("D");
+    qsizetype at = 0;
+    while (at < filled.size()) {
+        const qsizetype nameIndex = filled.at(at);
+        const QByteArray nameLine = trimmedSpaces(content.lines.at(nameIndex).text);
+        if (at + 1 < filled.size() && looksEnciphered(nameLine, kMaxNameLine)) {
+            const qsizetype balanceIndex = filled.at(at + 1);
+            const QByteArray balanceLine = trimmedSpaces(content.lines.at(balanceIndex).text);
+            if (looksEnciphered(balanceLine, kMaxBalanceLine)) {
+                const QString name = CryptText(decode, key, QString::fromLatin1(nameLine), {});
+                const std::optional<Money> balance =
+                    parseFileAmount(CryptText(decode, key, QString::fromLatin1(balanceLine), {}));
+                if (balance && !name.trimmed().isEmpty()) {
+                    content.players.append({name, *balance, nameIndex, balanceIndex});
+                    at += 2;
+                    continue;
+                }
+            }
+        }
+        content.unreadLines.append(nameIndex);
+        ++at;
+    }
+    return content;
+}
+
+ReadResult readPlayersFile(const QString& playersFile, const QString& key) {
+    ReadResult result;
+    const LoadedBytes loaded = loadBytes(playersFile);
+    result.exists = loaded.exists;
+    if (!loaded.ok) {
+        result.ok = false;
+        result.error = QStringLiteral("Could not read ") + QDir::toNativeSeparators(playersFile) +
+                       QStringLiteral(": ") + loaded.reason;
+        return result;
+    }
+    result.content = parsePlayersFile(loaded.bytes, key);
+    return result;
+}
+
+QByteArray encipherRecord(const QString& name, const QString& balanceText,
+                          const UniformSource& random, const QString& key) {
+    QByteArray bytes = toWindows1252(encipherLine(name, key, random));
+    bytes.append(kLineBreak);
+    bytes.append(toWindows1252(encipherLine(balanceText, key, random)));
+    bytes.append(kLineBreak);
+    return bytes;
+}
+
+SaveResult savePlayerBalance(const QString& playersFile, const QString& dataFolder,
+                             const QString& currentPlayer, Money balance) {
+    return savePlayerBalance(playersFile, dataFolder, currentPlayer, balance, clockSeededSource());
+}
+
+SaveResult savePlayerBalance(const QString& playersFile, const QString& dataFolder,
+                             const QString& currentPlayer, Money balance,
+                             const UniformSource& random) {
+    const QString key = CipherKey();
+    const QString tempPath = tempPathIn(dataFolder);
+    if (!QFileInfo::exists(playersFile)) {
+        QDir().mkpath(QFileInfo(playersFile).absolutePath());
+        const SaveResult created = replaceFileAtomically(
+            playersFile, tempPath, encipherRecord(kStarterName, kStarterBalance, random, key));
+        if (!created.ok) {
+            return created;
+        }
+    }
+
+    const ReadResult read = readPlayersFile(playersFile, key);
+    if (!read.ok) {
+        SaveResult result;
+        result.ok = false;
+        result.error = read.error;
+        return result;
+    }
+    PlayersFileContent content = read.content;
+    int updated = 0;
+    for (const PlayerRecord& record : std::as_const(content.players)) {
+        if (record.name != currentPlayer) {
+            continue;
+        }
+        FileLine& line = content.lines[record.balanceLine];
+        line.text = toWindows1252(encipherLine(fileAmountText(balance), key, random));
+        line.lineBreak = kLineBreak;
+        ++updated;
+    }
+    SaveResult result = replaceFileAtomically(playersFile, tempPath, joinLines(content.lines));
+    result.recordsUpdated = result.ok ? updated : 0;
+    return result;
+}
+
+SaveResult appendPlayer(const QString& playersFile, const QString& dataFolder, const QString& name,
+                        const UniformSource& random) {
+    const LoadedBytes loaded = loadBytes(playersFile);
+    if (!loaded.ok) {
+        return failure(QStringLiteral("Could not read"), playersFile, loaded.reason);
+    }
+    QByteArray bytes = loaded.bytes;
+    // A last line without its break would swallow the new name line.
+    if (!bytes.isEmpty() && !bytes.endsWith('\n')) {
+        bytes.append(kLineBreak);
+    }
+    bytes.append(encipherRecord(name, kStarterBalance, random));
+    if (!loaded.exists) {
+        QDir().mkpath(QFileInfo(playersFile).absolutePath());
+    }
+    return replaceFileAtomically(playersFile, tempPathIn(dataFolder), bytes);
+}
+
+SaveResult rewritePlayers(const QString& playersFile, const QString& dataFolder,
+                          const QList<NewRecord>& records, const QList<QByteArray>& keptLines,
+                          const UniformSource& random) {
+    const QString key = CipherKey();
+    QByteArray bytes;
+    bytes.reserve(records.size() * 48);
+    for (const NewRecord& record : records) {
+        bytes.append(encipherRecord(record.name, fileAmountText(record.balance), random, key));
+    }
+    for (const QByteArray& line : keptLines) {
+        bytes.append(line);
+    }
+    return replaceFileAtomically(playersFile, tempPathIn(dataFolder), bytes);
+}
+
+SaveResult replaceFileAtomically(const QString& target, const QString& tempPath,
+                                 const QByteArray& bytes) {
+    QFile temp(tempPath);
+    if (QFileInfo(tempPath).isDir() || !temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // Whatever stands at tempPath is not ours to remove.
+        return failure(QStringLiteral("Could not write"), tempPath,
+                       QFileInfo(tempPath).isDir() ? QStringLiteral("it is a folder")
+                                                   : temp.errorString());
+    }
+    const bool written =
+        temp.write(bytes) == bytes.size() && temp.flush() && ::fsync(temp.handle()) == 0;
+    const QString writeError = temp.errorString();
+    temp.close();
+    if (!written) {
+        QFile::remove(tempPath);
+        return failure(QStringLiteral("Could not write"), tempPath, writeError);
+    }
+    // rename() replaces the old file in one step: at every moment either the
+    // old or the new players file is there, whole.
+    if (std::rename(QFile::encodeName(tempPath).constData(),
+                    QFile::encodeName(target).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(tempPath);
+        return failure(QStringLiteral("Could not replace"), target, reason);
+    }
+    syncFolderOf(target);
     return {};
 }
 

@@ -1,0 +1,289 @@
+#include "players/players_file.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QTest>
+
+using namespace quintaro;
+
+namespace {
+
+UniformSource seeds() {
+    auto next = std::make_shared<int>(0);
+    return [next] { return (++*next % 97) / 97.0; };
+}
+
+QByteArray record(const QString& name, const QString& balance) {
+    return encipherRecord(name, balance, seeds());
+}
+
+QString dataFolder() {
+    return test::testDataFolder();
+}
+
+QString playersPath() {
+    return dataFolder() + QStringLiteral("players.dat");
+}
+
+QString tempPath() {
+    return dataFolder() + QStringLiteral("players.tmp");
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QStringList namesAndBalances(const PlayersFileContent& content) {
+    QStringList out;
+    for (const PlayerRecord& r : content.players) {
+        out << r.name + QLatin1Char('=') + QString::number(r.balance);
+    }
+    return out;
+}
+
+QList<QByteArray> rawLines(const QByteArray& bytes) {
+    QList<QByteArray> lines;
+    for (const FileLine& line : parsePlayersFile(bytes).lines) {
+        lines << line.text + line.lineBreak;
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestPlayersFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QDir(dataFolder()).removeRecursively();
+        QDir().mkpath(dataFolder());
+    }
+
+    void appendedRecordsReadBackInOrder() {
+        for (const char* name : {"Ann", "Bob", "Ann"}) {
+            QVERIFY(
+                appendPlayer(playersPath(), dataFolder(), QString::fromLatin1(name), seeds()).ok);
+        }
+        const QByteArray bytes = readBytes(playersPath());
+        QCOMPARE(bytes.count("\r\n"), 6);
+        QVERIFY(bytes.endsWith("\r\n"));
+        const ReadResult read = readPlayersFile(playersPath());
+        QVERIFY(read.ok && read.exists);
+        QCOMPARE(namesAndBalances(read.content),
+                 QStringList({"Ann=10000", "Bob=10000", "Ann=10000"}));
+        QVERIFY(read.content.unreadLines.isEmpty());
+        for (const FileLine& line : read.content.lines) {
+            QCOMPARE(line.lineBreak, QByteArray("\r\n"));
+            QVERIFY(!line.text.startsWith(' ') && !line.text.endsWith(' '));
+        }
+        QVERIFY(!QFile::exists(tempPath()));
+    }
+
+    void missingFileReadsAsNoPlayers() {
+        const ReadResult read = readPlayersFile(playersPath());
+        QVERIFY(read.ok);
+        QVERIFY(!read.exists);
+        QVERIFY(read.content.players.isEmpty());
+    }
+
+    void saveToMissingFile_data() {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("updated");
+        QTest::newRow("Quintarist keeps the balance")
+            << "Quintarist" << QStringList{"Quintarist=4321"} << 1;
+        QTest::newRow("anyone else finds no record")
+            << "Ann" << QStringList{"Quintarist=10000"} << 0;
+    }
+    void saveToMissingFile() {
+        QFETCH(QString, player);
+        QFETCH(QStringList, expected);
+        QFETCH(int, updated);
+        const SaveResult result =
+            savePlayerBalance(playersPath(), dataFolder(), player, 4321, seeds());
+        QVERIFY(result.ok);
+        QCOMPARE(result.recordsUpdated, updated);
+        QCOMPARE(namesAndBalances(readPlayersFile(playersPath()).content), expected);
+        QVERIFY(!QFile::exists(tempPath()));
+    }
+
+    void saveChangesEveryRecordOfThePlayerAndNothingElse() {
+        const QByteArray before = record("Ann", "100.00") + record("Bob", "200.00") +
+                                  record("ann", "300.00") + record("Ann", "400.00");
+        writeBytes(playersPath(), before);
+        const SaveResult result = savePlayerBalance(playersPath(), dataFolder(), "Ann", 10000);
+        QVERIFY(result.ok);
+        QCOMPARE(result.recordsUpdated, 2);
+        const QByteArray after = readBytes(playersPath());
+        QCOMPARE(namesAndBalances(parsePlayersFile(after)),
+                 QStringList({"Ann=10000", "Bob=200", "ann=300", "Ann=10000"}));
+        const QList<QByteArray> a = rawLines(before);
+        const QList<QByteArray> b = rawLines(after);
+        QCOMPARE(b.size(), a.size());
+        for (int i = 0; i < a.size(); ++i) {
+            if (i != 1 && i != 7) {
+                QCOMPARE(b.at(i), a.at(i));
+            }
+        }
+        QCOMPARE(CryptText("D", CipherKey(), QString::fromLatin1(b.at(1).trimmed()), {}),
+                 QStringLiteral("10000.00"));
+        QVERIFY(!QFile::exists(tempPath()));
+    }
+
+    void balancesAreSixtyFourBit() {
+        writeBytes(playersPath(), record("Ann", "1.00"));
+        const Money big = 9'000'000'000'000'000'000;
+        QVERIFY(savePlayerBalance(playersPath(), dataFolder(), "Ann", big, seeds()).ok);
+        QCOMPARE(readPlayersFile(playersPath()).content.players.at(0).balance, big);
+    }
+
+    // As root no permission bit stops a write, so the failures are made with
+    // folders standing where files should be.
+    void failedSaveLeavesTheOldFileWhole_data() {
+        QTest::addColumn<QString>("folderAt");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("players.tmp cannot be written") << "players.tmp"
+                                                       << "players.tmp";
+        QTest::newRow("players.dat cannot be read") << "players.dat"
+                                                    << "players.dat";
+    }
+    void failedSaveLeavesTheOldFileWhole() {
+        QFETCH(QString, folderAt);
+        QFETCH(QString, named);
+        const QByteArray before = record("Ann", "100.00");
+        if (folderAt != QLatin1String("players.dat")) {
+            writeBytes(playersPath(), before);
+        }
+        QVERIFY(QDir().mkpath(dataFolder() + folderAt + QStringLiteral("/inside")));
+        const SaveResult result = savePlayerBalance(playersPath(), dataFolder(), "Ann", 5, seeds());
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(dataFolder() + named), qPrintable(result.error));
+        QVERIFY(QFileInfo(dataFolder() + folderAt + QStringLiteral("/inside")).isDir());
+        if (folderAt != QLatin1String("players.dat")) {
+            QCOMPARE(readBytes(playersPath()), before);
+        }
+    }
+
+    void refusedRenameKeepsTargetAndRemovesTemp() {
+        const QString target = dataFolder() + QStringLiteral("target");
+        QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
+        const SaveResult result = replaceFileAtomically(target, tempPath(), "new\r\n");
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(target), qPrintable(result.error));
+        QVERIFY(QFileInfo(target + QStringLiteral("/inside")).isDir());
+        QVERIFY(!QFile::exists(tempPath()));
+    }
+
+    // Damaged files: the reader shows what it can; a save rewrites only the
+    // current player's balance lines; a rewrite from the list keeps every
+    // line it could not read, after the records.
+    void damagedFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("players");
+        QTest::addColumn<int>("unread");
+
+        const QByteArray ann = record("Ann", "100.00");
+        const QByteArray bob = record("Bob", "200.00");
+        const QByteArray bobName = bob.left(bob.indexOf('\n') + 1);
+        QByteArray junk;
+        for (int i = 0; i < 256; ++i) {
+            junk.append(static_cast<char>((i * 37) % 256));
+        }
+        const QString longName = QStringLiteral("A name of thirty characters..");
+
+        QTest::newRow("text between records")
+            << ann + "hello, world\r\n" + bob << QStringList{"Ann=100", "Bob=200"} << 1;
+        QTest::newRow("blank lines") << "\r\n" + ann.left(ann.indexOf('\n') + 1) + "   \r\n" +
+                                            ann.mid(ann.indexOf('\n') + 1) + "\r\n" + bob
+                                     << QStringList{"Ann=100", "Bob=200"} << 0;
+        QTest::newRow("odd number of lines") << ann + bobName << QStringList{"Ann=100"} << 1;
+        QTest::newRow("ten-megabyte line") << ann + QByteArray(10 * 1024 * 1024, 'A') + "\r\n" + bob
+                                           << QStringList{"Ann=100", "Bob=200"} << 1;
+        QTest::newRow("binary junk") << junk + "\r\n" + ann + junk << QStringList{"Ann=100"} << -1;
+        QTest::newRow("name longer than 25")
+            << record(longName, "7.00") + ann << QStringList{longName + "=7", "Ann=100"} << 0;
+        QTest::newRow("broken balance line")
+            << bobName + "XYZ\r\n" + ann << QStringList{"Ann=100"} << 2;
+        QTest::newRow("balance that is no amount")
+            << record("Bob", "lots") + ann << QStringList{"Ann=100"} << 2;
+        QTest::newRow("line feeds only") << QByteArray(ann).replace("\r\n", "\n") + bob
+                                         << QStringList{"Ann=100", "Bob=200"} << 0;
+        QTest::newRow("no break after the last line")
+            << bob + ann.chopped(2) << QStringList{"Bob=200", "Ann=100"} << 0;
+        QTest::newRow("comma decimals and blanks around lines")
+            << "  " + record("Ann", "100,00").replace("\r\n", "  \r\n") << QStringList{"Ann=100"}
+            << 0;
+    }
+    void damagedFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, players);
+        QFETCH(int, unread);
+
+        writeBytes(playersPath(), bytes);
+        const ReadResult read = readPlayersFile(playersPath());
+        QVERIFY(read.ok);
+        QCOMPARE(namesAndBalances(read.content), players);
+        if (unread >= 0) { // -1: binary junk splits into however many lines it holds
+            QCOMPARE(read.content.unreadLines.size(), unread);
+        }
+
+        // Save: only Ann's balance lines differ afterwards.
+        QList<qsizetype> annBalanceLines;
+        for (const PlayerRecord& r : read.content.players) {
+            if (r.name == QLatin1String("Ann")) {
+                annBalanceLines << r.balanceLine;
+            }
+        }
+        QVERIFY(savePlayerBalance(playersPath(), dataFolder(), "Ann", 55, seeds()).ok);
+        const QByteArray saved = readBytes(playersPath());
+        const QList<QByteArray> a = rawLines(bytes);
+        const QList<QByteArray> b = rawLines(saved);
+        QCOMPARE(b.size(), a.size());
+        for (int i = 0; i < a.size(); ++i) {
+            if (!annBalanceLines.contains(i)) {
+                QCOMPARE(b.at(i), a.at(i));
+            }
+        }
+        QStringList afterSave = players;
+        afterSave.replaceInStrings(QStringLiteral("Ann=100"), QStringLiteral("Ann=55"));
+        QCOMPARE(namesAndBalances(parsePlayersFile(saved)), afterSave);
+
+        // Rewrite without the first player: the unread lines follow, whole.
+        const PlayersFileContent content = parsePlayersFile(saved);
+        QList<NewRecord> rest;
+        for (qsizetype i = 1; i < content.players.size(); ++i) {
+            rest << NewRecord{content.players.at(i).name, content.players.at(i).balance};
+        }
+        QVERIFY(
+            rewritePlayers(playersPath(), dataFolder(), rest, content.unreadLineBytes(), seeds())
+                .ok);
+        const QByteArray rewritten = readBytes(playersPath());
+        const PlayersFileContent again = parsePlayersFile(rewritten);
+        QCOMPARE(namesAndBalances(again), afterSave.mid(1));
+        QCOMPARE(again.unreadLineBytes(), content.unreadLineBytes());
+        QVERIFY(rewritten.endsWith(content.unreadLineBytes().join()));
+        QVERIFY(!QFile::exists(tempPath()));
+    }
+
+    void appendAfterALastLineWithoutBreak() {
+        const QByteArray ann = record("Ann", "100.00");
+        writeBytes(playersPath(), ann.chopped(2));
+        QVERIFY(appendPlayer(playersPath(), dataFolder(), "Bob", seeds()).ok);
+        const QByteArray after = readBytes(playersPath());
+        QVERIFY(after.startsWith(ann));
+        QCOMPARE(namesAndBalances(parsePlayersFile(after)), QStringList({"Ann=100", "Bob=10000"}));
+    }
+};
+
+QUINTARO_TEST_MAIN(TestPlayersFile)
+#include "test_players_file.moc"
