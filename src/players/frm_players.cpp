@@ -1,7 +1,231 @@
 #include "players/frm_players.h"
 
+#include "players/roster_list.h"
+#include "players/roster_order.h"
+#include "shell/app_context.h"
+#include "shell/effects.h"
+#include "shell/geometry.h"
+#include "shell/widgets.h"
+
+#include <QEvent>
+#include <QHash>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+
 namespace quintaro {
 
-void ShowRoster(AppContext&, bool) {}
+namespace {
+
+// The client area holds the designed controls whole: the designed outer
+// size less the borders, and tall enough for the lists and their shadow.
+constexpr int kClientWidth = 6600;
+constexpr int kClientHeight = 5775;
+
+const QString kCaption = QStringLiteral(
+    "To select a player, double click the name, or move to the entry and then press enter.  "
+    "Use the \"&File\" pull-down menu to Add/Delete players.");
+
+// The persistent image: the gradient is painted once and shown as it is.
+class Backdrop : public QWidget {
+public:
+    Backdrop(QWidget* parent, const QSize& size, const QColor& back) : QWidget(parent) {
+        setFixedSize(size);
+        image = QPixmap(size * devicePixelRatioF());
+        image.setDevicePixelRatio(devicePixelRatioF());
+        image.fill(back);
+        QPainter p(&image);
+        paintGradient(p, size, rosterGradient());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawPixmap(0, 0, image);
+    }
+
+private:
+    QPixmap image;
+};
+
+QFont listFont() {
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setPointSizeF(9);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+} // namespace
+
+frmPlayers::frmPlayers(AppContext& context, QWidget* parent)
+    : QMainWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx(context) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Quintaro Players"));
+    buildMenus();
+    buildControls();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    MenuSortBy_Click(1);
+}
+
+void frmPlayers::buildControls() {
+    auto* client =
+        new Backdrop(this, QSize(tw(kClientWidth), tw(kClientHeight)), vbColor(0x000000C0));
+    setCentralWidget(client);
+
+    auto* shape3 = new Shape(client, Qt::black);
+    shape3->setGeometry(twRect(1680, 240, 4695, 855));
+    auto* shape1 = new Shape(client, vbColor(0x00000080));
+    shape1->setGeometry(twRect(1600, 175, 4695, 855));
+
+    lblSortedBy = new CaptionLabel(kCaption, client);
+    lblSortedBy->setObjectName(QStringLiteral("lblSortedBy"));
+    QFont captionFont(QStringLiteral("Liberation Sans"));
+    captionFont.setPointSizeF(9.75);
+    lblSortedBy->setFont(captionFont);
+    QPalette white = lblSortedBy->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    lblSortedBy->setPalette(white);
+    lblSortedBy->setGeometry(twRect(1850, 240, 4335, 735));
+
+    auto* label1 = new QLabel(client);
+    label1->setAutoFillBackground(true);
+    QPalette black = label1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    label1->setPalette(black);
+    label1->setGeometry(twRect(300, 1275, 6210, 4335));
+
+    LstScores = new RosterList(client);
+    LstScores->setObjectName(QStringLiteral("LstScores"));
+    LstScores->setGeometry(twRect(240, 1200, 6195, 4335));
+    LstScores->setSelectionMode(QAbstractItemView::SingleSelection);
+    LstNames = new RosterList(client);
+    LstNames->setObjectName(QStringLiteral("LstNames"));
+    LstNames->setGeometry(twRect(240, 1200, 6200, 4335));
+    LstNames->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (RosterList* list : {LstScores, LstNames}) {
+        list->setFont(listFont());
+        connect(list, &RosterList::chooseRequested, this, [this, list] { choosePlayer(list); });
+    }
+
+    auto* image1 = new QLabel(client);
+    image1->setGeometry(twRect(240, 240, 720, 720));
+    image1->setPixmap(playersEmblem(tw(720), devicePixelRatioF()));
+}
+
+void frmPlayers::buildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    MenuFileAddPlayer = file->addAction(QStringLiteral("&Add Player"));
+    MenuFileAddPlayer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    MenuFileDeletePlayer = file->addAction(QStringLiteral("&Delete Player"));
+    MenuFileDeletePlayer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    file->addSeparator();
+    MenuFileExit = file->addAction(QStringLiteral("E&xit"));
+
+    QMenu* sort = bar->addMenu(QStringLiteral("&Sort"));
+    MenuSortBy[0] = sort->addAction(QStringLiteral("&Names"));
+    MenuSortBy[1] = sort->addAction(QStringLiteral("&High Scores"));
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    MenuHelpContents = help->addAction(QStringLiteral("&Contents"));
+    MenuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
+    MenuHelpShowQuickStart = help->addAction(QStringLiteral("Show &Quick Start Information"));
+    help->addSeparator();
+    MenuHelpDonate =
+        help->addAction(QStringLiteral("Make a Small &Donation to Support this Program"));
+    MenuHelpStakewise = help->addAction(QStringLiteral("Are you ready for a real &Stakewise?"));
+    help->addSeparator();
+    MenuHelpCheckForUpdates = help->addAction(QStringLiteral("Check for &Updates"));
+    MenuHelpAbout = help->addAction(QStringLiteral("&About"));
+
+    for (QAction* item : {MenuFileAddPlayer, MenuFileDeletePlayer, MenuHelpContents}) {
+        // The shortcuts must work while a list has the focus.
+        item->setShortcutContext(Qt::WindowShortcut);
+        addAction(item);
+    }
+    for (int i = 0; i < 2; ++i) {
+        MenuSortBy[i]->setCheckable(true);
+        connect(MenuSortBy[i], &QAction::triggered, this, [this, i] { MenuSortBy_Click(i); });
+    }
+    connect(MenuFileAddPlayer, &QAction::triggered, this, &frmPlayers::MenuFileAddPlayer_Click);
+    connect(MenuFileDeletePlayer, &QAction::triggered, this,
+            &frmPlayers::MenuFileDeletePlayer_Click);
+    connect(MenuFileExit, &QAction::triggered, this, &frmPlayers::MenuFileExit_Click);
+    connect(MenuHelpContents, &QAction::triggered, this, &frmPlayers::MenuHelpContents_Click);
+    connectHelpItems();
+}
+
+void frmPlayers::Form_Load() {
+    CenterForm(this);
+    LoadRoster();
+}
+
+void frmPlayers::LoadRoster() {
+    LstNames->entries()->clear();
+    LstScores->entries()->clear();
+    ReadResult read = readPlayersFile(ctx.PlayersFile);
+    content = std::move(read.content);
+    if (!read.ok) {
+        reportFileProblem(read.error);
+        return;
+    }
+    if (content.players.isEmpty()) {
+        show();
+        MenuFileAddPlayer_Click();
+        return;
+    }
+
+    const QList<PlayerRecord>& players = content.players;
+    // Rosters share few distinct balances; format each of them once.
+    QHash<Money, QString> balanceTexts;
+    QStringList entries;
+    entries.reserve(players.size());
+    for (const PlayerRecord& player : players) {
+        auto found = balanceTexts.constFind(player.balance);
+        if (found == balanceTexts.constEnd()) {
+            found = balanceTexts.insert(player.balance, currencyText(player.balance));
+        }
+        entries.append(rosterEntryText(player.name, *found));
+    }
+
+    const auto fill = [&entries](RosterList* list, const QList<qsizetype>& order) {
+        QStringList texts;
+        texts.reserve(order.size());
+        for (qsizetype index : order) {
+            texts.append(entries.at(index));
+        }
+        list->entries()->setEntries(std::move(texts), order);
+    };
+    fill(LstNames, nameOrder(entries));
+    fill(LstScores, scoreOrder(players));
+}
+
+void frmPlayers::MenuSortBy_Click(int index) {
+    namesOnView = index == 0;
+    LstNames->setVisible(namesOnView);
+    LstScores->setVisible(!namesOnView);
+    MenuSortBy[0]->setChecked(namesOnView);
+    MenuSortBy[1]->setChecked(!namesOnView);
+    if (isVisible()) {
+        listOnView()->setFocus();
+    }
+}
+
+RosterList* frmPlayers::listOnView() const {
+    return namesOnView ? LstNames : LstScores;
+}
+
+void frmPlayers::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || AlreadyActivated) {
+        return;
+    }
+    AlreadyActivated = true;
+    // After the activation has been handled, so that the motion's own
+    // event processing does not run inside it.
+    QTimer::singleShot(0, this, [this] { SlideIn(ctx, this, QStringLiteral("DOWN")); });
+}
 
 } // namespace quintaro

@@ -1,11 +1,86 @@
 #pragma once
 
+#include "players/players_file.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+
+class QAction;
+
 namespace quintaro {
 
 struct AppContext;
+class CaptionLabel;
+class RosterList;
 
-// Shows the roster window: modeless at start-up, modal from New Player.
-// (Placeholder.)
+// The roster: every player of the players file with the balance, by
+// balance (highest first) or by name. Choosing a player opens the card
+// table and unloads the roster. The window is made anew each time it is
+// shown.
+class frmPlayers : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmPlayers(AppContext& ctx, QWidget* parent = nullptr);
+
+    // Load: centre on the screen and fill the lists. With no players the
+    // roster shows itself and runs Add Player at once.
+    void Form_Load();
+    void LoadRoster();
+
+    void MenuFileAddPlayer_Click();
+    void MenuFileDeletePlayer_Click();
+    void MenuFileExit_Click();
+    void MenuSortBy_Click(int index);
+    void MenuHelpContents_Click();
+    // Lst*_DblClick and Enter in a list.
+    void choosePlayer(RosterList* list);
+
+    // The roster slides in at its first activation of the run only; the
+    // window itself is made anew each time, so the flag lives here.
+    static inline bool AlreadyActivated = false;
+
+    RosterList* LstScores = nullptr;
+    RosterList* LstNames = nullptr;
+    CaptionLabel* lblSortedBy = nullptr;
+    QAction* MenuFileAddPlayer = nullptr;
+    QAction* MenuFileDeletePlayer = nullptr;
+    QAction* MenuFileExit = nullptr;
+    QAction* MenuSortBy[2] = {nullptr, nullptr};
+    QAction* MenuHelpContents = nullptr;
+    QAction* MenuHelpShowQuickStart = nullptr;
+    QAction* MenuHelpDonate = nullptr;
+    QAction* MenuHelpStakewise = nullptr;
+    QAction* MenuHelpCheckForUpdates = nullptr;
+    QAction* MenuHelpAbout = nullptr;
+
+    RosterList* listOnView() const;
+    // True once the window has been unloaded (it is deleted soon after).
+    bool isUnloaded() const { return unloadedFlag; }
+    const PlayersFileContent& roster() const { return content; }
+
+signals:
+    // The window is going away (a player was chosen, or it was closed).
+    void unloaded();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void connectHelpItems();
+    void unload();
+    void reportFileProblem(const QString& reason);
+
+    AppContext& ctx;
+    PlayersFileContent content;
+    bool namesOnView = false;
+    bool unloadedFlag = false;
+};
+
+// Shows the roster: modeless at start-up; modal from the card table's New
+// Player, returning when the roster has gone.
 void ShowRoster(AppContext& ctx, bool modal);
 
 } // namespace quintaro

@@ -1,0 +1,142 @@
+#include "players/frm_add_player.h"
+
+#include "players/roster_list.h"
+#include "shell/app_context.h"
+#include "shell/effects.h"
+#include "shell/geometry.h"
+#include "shell/widgets.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace quintaro {
+
+namespace {
+// The designed outer size less the dialog border and caption.
+constexpr int kClientWidth = 5085;
+constexpr int kClientHeight = 1650;
+
+QFont dialogFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+} // namespace
+
+frmAddPlayer::frmAddPlayer(AppContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx(context) {
+    setWindowTitle(QStringLiteral("Add Player's Name"));
+    setFont(dialogFont());
+    const QSize client(tw(kClientWidth), tw(kClientHeight));
+    resize(client);
+
+    backdrop = QPixmap(client * devicePixelRatioF());
+    backdrop.setDevicePixelRatio(devicePixelRatioF());
+    backdrop.fill(vbColor(0x00C0FFC0));
+    QPainter painter(&backdrop);
+    paintGradient(painter, client, addPlayerGradient());
+    painter.end();
+
+    txtPlayerName = new QLineEdit(this);
+    txtPlayerName->setObjectName(QStringLiteral("txtPlayerName"));
+    txtPlayerName->setGeometry(twRect(1320, 600, 3495, 285));
+    txtPlayerName->setMaxLength(25);
+    txtPlayerName->installEventFilter(this);
+
+    const char* captions[2] = {"&Ok", "&Cancel"};
+    const int lefts[2] = {1800, 3120};
+    for (int i = 0; i < 2; ++i) {
+        btnOkCancel[i] = new SSCommand(this);
+        btnOkCancel[i]->setText(QString::fromLatin1(captions[i]));
+        btnOkCancel[i]->setGeometry(twRect(lefts[i], 1200, 1095, 375));
+        connect(btnOkCancel[i], &SSCommand::clicked, this, [this, i] { btnOkCancel_Click(i); });
+    }
+
+    auto* image1 = new QLabel(this);
+    image1->setGeometry(twRect(120, 120, 720, 720));
+    image1->setPixmap(playersEmblem(tw(720), devicePixelRatioF()));
+
+    QScreen* screen = parent != nullptr && parent->screen() != nullptr
+                          ? parent->screen()
+                          : QGuiApplication::primaryScreen();
+    const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
+    move(origin + QPoint(tw(200), tw(200)));
+    setFixedSize(client);
+    txtPlayerName->setFocus();
+}
+
+void frmAddPlayer::btnOkCancel_Click(int index) {
+    if (unloading) {
+        return;
+    }
+    if (index == 0) {
+        ctx.CurrentPlayer = txtPlayerName->text().trimmed();
+    }
+    unload();
+}
+
+void frmAddPlayer::unload() {
+    unloading = true;
+    setResult(QDialog::Accepted);
+    QPointer<frmAddPlayer> self(this);
+    // Rolling up ends with the window hidden, which ends the modal wait.
+    RollClose(ctx, this, QStringLiteral("UP"));
+    if (!self.isNull() && isVisible()) {
+        hide();
+    }
+}
+
+void frmAddPlayer::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || rolling || unloading) {
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (rolling || unloading || !isVisible()) {
+            return;
+        }
+        rolling = true;
+        QPointer<frmAddPlayer> self(this);
+        RollOpen(ctx, this, QStringLiteral("DOWN"));
+        if (!self.isNull()) {
+            rolling = false;
+        }
+    });
+}
+
+void frmAddPlayer::keyPressEvent(QKeyEvent* event) {
+    // Neither button is the cancel button: Escape does nothing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmAddPlayer::reject() {
+    // Only Cancel leaves the dialog without a name.
+}
+
+bool frmAddPlayer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtPlayerName && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            btnOkCancel_Click(0);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmAddPlayer::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, backdrop);
+}
+
+} // namespace quintaro

@@ -1,0 +1,182 @@
+// The roster's commands: choosing, adding and deleting players, the menus,
+// and showing the window.
+#include "info/about.h"
+#include "info/quick_start.h"
+#include "players/frm_add_player.h"
+#include "players/frm_players.h"
+#include "players/roster_list.h"
+#include "scoring/web_links.h"
+#include "shell/app_context.h"
+#include "shell/timing.h"
+#include "table/frm_main.h"
+#include "update/update_check.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QSet>
+
+namespace quintaro {
+
+namespace {
+
+const QString kNoPlayerTitle = QStringLiteral("No Player Selected");
+
+QPointer<frmPlayers>& shownRoster() {
+    static QPointer<frmPlayers> roster;
+    return roster;
+}
+
+} // namespace
+
+void frmPlayers::connectHelpItems() {
+    connect(MenuHelpShowQuickStart, &QAction::triggered, this,
+            [this] { ShowQuickStartWindow(ctx, false); });
+    connect(MenuHelpDonate, &QAction::triggered, this, [this] { OpenDonationPage(ctx); });
+    connect(MenuHelpStakewise, &QAction::triggered, this, [this] { OpenStakewisePage(ctx); });
+    connect(MenuHelpCheckForUpdates, &QAction::triggered, this, [this] { CheckForUpdates(ctx); });
+    connect(MenuHelpAbout, &QAction::triggered, this, [this] { ShowAboutBox(ctx); });
+}
+
+void frmPlayers::choosePlayer(RosterList* list) {
+    const int row = list->currentEntry();
+    if (row < 0) {
+        ctx.messages->information(kNoPlayerTitle,
+                                  QStringLiteral("Please select a player from the list, or add a "
+                                                 "new one using the \"File\" pull-down menu."),
+                                  this);
+        return;
+    }
+    // The name as the file holds it, not as the padded entry shows it, so
+    // that the save at the end of play finds the record again.
+    const PlayerRecord& player = content.players.at(list->entries()->playerAt(row));
+    ctx.CurrentPlayer = player.name;
+    ctx.CurrentBalance = currencyText(player.balance);
+    QPointer<frmPlayers> self(this);
+    ShowCardTable(ctx, list == LstScores);
+    if (!self.isNull()) {
+        unload();
+    }
+}
+
+void frmPlayers::MenuFileAddPlayer_Click() {
+    ctx.CurrentPlayer.clear();
+    QPointer<frmPlayers> self(this);
+    QPointer<frmAddPlayer> dialog = new frmAddPlayer(ctx, this);
+    dialog->exec();
+    delete dialog.data();
+    if (self.isNull() || Timing::stopping() || ctx.CurrentPlayer.isEmpty()) {
+        return;
+    }
+    const SaveResult added =
+        appendPlayer(ctx.PlayersFile, ctx.DataFolder, ctx.CurrentPlayer, clockSeededSource());
+    if (!added.ok) {
+        reportFileProblem(added.error);
+    }
+    LoadRoster();
+}
+
+void frmPlayers::MenuFileDeletePlayer_Click() {
+    RosterList* list = listOnView();
+    const int row = list->currentEntry();
+    if (row < 0) {
+        ctx.messages->information(kNoPlayerTitle,
+                                  QStringLiteral("Please select a player from the list."), this);
+        return;
+    }
+    const PlayerRecord& current = content.players.at(list->entries()->playerAt(row));
+    ctx.CurrentPlayer = current.name;
+    ctx.CurrentBalance = currencyText(current.balance);
+    QPointer<frmPlayers> self(this);
+    const bool yes = ctx.messages->question(QStringLiteral("Delete Player?"),
+                                            QStringLiteral("Delete ") + ctx.CurrentPlayer +
+                                                QStringLiteral(" and his/her score of ") +
+                                                ctx.CurrentBalance + QStringLiteral(" now?"),
+                                            this);
+    if (!yes || self.isNull() || Timing::stopping()) {
+        return;
+    }
+
+    const QList<int> rows = list->selectedRows();
+    const QSet<int> leftOut(rows.begin(), rows.end());
+    QList<NewRecord> remaining;
+    const int count = list->entries()->rowCount();
+    remaining.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        if (!leftOut.contains(i)) {
+            const PlayerRecord& player = content.players.at(list->entries()->playerAt(i));
+            remaining.append({player.name, player.balance});
+        }
+    }
+    // Lines the roster could not read stay in the file, after the players.
+    const SaveResult written = rewritePlayers(ctx.PlayersFile, ctx.DataFolder, remaining,
+                                              content.unreadLineBytes(), clockSeededSource());
+    if (!written.ok) {
+        reportFileProblem(written.error);
+    }
+    LoadRoster();
+}
+
+void frmPlayers::MenuFileExit_Click() {
+    QPointer<frmPlayers> self(this);
+    if (ctx.endProgram) {
+        ctx.endProgram();
+    }
+    if (!self.isNull()) {
+        unload();
+    }
+}
+
+void frmPlayers::MenuHelpContents_Click() {
+    if (ctx.help != nullptr) {
+        ctx.help->showContext(ctx.HelpFile, 1, ctx.owner());
+    }
+}
+
+void frmPlayers::reportFileProblem(const QString& reason) {
+    ctx.messages->critical(ctx.AppTitle, reason, this);
+}
+
+void frmPlayers::unload() {
+    hide();
+    close();
+}
+
+void frmPlayers::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted() && !unloadedFlag) {
+        unloadedFlag = true;
+        emit unloaded();
+    }
+}
+
+void ShowRoster(AppContext& ctx, bool modal) {
+    QPointer<frmPlayers>& roster = shownRoster();
+    if (roster.isNull() || roster->isUnloaded()) {
+        roster = new frmPlayers(ctx);
+        if (modal) {
+            roster->setWindowModality(Qt::ApplicationModal);
+        }
+        QPointer<frmPlayers> loading = roster;
+        roster->Form_Load();
+        if (loading.isNull() || loading->isUnloaded() || Timing::stopping()) {
+            return;
+        }
+        if (!roster->isVisible()) {
+            roster->show();
+        }
+    } else {
+        roster->raise();
+        roster->activateWindow();
+    }
+    if (!modal || roster->isUnloaded()) {
+        return;
+    }
+    QEventLoop loop;
+    QObject::connect(roster.data(), &frmPlayers::unloaded, &loop, &QEventLoop::quit);
+    QObject::connect(roster.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
+}
+
+} // namespace quintaro
