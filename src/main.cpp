@@ -1,10 +1,10 @@
-#include "shell/app_context.h"
-#include "shell/timing.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    quintaro::AppContext ctx;
-    return 0;
+    std::vector<char*> args = quintaro::applicationArguments(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
+    QApplication app(count, args.data());
+    return quintaro::Main(app);
 }

@@ -120,9 +120,9 @@ QWidget* findWindowTitled(const QString& appTitle) {
     if (QWidget* modal = QApplication::activeModalWidget(); beginsWithTitle(modal)) {
         return modal;
     }
-    // A window of its own before one that belongs to another (the help).
+    // The roster or the table before the help, which marks itself.
     for (QWidget* w : windows) {
-        if (beginsWithTitle(w) && w->parentWidget() == nullptr) {
+        if (beginsWithTitle(w) && !w->property("comesForwardLast").toBool()) {
             return w;
         }
     }

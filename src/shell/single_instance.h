@@ -41,7 +41,8 @@ private:
 };
 
 // The top-level window whose title is appTitle, or, when none is, one whose
-// title begins with it (the open modal window first); nullptr when none.
+// title begins with it (the open modal window first, the help last);
+// nullptr when none.
 QWidget* findWindowTitled(const QString& appTitle);
 
 // Restores the window from the minimised state, raises and activates it.

@@ -69,7 +69,8 @@ private slots:
     }
 
     void windowToActivate_data() {
-        QTest::addColumn<QStringList>("titles"); // "-" before a title: hidden
+        // "-" before a title: hidden; "+": the help window
+        QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QString>("found");
         QTest::newRow("exact title first")
             << QStringList{"Quintaro - Ann", "Quintaro"} << "Quintaro";
@@ -77,6 +78,9 @@ private slots:
         QTest::newRow("card table") << QStringList{"Quintaro - Ann"} << "Quintaro - Ann";
         QTest::newRow("hidden window skipped")
             << QStringList{"-Quintaro", "Quintaro - Ann"} << "Quintaro - Ann";
+        QTest::newRow("help comes last")
+            << QStringList{"+Quintaro Help", "Quintaro Players"} << "Quintaro Players";
+        QTest::newRow("help when alone") << QStringList{"+Quintaro Help"} << "Quintaro Help";
         QTest::newRow("none") << QStringList{"Other", "-Quintaro Players"} << "";
     }
     void windowToActivate() {
@@ -88,7 +92,12 @@ private slots:
             if (hidden) {
                 title.remove(0, 1);
             }
+            const bool help = title.startsWith('+');
+            if (help) {
+                title.remove(0, 1);
+            }
             auto w = std::make_unique<QWidget>();
+            w->setProperty("comesForwardLast", help);
             w->setWindowTitle(title);
             if (!hidden) {
                 w->show();

@@ -1,0 +1,210 @@
+#include "shell/help_window.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHelpContentModel>
+#include <QHelpEngine>
+#include <QPointer>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTreeView>
+#include <QWidget>
+
+namespace quintaro {
+
+namespace {
+
+// The context numbers the game's windows ask for, and their topics.
+const QHash<int, QString>& contextTopics() {
+    static const QHash<int, QString> topics = {
+        {1, QStringLiteral("index.html")},
+    };
+    return topics;
+}
+
+const char* const helpTitle = "Quintaro Help";
+
+// Reads the topics, their style sheet and pictures out of the help file.
+class HelpBrowser : public QTextBrowser {
+public:
+    explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {}
+    QPointer<QHelpEngineCore> engine;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (name.scheme() == QLatin1String("qthelp")) {
+            return engine ? QVariant(engine->fileData(name)) : QVariant();
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
+// The contents entry whose topic is url, searched depth first.
+QModelIndex contentsIndexOf(const QHelpContentModel* model, const QUrl& url,
+                            const QModelIndex& parent = QModelIndex()) {
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QHelpContentItem* item = model->contentItemAt(index);
+        if (item != nullptr && item->url() == url) {
+            return index;
+        }
+        if (const QModelIndex inner = contentsIndexOf(model, url, index); inner.isValid()) {
+            return inner;
+        }
+    }
+    return QModelIndex();
+}
+
+} // namespace
+
+class HelpBrowserWindow : public QWidget {
+public:
+    explicit HelpBrowserWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+        setWindowTitle(QString::fromLatin1(helpTitle));
+        // When a later copy of the game asks this one to come forward, the
+        // roster or the table should, not the help.
+        setProperty("comesForwardLast", true);
+        setAttribute(Qt::WA_DeleteOnClose);
+        resize(780, 560);
+        auto* splitter = new QSplitter(this);
+        contents = new QTreeView(splitter);
+        contents->setHeaderHidden(true);
+        contents->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        topic = new HelpBrowser(splitter);
+        splitter->setStretchFactor(0, 0);
+        splitter->setStretchFactor(1, 1);
+        splitter->setSizes({230, 550});
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(splitter);
+        connect(contents, &QTreeView::activated, this, &HelpBrowserWindow::openEntry);
+        connect(contents, &QTreeView::clicked, this, &HelpBrowserWindow::openEntry);
+    }
+
+    void showTopic(QHelpEngine* engine, const QUrl& url) {
+        QHelpContentModel* model = engine->contentModel();
+        if (contents->model() != model) {
+            contents->setModel(model);
+            connect(model, &QHelpContentModel::contentsCreated, this,
+                    &HelpBrowserWindow::markTopic);
+        }
+        topic->engine = engine;
+        contents->show();
+        topic->setSource(url);
+        markTopic();
+    }
+
+    void showMissing(const QString& helpFile) {
+        contents->hide();
+        topic->engine = nullptr;
+        topic->setHtml(QStringLiteral("<h2>%1</h2><p>The help file <b>%2</b> could not be "
+                                      "found or read.</p>")
+                           .arg(QString::fromLatin1(helpTitle), helpFile.toHtmlEscaped()));
+    }
+
+    QTextBrowser* browser() const { return topic; }
+    QTreeView* contentsView() const { return contents; }
+
+private:
+    QHelpContentModel* model() const { return qobject_cast<QHelpContentModel*>(contents->model()); }
+
+    void openEntry(const QModelIndex& index) {
+        const QHelpContentModel* m = model();
+        const QHelpContentItem* item = m != nullptr ? m->contentItemAt(index) : nullptr;
+        if (item != nullptr) {
+            topic->setSource(item->url());
+        }
+    }
+
+    // Contents arrive from the engine a little after the topic is shown.
+    void markTopic() {
+        if (const QHelpContentModel* m = model()) {
+            contents->expandAll();
+            const QModelIndex index = contentsIndexOf(m, topic->source());
+            if (index.isValid()) {
+                contents->setCurrentIndex(index);
+            }
+        }
+    }
+
+    QTreeView* contents = nullptr;
+    HelpBrowser* topic = nullptr;
+};
+
+QString helpTopicForContext(int context) {
+    return contextTopics().value(context, QStringLiteral("index.html"));
+}
+
+HelpWindow::HelpWindow() = default;
+
+HelpWindow::~HelpWindow() {
+    delete view.data();
+}
+
+bool HelpWindow::loadHelpFile(const QString& helpFile) {
+    if (engine && loadedFile == helpFile) {
+        return true;
+    }
+    if (!QFileInfo(helpFile).isFile()) {
+        return false;
+    }
+    engine.reset();
+    loadedFile.clear();
+
+    // A collection of this run only: nothing stale from an earlier
+    // installation can shadow the help file beside the program.
+    collectionFolder = std::make_unique<QTemporaryDir>();
+    if (!collectionFolder->isValid()) {
+        return false;
+    }
+    engine = std::make_unique<QHelpEngine>(collectionFolder->filePath(QStringLiteral("help.qhc")));
+    engine->setReadOnly(false);
+    engine->setUsesFilterEngine(true);
+    if (!engine->setupData()) {
+        engine.reset();
+        return false;
+    }
+    helpNamespace = QHelpEngineCore::namespaceName(helpFile);
+    if (helpNamespace.isEmpty() || !engine->registerDocumentation(helpFile)) {
+        engine.reset();
+        return false;
+    }
+    loadedFile = helpFile;
+    return true;
+}
+
+void HelpWindow::showContext(const QString& helpFile, int context, QWidget* owner) {
+    if (view && view->parentWidget() != owner) {
+        delete view.data();
+    }
+    if (!view) {
+        view = new HelpBrowserWindow(owner);
+    }
+
+    if (loadHelpFile(helpFile)) {
+        const QUrl asked(
+            QStringLiteral("qthelp://%1/doc/%2").arg(helpNamespace, helpTopicForContext(context)));
+        const QUrl url = engine->findFile(asked);
+        view->showTopic(engine.get(), url.isValid() ? url : asked);
+    } else {
+        view->showMissing(helpFile);
+    }
+
+    view->show();
+    if (view->isMinimized()) {
+        view->setWindowState(view->windowState() & ~Qt::WindowMinimized);
+    }
+    view->raise();
+    view->activateWindow();
+}
+
+QWidget* HelpWindow::window() const {
+    return view.data();
+}
+
+QTextBrowser* HelpWindow::browser() const {
+    return view ? view->browser() : nullptr;
+}
+
+} // namespace quintaro

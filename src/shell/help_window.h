@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/shell_services.h"
+
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QHelpEngine;
+class QTemporaryDir;
+class QTextBrowser;
+class QWidget;
+
+namespace quintaro {
+
+class HelpBrowserWindow;
+
+// The topic file that a help context number opens.
+QString helpTopicForContext(int context);
+
+// The help viewer: a window of our own with the contents beside the topic,
+// reading the compiled help file through the Qt help engine. Nothing is
+// loaded until help is first asked for, so start-up stays quick.
+class HelpWindow : public HelpViewer {
+public:
+    HelpWindow();
+    ~HelpWindow() override;
+
+    void showContext(const QString& helpFile, int context, QWidget* owner) override;
+
+    // The open window and its topic view, for tests; nullptr before help
+    // has been shown.
+    QWidget* window() const;
+    QTextBrowser* browser() const;
+
+private:
+    bool loadHelpFile(const QString& helpFile);
+
+    std::unique_ptr<QTemporaryDir> collectionFolder;
+    std::unique_ptr<QHelpEngine> engine;
+    QString loadedFile;
+    QString helpNamespace;
+    QPointer<HelpBrowserWindow> view;
+};
+
+} // namespace quintaro

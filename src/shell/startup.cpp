@@ -1,0 +1,132 @@
+#include "shell/startup.h"
+
+#include "players/frm_players.h"
+#include "quintaro_config.h"
+#include "shell/app_context.h"
+#include "shell/folders.h"
+#include "shell/help_window.h"
+#include "shell/messages.h"
+#include "shell/settings.h"
+#include "shell/shell_services.h"
+#include "shell/single_instance.h"
+#include "shell/sound.h"
+#include "shell/timing.h"
+#include "update/update_check.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+
+namespace quintaro {
+
+namespace {
+
+bool anyWindowOpen() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QWidget* w) { return w->isVisible(); });
+}
+
+// The windows are gone before the services and the context they use.
+void closeAllWindows() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        windows.append(w);
+    }
+    for (const QPointer<QWidget>& w : windows) {
+        delete w.data();
+    }
+}
+
+} // namespace
+
+bool wantsX11(const QByteArray& sessionType, bool waylandDisplay, bool x11Display,
+              bool platformChosen) {
+    if (platformChosen || !x11Display) {
+        return false;
+    }
+    return sessionType.compare("wayland", Qt::CaseInsensitive) == 0 || waylandDisplay;
+}
+
+std::vector<char*> applicationArguments(int argc, char* argv[]) {
+    static char platformOption[] = "-platform";
+    static char x11[] = "xcb";
+    std::vector<char*> args(argv, argv + argc);
+    bool chosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    for (int i = 1; i < argc; ++i) {
+        chosen = chosen || std::strcmp(argv[i], "-platform") == 0 ||
+                 std::strcmp(argv[i], "--platform") == 0;
+    }
+    if (wantsX11(qgetenv("XDG_SESSION_TYPE"), qEnvironmentVariableIsSet("WAYLAND_DISPLAY"),
+                 !qEnvironmentVariableIsEmpty("DISPLAY"), chosen)) {
+        args.push_back(platformOption);
+        args.push_back(x11);
+    }
+    args.push_back(nullptr);
+    return args;
+}
+
+void substituteFonts() {
+    const QString sans = QStringLiteral("Liberation Sans");
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitution(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitution(QStringLiteral("Fixedsys"), QStringLiteral("Liberation Mono"));
+}
+
+int Main(QApplication& app) {
+    AppContext ctx;
+    ctx.AppTitle = QStringLiteral("Quintaro");
+
+    // One copy only. The lock lives in the data folder, so that folder is
+    // made first; nothing else happens before a later copy has handed over
+    // and gone.
+    const QString dataFolder = dataFolderUnder(GetSpecialFolder(), ctx.AppTitle);
+    prepareDataFolder(dataFolder);
+    SingleInstance instance(dataFolder);
+    if (!instance.claim()) {
+        return 0;
+    }
+    QObject::connect(&instance, &SingleInstance::activationRequested, &instance,
+                     [&ctx] { bringForward(findWindowTitled(ctx.AppTitle)); });
+
+    Timing::setFactor(1.0);
+    substituteFonts();
+    app.setQuitOnLastWindowClosed(true);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quintaro.Quintaro"));
+
+    ctx.AppVersion = QStringLiteral("%1.%2.%3")
+                         .arg(config::versionMajor)
+                         .arg(config::versionMinor)
+                         .arg(config::versionPatch);
+    ctx.MarkerStem = QStringLiteral("QTv") + QString::number(config::versionMajor);
+    ctx.setFolders(programFolder(QCoreApplication::applicationDirPath()), dataFolder);
+    MoveOldData(ctx.AppFolder, ctx.DataFolder);
+    ReadSettings(ctx);
+
+    QtSound sound;
+    QtMessages messages;
+    QtShell shell;
+    HelpWindow help;
+    ctx.sound = &sound;
+    ctx.messages = &messages;
+    ctx.shell = &shell;
+    ctx.help = &help;
+    ctx.endProgram = EndProgramNow;
+
+    ShowRoster(ctx, false);
+    FirstRunVersionCheck(ctx);
+
+    // Ending the program before the loop runs leaves nothing to wait for.
+    int code = 0;
+    if (!Timing::stopping() && anyWindowOpen()) {
+        code = app.exec();
+    }
+    closeAllWindows();
+    return code;
+}
+
+} // namespace quintaro

@@ -1,0 +1,91 @@
+#include "shell/help_window.h"
+#include "support/test_env.h"
+
+#include <QAbstractItemModel>
+#include <QObject>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTreeView>
+#include <QWidget>
+
+#include <memory>
+
+using quintaro::HelpWindow;
+
+namespace {
+
+const QString helpFile = QStringLiteral(QUINTARO_TEST_QCH);
+
+QTreeView* contentsOf(const HelpWindow& help) {
+    return help.window()->findChild<QTreeView*>();
+}
+
+} // namespace
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void contextOneOpensTheWelcomeTopic() {
+        HelpWindow help;
+        QVERIFY(help.window() == nullptr);
+        help.showContext(helpFile, 1, nullptr);
+        QVERIFY(help.window() != nullptr);
+        QVERIFY(help.window()->isVisible());
+        QCOMPARE(help.window()->windowTitle(), QStringLiteral("Quintaro Help"));
+        QCOMPARE(help.browser()->source(),
+                 QUrl(QStringLiteral("qthelp://org.quintaro.quintaro.help/doc/index.html")));
+        QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("Welcome to Quintaro")));
+
+        // The contents list every topic, with the open one marked.
+        QTreeView* contents = contentsOf(help);
+        QVERIFY(contents != nullptr);
+        QTRY_VERIFY(contents->model() != nullptr && contents->model()->rowCount() == 1);
+        QCOMPARE(contents->model()->rowCount(contents->model()->index(0, 0)), 8);
+        QTRY_COMPARE(contents->currentIndex().data().toString(),
+                     QStringLiteral("Welcome to Quintaro"));
+
+        // Links between topics resolve inside the help file.
+        help.browser()->setSource(QUrl(QStringLiteral("winning_hands.html")));
+        QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("1000-1")));
+    }
+
+    void unknownContextOpensTheWelcomeTopic() {
+        QCOMPARE(quintaro::helpTopicForContext(1), QStringLiteral("index.html"));
+        QCOMPARE(quintaro::helpTopicForContext(77), QStringLiteral("index.html"));
+    }
+
+    void missingFileIsToldInTheWindow() {
+        HelpWindow help;
+        const QString missing = quintaro::test::testAppFolder() + "gone/qtaro.qch";
+        help.showContext(missing, 1, nullptr);
+        QVERIFY(help.window()->isVisible());
+        const QString text = help.browser()->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("could not be found")), qPrintable(text));
+        QVERIFY(text.contains(missing));
+
+        // Once the file is there, the same viewer shows it.
+        help.showContext(helpFile, 1, nullptr);
+        QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("Welcome to Quintaro")));
+    }
+
+    void windowFollowsItsOwner() {
+        HelpWindow help;
+        auto table = std::make_unique<QWidget>();
+        table->show();
+        help.showContext(helpFile, 1, table.get());
+        QCOMPARE(help.window()->parentWidget(), table.get());
+        QVERIFY(help.window()->isWindow());
+
+        // Closing the owner takes the help with it; the next request opens
+        // a new window without one.
+        table.reset();
+        QVERIFY(help.window() == nullptr);
+        help.showContext(helpFile, 1, nullptr);
+        QVERIFY(help.window() != nullptr);
+        QVERIFY(help.window()->parentWidget() == nullptr);
+        QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("Welcome to Quintaro")));
+    }
+};
+
+QUINTARO_TEST_MAIN(TestHelpWindow)
+#include "test_help_window.moc"
