@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QAudioFormat>
+#include <QByteArray>
 #include <QHash>
 #include <QString>
-
-class QSoundEffect;
 
 namespace quintaro {
 
@@ -19,6 +19,18 @@ public:
     virtual void playSync(const QString& path) = 0;
 };
 
+// The samples of an uncompressed wave file.
+struct WaveClip {
+    QAudioFormat format;
+    QByteArray samples;
+    bool isValid() const { return format.isValid() && !samples.isEmpty(); }
+    qint64 durationMs() const;
+};
+
+// Reads a RIFF/WAVE file holding PCM (8, 16 or 32 bit) or 32-bit float
+// samples; anything else gives an invalid clip.
+WaveClip readWaveClip(const QString& path);
+
 class QtSound : public Sound {
 public:
     QtSound();
@@ -27,7 +39,7 @@ public:
     void playSync(const QString& path) override;
 
 private:
-    QHash<QString, QSoundEffect*> effects;
+    QHash<QString, WaveClip> clips;
 };
 
 } // namespace quintaro
