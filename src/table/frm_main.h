@@ -1,19 +1,179 @@
 #pragma once
 
+#include "scoring/hand_evaluation.h"
+#include "shell/money.h"
+#include "table/cards.h"
+
 #include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
 
 namespace quintaro {
 
 struct AppContext;
+class CardPicture;
+class PromoPanels;
+class SSCommand;
+class SSPanel;
+class Shape;
 
-// The card table. (Placeholder until the table lands.)
+// The card table: the play of a hand and the window's life and menus.
+//
+// The game state lives in the plain fields below and is rendered into the
+// controls; nothing is read back out of a caption. Controls and fields are
+// open so that tests can look at the table the way a player does.
+//
+// Everything runs on the one UI thread, and most steps let events run, so
+// input arrives in the middle of a deal or a draw. Procedures that let
+// events run return false when the table has gone or the program is
+// ending; their callers then stop at once without touching the window.
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMain(AppContext& ctx, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // --- life of the window ---
+    bool Form_Load();
+    void Form_Activate();
+    void SaveScore();
+
+    // --- the deck and the five card places ---
+    bool StartUpRoutine();
+    bool Shuffle();
+    bool DrawCard(int place);
+    void ThrowCard(int place);
+    bool NewGame();
+    void DetectHand();
+    bool CalculateWinnings();
+
+    // --- events ---
+    void btnDeal_Click();
+    void btnDraw_Click();
+    void btnDiscard_Click(int place);
+    void picCard_Click(int place);
+    void btnBet_Click(int share);
+    void MenuPlayBetNow_Click(int share);
+    void MenuPlayDealOrDraw_Click();
+    void MenuFileNewPlayer_Click();
+    void MenuFileUseSound_Click();
+    void MenuFileExit_Click();
+    void menuContents_Click();
+    void MenuHelpShowQuickStart_Click();
+    void MenuHelpDonation_Click();
+    void MenuHelpStakewise_Click();
+    void MenuHelp_Click();
+    void menuAbout_Click();
+
+    // Where each reseed takes its seed from; the clock unless a test fixes
+    // it, so that a seeded table deals the same cards every run.
+    void setSeedSource(std::function<std::uint64_t()> source);
+
+    // How New Player shows the roster: modally, by ShowRoster, unless a
+    // test puts a scripted roster in its place.
+    void setRosterOpener(std::function<void(AppContext&)> opener);
+
+    // True while a deal, a draw or its settlement runs.
+    bool handInPlay() const { return handRunning; }
+
+    // --- game state ---
+    QString Deck;
+    QString ShuffledDeck;
+    std::array<QChar, 6> HandCards{}; // places 1-5
+    RankTallies RankTally{};          // 1-13
+    SuitTallies SuitTally{};          // 1-4
+    qint16 HandsSinceShuffle = 0;
+    qint16 HandCategory = NoHand;
+    qint16 PairCount = 0;
+    std::array<bool, 6> HoldMarks{}; // places 1-5, true = Hold
+    Money Balance = 0;               // the working balance shown in lblPlayersMoney
+    Money CurrentBet = 0;            // what the last deal took
+    bool AlreadyActivated = false;
+
+    // --- controls (arrays indexed as designed, unused slots empty) ---
+    QWidget* client = nullptr; // the client area with the gradient
+    Shape* Shape3 = nullptr;
+    Shape* Shape6 = nullptr;
+    SSPanel* SSPanel1 = nullptr;
+    std::array<SSPanel*, 6> SSPanel2{};
+    std::array<CardPicture*, 6> picCard{};
+    std::array<SSCommand*, 6> btnDiscard{};
+    SSPanel* SSPanelStatus = nullptr;
+    SSPanel* btnDeal = nullptr;
+    SSPanel* btnDraw = nullptr;
+    std::array<QLabel*, 5> lblFiller{};
+    QWidget* Frame1 = nullptr;
+    Shape* Shape5 = nullptr;
+    Shape* Shape7 = nullptr;
+    QLabel* lblCurrentBet = nullptr;
+    QLineEdit* txtCurrentBet = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblPlayersMoney = nullptr;
+    std::array<QPushButton*, 6> btnBet{};
+    QWidget* fraWinners = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblTwoPairs = nullptr;
+    QLabel* lblOnePair = nullptr;
+    QLabel* Label4_1 = nullptr;
+
+    QMenu* MenuFile = nullptr;
+    QAction* MenuFileNewPlayer = nullptr;
+    QAction* MenuFileUseSound = nullptr;
+    QAction* MenuFileExit = nullptr;
+    QMenu* MenuPlay = nullptr;
+    std::array<QAction*, 6> MenuPlayBetNow{};
+    QAction* MenuPlayDealOrDraw = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* menuContents = nullptr;
+    QAction* MenuHelpShowQuickStart = nullptr;
+    QAction* MenuHelpDonation = nullptr;
+    QAction* MenuHelpStakewise = nullptr;
+    QAction* MenuHelp = nullptr;
+    QAction* menuAbout = nullptr;
+
+    PromoPanels* promo = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class HandGuard;
+
+    void buildCardArea();
+    void buildBetArea();
+    void buildPayoutArea();
+    void buildMenus();
+
+    bool dealHand();
+    bool drawHand();
+    bool runDealAnimation();
+    bool refuseBet(const QString& text);
+    void setBalance(Money amount);
+    void readyBetBox();
+    void setDealDrawEnabled(bool enabled);
+    void setQuickBetsEnabled(bool enabled);
+    void markPlace(int place, bool hold);
+    void finishHand();
+    bool betKeyPress(QKeyEvent* event);
+    double random();
+
     AppContext& ctx;
+    UniformRandom Random;
+    std::function<std::uint64_t()> seedSource;
+    std::function<void(AppContext&)> rosterOpener;
+    bool handRunning = false;
+    bool newPlayerWaiting = false;
 };
 
 // Shows the card table for ctx.CurrentPlayer, loading it at its first

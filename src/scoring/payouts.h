@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/money.h"
+
+#include <optional>
+
+namespace quintaro {
+
+// What a winning hand adds per unit bet: 1 for One Pair up to 1000 for a
+// Royal Flush; 0 for "No Hand" and anything out of range.
+int payoutMultiplier(int category);
+
+// The largest multiplier any hand pays.
+inline constexpr int TopPayoutMultiplier = 1000;
+
+// The balance after the hand is paid: balance + bet x multiplier, or
+// nullopt when that cannot be held.
+std::optional<Money> settledBalance(Money balance, Money bet, int category);
+
+// True when even the top payout of this bet, added to the balance left
+// after the bet, can be held; the deal refuses bets for which it cannot.
+bool payoutFits(Money balanceAfterBet, Money bet);
+
+// A quick bet of share tenths of the balance: the whole part of
+// balance x share / 10, exact for every balance.
+Money quickBetAmount(Money balance, int share);
+
+} // namespace quintaro

@@ -1,0 +1,73 @@
+// The betting controls: the quick bets and the key filter of the bet box.
+
+#include "table/frm_main.h"
+
+#include "scoring/payouts.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace quintaro {
+
+void frmMain::btnBet_Click(int share) {
+    if (handRunning) {
+        return;
+    }
+    txtCurrentBet->setText(currencyText(quickBetAmount(Balance, share)));
+    btnDeal_Click();
+}
+
+void frmMain::MenuPlayBetNow_Click(int share) {
+    btnBet_Click(share);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtCurrentBet && event->type() == QEvent::KeyPress) {
+        return betKeyPress(static_cast<QKeyEvent*>(event));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// True discards the key. Only typed characters are filtered: the bet box
+// takes digits, Backspace and Tab; Enter deals. Keys that type nothing
+// (arrows, Delete, Home, End, Shift+Insert) edit as usual.
+bool frmMain::betKeyPress(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The deal may end the program; the key goes no further.
+        btnDeal_Click();
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return false;
+    default:
+        break;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool control = mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier);
+    if (control && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+        // Ctrl+letter types a control character: the clipboard shortcuts
+        // among them are refused like any other character.
+        return true;
+    }
+    const QString text = event->text();
+    if (text.isEmpty()) {
+        return false;
+    }
+    const char16_t c = text.at(0).unicode();
+    return !(text.size() == 1 && c >= u'0' && c <= u'9');
+}
+
+} // namespace quintaro

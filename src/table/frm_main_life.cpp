@@ -1,0 +1,228 @@
+// The window's life and its File and Help menus.
+
+#include "table/frm_main.h"
+
+#include "info/about.h"
+#include "info/quick_start.h"
+#include "players/frm_players.h"
+#include "players/players_file.h"
+#include "scoring/promo_panels.h"
+#include "scoring/web_links.h"
+#include "shell/app_context.h"
+#include "shell/effects.h"
+#include "shell/settings.h"
+#include "shell/timing.h"
+#include "update/update_check.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace quintaro {
+
+namespace {
+
+bool stillHere(const QPointer<frmMain>& table) {
+    return !table.isNull() && !Timing::stopping();
+}
+
+} // namespace
+
+bool frmMain::Form_Load() {
+    QPointer<frmMain> self(this);
+    CenterForm(this);
+    // The panels grow down from the top of the filler strip.
+    promo = new PromoPanels(ctx, this, lblFiller[0]->y());
+    if (!ctx.PlaySounds) {
+        MenuFileUseSound->setChecked(false);
+    }
+    repaint();
+    if (!StartUpRoutine()) {
+        return false;
+    }
+    if (ctx.ShowQuickStart) {
+        show();
+        activateWindow();
+        if (!AlreadyActivated) {
+            Form_Activate();
+            if (!stillHere(self)) {
+                return false;
+            }
+        }
+        repaint();
+        Timing::Pause(0.5);
+        if (!stillHere(self)) {
+            return false;
+        }
+        ShowQuickStartWindow(ctx, true);
+        return stillHere(self);
+    }
+    return true;
+}
+
+void frmMain::Form_Activate() {
+    QPointer<frmMain> self(this);
+    if (!AlreadyActivated) {
+        // Set first: the slide lets events run, and a second activation
+        // arriving meanwhile must not slide the window again.
+        AlreadyActivated = true;
+        SlideIn(ctx, this, QStringLiteral("LEFT"));
+        if (!stillHere(self)) {
+            return;
+        }
+    }
+    setWindowTitle(QStringLiteral("Quintaro - ") + ctx.CurrentPlayer);
+    setBalance(readMoney(ctx.CurrentBalance));
+    if (txtCurrentBet->isEnabled()) {
+        readyBetBox();
+    }
+}
+
+bool frmMain::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate && !Timing::stopping()) {
+        Form_Activate();
+    }
+    return handled;
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (Timing::stopping()) {
+        return;
+    }
+    QPointer<frmMain> self(this);
+    SaveScore();
+    if (self.isNull()) {
+        return;
+    }
+    if (ctx.endProgram) {
+        ctx.endProgram();
+    }
+}
+
+void frmMain::SaveScore() {
+    const SaveResult result =
+        savePlayerBalance(ctx.PlayersFile, ctx.DataFolder, ctx.CurrentPlayer, Balance);
+    if (!result.ok && ctx.messages != nullptr) {
+        ctx.messages->critical(
+            QString(),
+            QStringLiteral("The balance of %1 could not be saved in the file %2.\r%3")
+                .arg(ctx.CurrentPlayer, ctx.PlayersFile, result.error),
+            this);
+    }
+}
+
+void frmMain::finishHand() {
+    if (newPlayerWaiting) {
+        newPlayerWaiting = false;
+        MenuFileNewPlayer_Click();
+    }
+}
+
+void frmMain::MenuFileNewPlayer_Click() {
+    // The running hand belongs to the player who bet it: the change waits
+    // until the deal or the draw has ended.
+    if (handRunning) {
+        newPlayerWaiting = true;
+        return;
+    }
+    QPointer<frmMain> self(this);
+    SaveScore();
+    if (!stillHere(self) || !StartUpRoutine()) {
+        return;
+    }
+    if (rosterOpener) {
+        rosterOpener(ctx);
+    } else {
+        ShowRoster(ctx, true);
+    }
+    if (!stillHere(self)) {
+        return;
+    }
+    Form_Activate();
+}
+
+void frmMain::setRosterOpener(std::function<void(AppContext&)> opener) {
+    rosterOpener = std::move(opener);
+}
+
+void frmMain::MenuFileUseSound_Click() {
+    if (ctx.PlaySounds) {
+        MenuFileUseSound->setChecked(false);
+        ctx.PlaySounds = false;
+        return;
+    }
+    MenuFileUseSound->setChecked(true);
+    ctx.PlaySounds = true;
+    PlayWaveFile(ctx, QStringLiteral("deal.wav"));
+}
+
+void frmMain::MenuFileExit_Click() {
+    QPointer<frmMain> self(this);
+    SaveScore();
+    if (self.isNull()) {
+        return;
+    }
+    WriteSetting(ctx, QStringLiteral("Play Sounds"),
+                 ctx.PlaySounds ? QStringLiteral("Yes") : QStringLiteral("No"));
+    if (ctx.endProgram) {
+        ctx.endProgram();
+    }
+}
+
+void frmMain::menuContents_Click() {
+    if (ctx.help != nullptr) {
+        ctx.help->showContext(ctx.HelpFile, 1, this);
+    }
+}
+
+void frmMain::MenuHelpShowQuickStart_Click() {
+    ShowQuickStartWindow(ctx, false);
+}
+
+void frmMain::MenuHelpDonation_Click() {
+    OpenDonationPage(ctx);
+}
+
+void frmMain::MenuHelpStakewise_Click() {
+    OpenStakewisePage(ctx);
+}
+
+void frmMain::MenuHelp_Click() {
+    CheckForUpdates(ctx);
+}
+
+void frmMain::menuAbout_Click() {
+    ShowAboutBox(ctx);
+}
+
+void ShowCardTable(AppContext& ctx, bool repaintNow) {
+    QPointer<frmMain> table = qobject_cast<frmMain*>(ctx.cardTable.data());
+    if (table.isNull()) {
+        table = new frmMain(ctx);
+        ctx.cardTable = table.data();
+        // The table lives until the program ends; it goes once the event
+        // loop has been left and nothing of it is running any more.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [table] { delete table; });
+        if (!table->Form_Load() || table.isNull()) {
+            return;
+        }
+    }
+    table->show();
+    table->raise();
+    table->activateWindow();
+    if (!table->AlreadyActivated) {
+        table->Form_Activate();
+        if (table.isNull() || Timing::stopping()) {
+            return;
+        }
+    }
+    if (repaintNow) {
+        table->repaint();
+    }
+}
+
+} // namespace quintaro

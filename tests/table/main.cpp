@@ -1,0 +1,29 @@
+#include "support/test_env.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+QObject* newTestCards();
+QObject* newTestTablePlay();
+QObject* newTestTableBetting();
+QObject* newTestTableLife();
+
+// Several test classes in one executable; each runs with the shared
+// environment and all must pass.
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    quintaro::test::initTestEnvironment();
+    std::vector<std::unique_ptr<QObject>> tests;
+    tests.emplace_back(newTestCards());
+    tests.emplace_back(newTestTablePlay());
+    tests.emplace_back(newTestTableBetting());
+    tests.emplace_back(newTestTableLife());
+    int failures = 0;
+    for (const auto& test : tests) {
+        failures += QTest::qExec(test.get(), argc, argv);
+    }
+    return failures;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/money.h"
+#include "support/test_env.h"
+#include "table/frm_main.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace quintaro::test {
+
+// A loaded, shown and activated card table for one test, with a fixed seed
+// and the balance given; close() takes it down again.
+struct TableFixture {
+    std::unique_ptr<TestContext> tc;
+    QPointer<frmMain> table;
+
+    frmMain* open(Money balance = 10000, bool sounds = true);
+    void close();
+
+    AppContext& ctx() { return tc->ctx; }
+    RecordingSound& sound() { return tc->sound; }
+    ScriptedMessages& messages() { return tc->messages; }
+
+    // Puts these letters on top of the deck, the rest after them in order.
+    void stackDeck(const QString& top);
+    // Types the bet and presses Enter in the bet box.
+    void dealWithBet(const QString& betText);
+    // Marks these places (1-5) Hold by their buttons.
+    void hold(const QList<int>& places);
+    void pressKey(Qt::Key key);
+
+    QString balanceText() const;
+    QString betText() const;
+    QString status() const;
+    int picture(int place) const;
+    bool holding() const; // the Draw panel shows
+    int count(const QString& wave) const { return tc->sound.played.count(wave); }
+};
+
+} // namespace quintaro::test

@@ -1,0 +1,219 @@
+#include "table_fixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace quintaro;
+using namespace quintaro::test;
+
+namespace {
+
+const QString NoBet = QStringLiteral("Please place a bet.");
+const QString TooHigh =
+    QStringLiteral("Your bet may not exceed the amount in your account.  Would you like to bet "
+                   "all the money in your account?");
+const QString TooLarge =
+    QStringLiteral("This bet is too large for the table: a Royal Flush could not be paid out on "
+                   "it.  Please place a smaller bet.");
+
+} // namespace
+
+class TestTableBetting : public QObject {
+    Q_OBJECT
+    TableFixture f;
+
+private slots:
+    void cleanup() { f.close(); }
+
+    void quickBets_data() {
+        QTest::addColumn<qint64>("balance");
+        QTest::addColumn<int>("share");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("bet");
+        QTest::addColumn<QString>("left");
+        for (int n = 1; n <= 5; ++n) {
+            QTest::addRow("button %d at 10,000", n)
+                << qint64(10000) << n << false << QStringLiteral("$%1,000.00").arg(n)
+                << QStringLiteral(" $%1,000.00 ").arg(10 - n);
+            QTest::addRow("F%d at 10,000", n + 4)
+                << qint64(10000) << n << true << QStringLiteral("$%1,000.00").arg(n)
+                << QStringLiteral(" $%1,000.00 ").arg(10 - n);
+        }
+        QTest::newRow("10% of 15") << qint64(15) << 1 << false << "$1.00"
+                                   << " $14.00 ";
+        QTest::newRow("50% of 15") << qint64(15) << 5 << true << "$7.00"
+                                   << " $8.00 ";
+    }
+    void quickBets() {
+        QFETCH(qint64, balance);
+        QFETCH(int, share);
+        QFETCH(bool, byKey);
+        QFETCH(QString, bet);
+        QFETCH(QString, left);
+        f.open(balance);
+        if (byKey) {
+            f.pressKey(static_cast<Qt::Key>(Qt::Key_F4 + share));
+        } else {
+            QTest::mouseClick(f.table->btnBet[share], Qt::LeftButton);
+        }
+        QCOMPARE(f.betText(), bet);
+        QCOMPARE(f.balanceText(), left);
+        QVERIFY(f.holding());
+        QVERIFY(f.messages().shown.isEmpty());
+    }
+
+    void quickBetOfNothingIsRefused() {
+        f.open(9);
+        f.pressKey(Qt::Key_F5);
+        QCOMPARE(f.messages().lastText(), NoBet);
+        QCOMPARE(f.messages().shown.last().style, Messages::Style::Critical);
+        QCOMPARE(f.balanceText(), QStringLiteral(" $9.00 "));
+        QCOMPARE(f.betText(), QStringLiteral("$0.00"));
+        QVERIFY(!f.holding());
+    }
+
+    void quickBetReplacesWhatIsTyped() {
+        f.open();
+        f.table->txtCurrentBet->clear();
+        QTest::keyClicks(f.table->txtCurrentBet, QStringLiteral("123"));
+        f.pressKey(Qt::Key_F7);
+        QCOMPARE(f.betText(), QStringLiteral("$3,000.00"));
+        QCOMPARE(f.balanceText(), QStringLiteral(" $7,000.00 "));
+    }
+
+    void quickBetsWaitForTheSettlement() {
+        f.open();
+        f.dealWithBet(QStringLiteral("100"));
+        f.pressKey(Qt::Key_F5);
+        QTest::mouseClick(f.table->btnBet[2], Qt::LeftButton);
+        QCOMPARE(f.balanceText(), QStringLiteral(" $9,900.00 "));
+        QVERIFY(f.holding());
+    }
+
+    void betBoxTakesDigitsOnly() {
+        f.open();
+        QLineEdit* box = f.table->txtCurrentBet;
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("12a.5-$ "));
+        QCOMPARE(box->text(), QStringLiteral("125"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QStringLiteral("12"));
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QCOMPARE(box->text(), QStringLiteral("2"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("-50"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("2"));
+    }
+
+    void enterDealsTheTypedAmount() {
+        f.open();
+        f.table->txtCurrentBet->clear();
+        QTest::keyClicks(f.table->txtCurrentBet, QStringLiteral("250"));
+        QTest::keyClick(f.table->txtCurrentBet, Qt::Key_Enter);
+        QCOMPARE(f.balanceText(), QStringLiteral(" $9,750.00 "));
+        QCOMPARE(f.betText(), QStringLiteral("$250.00"));
+    }
+
+    void betChecks_data() {
+        QTest::addColumn<qint64>("balance");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QString>("message"); // the last one shown, if any
+        QTest::addColumn<bool>("dealt");
+        QTest::addColumn<QString>("balanceAfter");
+        QTest::addColumn<QString>("betAfter");
+        QTest::newRow("whole balance")
+            << qint64(10000) << "10000" << QList<bool>{} << "" << true << " $0.00 "
+            << "$10,000.00";
+        QTest::newRow("too high, bet all")
+            << qint64(10000) << "20000" << QList<bool>{true} << TooHigh << true << " $0.00 "
+            << "$10,000.00";
+        QTest::newRow("too high, declined")
+            << qint64(10000) << "20000" << QList<bool>{false} << TooHigh << false << " $10,000.00 "
+            << "20000";
+        QTest::newRow("empty") << qint64(10000) << "" << QList<bool>{} << NoBet << false
+                               << " $10,000.00 "
+                               << "$0.00";
+        QTest::newRow("not a number")
+            << qint64(10000) << "abc" << QList<bool>{} << NoBet << false << " $10,000.00 "
+            << "$0.00";
+        QTest::newRow("pasted negative")
+            << qint64(10000) << "-50" << QList<bool>{} << NoBet << false << " $10,000.00 "
+            << "-50";
+        QTest::newRow("pasted negative currency")
+            << qint64(10000) << "($50.00)" << QList<bool>{} << NoBet << false << " $10,000.00 "
+            << "($50.00)";
+        QTest::newRow("top payout cannot be held")
+            << qint64(10000000000000000LL) << "10000000000000000" << QList<bool>{} << TooLarge
+            << false << " $10,000,000,000,000,000.00 "
+            << "10000000000000000";
+        QTest::newRow("large bet that can be paid")
+            << qint64(10000000000000000LL) << "5000000000000000" << QList<bool>{} << "" << true
+            << " $5,000,000,000,000,000.00 "
+            << "$5,000,000,000,000,000.00";
+        QTest::newRow("beyond 64 bits reads as no bet")
+            << qint64(10000) << "99999999999999999999" << QList<bool>{} << NoBet << false
+            << " $10,000.00 "
+            << "$0.00";
+    }
+    void betChecks() {
+        QFETCH(qint64, balance);
+        QFETCH(QString, typed);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QString, message);
+        QFETCH(bool, dealt);
+        QFETCH(QString, balanceAfter);
+        QFETCH(QString, betAfter);
+        f.open(balance);
+        for (bool a : answers) {
+            f.messages().answer({a});
+        }
+        f.dealWithBet(typed);
+        QCOMPARE(f.messages().lastText(), message);
+        QCOMPARE(f.messages().unanswered, 0);
+        if (!message.isEmpty()) {
+            QCOMPARE(f.messages().shown.last().title, QString());
+        }
+        QCOMPARE(f.holding(), dealt);
+        QCOMPARE(f.balanceText(), balanceAfter);
+        QCOMPARE(f.ctx().CurrentBalance, balanceAfter);
+        QCOMPARE(f.betText(), betAfter);
+        QCOMPARE(int(f.table->HandsSinceShuffle), dealt ? 1 : 0);
+        if (!dealt) {
+            // Ready for another try.
+            QVERIFY(f.table->txtCurrentBet->isEnabled());
+            QVERIFY(f.table->txtCurrentBet->hasFocus());
+            QCOMPARE(f.table->txtCurrentBet->selectedText(), betAfter);
+            QCOMPARE(f.count(QStringLiteral("deal.wav")), 0);
+        }
+    }
+
+    void outOfMoneyAtTheDeal_data() {
+        QTest::addColumn<bool>("newGame");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void outOfMoneyAtTheDeal() {
+        QFETCH(bool, newGame);
+        f.open(0);
+        f.messages().answer({newGame});
+        f.dealWithBet(QStringLiteral("100"));
+        QCOMPARE(f.messages().shown.size(), 1);
+        QCOMPARE(f.messages().shown[0].style, Messages::Style::Question);
+        QVERIFY(!f.holding());
+        QCOMPARE(f.balanceText(),
+                 newGame ? QStringLiteral(" $10,000.00 ") : QStringLiteral(" $0.00 "));
+        QCOMPARE(f.betText(), newGame ? QStringLiteral("$100.00") : QStringLiteral("100"));
+        QCOMPARE(int(f.table->HandsSinceShuffle), 0);
+    }
+};
+
+QObject* newTestTableBetting() {
+    return new TestTableBetting;
+}
+
+#include "test_table_betting.moc"
