@@ -1,7 +1,214 @@
 #include "info/about.h"
 
+#include "info/chip_icon.h"
+#include "scoring/web_links.h"
+#include "shell/app_context.h"
+#include "shell/effects.h"
+#include "shell/geometry.h"
+#include "shell/timing.h"
+#include "shell/widgets.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+
 namespace quintaro {
 
-void ShowAboutBox(AppContext&) {}
+namespace {
+
+QFont sansFont(double points, bool bold) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* textLabel(QWidget* parent, const QString& text, const QRect& place, const QFont& font,
+                  const char* colour) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    label->setGeometry(place);
+    return label;
+}
+
+// Labels designed as "sized to their text" keep their top-left corner.
+void sizeToText(QLabel* label) {
+    label->resize(label->sizeHint());
+}
+
+constexpr unsigned int olive = 0x0000C0C0;
+constexpr unsigned int yellow = 0x0000FFFF;
+
+} // namespace
+
+about::about(AppContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx(context) {
+    setFixedSize(tw(6975), tw(5310));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    const QFont title = sansFont(24.0, true);
+    Label3[0] =
+        textLabel(this, QStringLiteral("Quintaro"), twRect(600, 240, 3495, 495), title, "black");
+    Label3[1] =
+        textLabel(this, QStringLiteral("Quintaro"), twRect(570, 210, 3015, 495), title, "#FFFF00");
+    for (QLabel* label : Label3) {
+        label->resize(std::max(label->width(), label->sizeHint().width()),
+                      std::max(label->height(), label->sizeHint().height()));
+    }
+    // The mark follows the end of the title, at its designed height.
+    const int titleEnd =
+        Label3[1]->x() + Label3[1]->fontMetrics().horizontalAdvance(Label3[1]->text());
+    lblTM = textLabel(this, QStringLiteral("TM"), QRect(titleEnd + 2, tw(600), tw(285), tw(195)),
+                      sansFont(8.25, true), "#FFFF00");
+    sizeToText(lblTM);
+
+    lblVersion =
+        textLabel(this, QString(), twRect(645, 720, 1170, 240), sansFont(9.75, true), "#FFFF00");
+    Label4 = textLabel(this, QStringLiteral("Copyright \u00A9 2026 The Quintaro developers"),
+                       twRect(600, 1200, 4215, 240), sansFont(9.75, false), "white");
+    Label4->setAlignment(Qt::AlignCenter);
+    sizeToText(Label4);
+    Label6 = textLabel(this, QStringLiteral("Free software under the GNU GPL v3 or later"),
+                       twRect(600, 1440, 2355, 240), sansFont(9.75, false), "white");
+    Label6->setAlignment(Qt::AlignCenter);
+    sizeToText(Label6);
+    Label1 = textLabel(
+        this,
+        QStringLiteral("Quintaro is a game for entertainment only.  No real money is wagered, won "
+                       "or paid out, and the balances in the game have no cash value.  The "
+                       "program comes with ABSOLUTELY NO WARRANTY."),
+        twRect(360, 2160, 6135, 735), sansFont(8.25, false), "white");
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const QPoint icons[5] = {{5880, 120}, {6240, 360}, {5800, 370}, {6000, 360}, {6120, 120}};
+    for (int i = 0; i < 5; ++i) {
+        Image3[i] = new ChipIcon(this);
+        Image3[i]->setGeometry(twRect(icons[i].x(), icons[i].y(), 480, 480));
+    }
+
+    btnStakewise = new SSCommand(this);
+    btnStakewise->setGeometry(twRect(480, 3120, 6015, 1215));
+    btnStakewise->setFocusPolicy(Qt::NoFocus);
+    btnStakewise->hide();
+    connect(btnStakewise, &SSCommand::clicked, this, [this] { OpenStakewisePage(ctx); });
+
+    pnlStakewise = new SSPanel(this);
+    pnlStakewise->setGeometry(twRect(600, 3240, 5775, 1005));
+    pnlStakewise->setFont(sansFont(9.75, true));
+    pnlStakewise->setBackColor(vbColor(olive));
+    pnlStakewise->setCaption(QStringLiteral(
+        "If you would like to take your poker playing skills to the next level, click here to "
+        "visit our web site and learn about our award-winning game of \"Stakewise\"."));
+    pnlStakewise->setCursor(Qt::PointingHandCursor);
+    pnlStakewise->hide();
+    connect(pnlStakewise, &SSPanel::clicked, this, [this] { OpenStakewisePage(ctx); });
+
+    OK = new SSCommand(this);
+    OK->setText(QStringLiteral("&Ok"));
+    OK->setFont(sansFont(12.0, false));
+    OK->setGeometry(twRect(3000, 4560, 855, 495));
+    connect(OK, &SSCommand::clicked, this, &about::OK_Click);
+
+    Form_Load();
+}
+
+void about::Form_Load() {
+    btnStakewise->lower();
+    CenterForm(this);
+}
+
+void about::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), vbColor(0x00800000));
+    paintGradient(p, size(), aboutGradient());
+    // The dialog frame a window manager would have drawn.
+    p.setPen(QColor(0x80, 0x80, 0xFF));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+bool about::event(QEvent* event) {
+    const bool result = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate) {
+        // Run after the activation has been delivered: the motion lets
+        // events run, and the window may be gone before it ends.
+        QMetaObject::invokeMethod(this, &about::Form_Activate, Qt::QueuedConnection);
+    }
+    return result;
+}
+
+void about::setPanelHeight(int units) {
+    pnlStakewise->resize(pnlStakewise->width(), scaleUnits(units, height()));
+}
+
+void about::Form_Activate() {
+    lblVersion->setText(QStringLiteral("Version ") + ctx.AppVersion);
+    sizeToText(lblVersion);
+    update();
+    if (closing) {
+        return;
+    }
+
+    // An activation during a running animation starts a new one; the old
+    // one stops at its next pause, as it does when the box closes or goes.
+    const int run = ++animationRun;
+    const QPointer<about> self(this);
+    const auto stop = [&] {
+        return self.isNull() || Timing::stopping() || self->closing || self->animationRun != run;
+    };
+    setPanelHeight(0);
+    btnStakewise->show();
+    pnlStakewise->show();
+    for (int h = 1; h <= 95; h += 5) {
+        setPanelHeight(h);
+        Timing::Pause(0.01);
+        if (stop()) {
+            return;
+        }
+    }
+    for (int blink = 0; blink < 7; ++blink) {
+        for (const unsigned int colour : {olive, yellow, olive}) {
+            pnlStakewise->setBackColor(vbColor(colour));
+            Timing::Pause(0.1);
+            if (stop()) {
+                return;
+            }
+        }
+    }
+    ++animationsDone;
+}
+
+void about::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && OK->isVisible()) {
+        OK_Click();
+        return;
+    }
+    event->ignore();
+}
+
+void about::OK_Click() {
+    if (closing) {
+        return;
+    }
+    closing = true;
+    const QPointer<about> self(this);
+    SlideOut(ctx, this, QStringLiteral("UP"));
+    if (self.isNull() || Timing::stopping()) {
+        return;
+    }
+    accept();
+}
+
+void ShowAboutBox(AppContext& ctx) {
+    // Parented to the window it was opened from, so that it stays over it
+    // and out of the task bar; that window may go while the box is open.
+    const QPointer<about> box = new about(ctx, QApplication::activeWindow());
+    box->exec();
+    delete box.data();
+}
 
 } // namespace quintaro

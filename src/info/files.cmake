@@ -1,5 +1,6 @@
 # Files of the info subsystem
 target_sources(quintaro_gui PRIVATE
   info/about.h info/about.cpp
+  info/chip_icon.h info/chip_icon.cpp
   info/quick_start.h info/quick_start.cpp
 )

@@ -1,7 +1,233 @@
 #include "info/quick_start.h"
 
+#include "info/chip_icon.h"
+#include "shell/app_context.h"
+#include "shell/effects.h"
+#include "shell/geometry.h"
+#include "shell/settings.h"
+#include "shell/timing.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
 namespace quintaro {
 
-void ShowQuickStartWindow(AppContext&, bool) {}
+namespace {
+
+bool alreadyActivated = false;
+QPointer<QuickStart> openWindow;
+
+QFont liberationSans(double points, bool underline = false) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points);
+    font.setUnderline(underline);
+    return font;
+}
+
+// A paragraph keeps its place and width and grows downward with its text.
+QLabel* paragraph(QWidget* parent, int left, int top, int width, int height, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(liberationSans(11.25));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setStyleSheet(QStringLiteral("color: black;"));
+    label->setGeometry(twRect(left, top, width, height));
+    label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
+    return label;
+}
+
+} // namespace
+
+QuickStart::QuickStart(AppContext& context)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx(context) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Quick Start"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, vbColor(0x00FFFFFF));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    // The designed size is the inside of the window, so that the Close
+    // button and the check box stay whole under any title bar.
+    setFixedSize(tw(9120), tw(6600));
+    setFont(liberationSans(8.25));
+
+    auto* image = new ChipIcon(this);
+    image->setGeometry(twRect(120, 120, 480, 480));
+
+    Label1[2] = paragraph(
+        this, 960, 480, 6990, 765,
+        QStringLiteral("Quintaro is a video poker game where you pit your luck and skills "
+                       "against the computer (which flawlessly serves as the luck of the draw).  "
+                       "The rules are the same as for Five Card Draw Poker, Jacks or Better."));
+    Label1[3] = paragraph(
+        this, 960, 1560, 7230, 2040,
+        QStringLiteral(
+            "The first step is to place a bet.  To enable quick play, either clickable buttons "
+            "or keyboard shortcuts (which may be helpful if you are using a laptop) are "
+            "available so you can quickly place bets and deal/draw cards.  With each new hand, "
+            "you are dealt 5 cards and may discard up to 5 cards per hand.   By default the "
+            "cards are assumed to be discarded when they are first dealt so, to make play fast "
+            "and easy, you need only select the cards you wish to keep (if any) and then select "
+            "the Draw button to continue."));
+    Label1[1] = paragraph(
+        this, 960, 3960, 7110, 1530,
+        QStringLiteral(
+            "To win a hand, you must have a pair of Jacks or better. Hands and their payoffs are "
+            "listed on the screen to help you with your betting strategy.  Of course, knowledge "
+            "of winning hands is essential.  Moreover, smart players wishing to maximize their "
+            "play will use a Winning Strategy based on the cards dealt the first time, the odds "
+            "of achieving a winning hand, and the payout schedule."));
+
+    lblHelp = new QLabel(QStringLiteral("Click here to learn more."), this);
+    lblHelp->setFont(liberationSans(9.0, true));
+    lblHelp->setStyleSheet(QStringLiteral("color: #0000FF;"));
+    lblHelp->setGeometry(twRect(5160, 5280, 2175, 225));
+    lblHelp->resize(std::max(lblHelp->width(), lblHelp->sizeHint().width()),
+                    std::max(lblHelp->height(), lblHelp->sizeHint().height()));
+    lblHelp->setCursor(Qt::PointingHandCursor);
+    lblHelp->installEventFilter(this);
+
+    btnCloseWindow = new QPushButton(QStringLiteral("&Close"), this);
+    btnCloseWindow->setGeometry(twRect(600, 6120, 1215, 375));
+    connect(btnCloseWindow, &QPushButton::clicked, this, &QuickStart::btnCloseWindow_Click);
+
+    chkDoNotShowAgain = new QCheckBox(
+        QStringLiteral("Do not &show this \"Quick Start\" information automatically at startup.."),
+        this);
+    chkDoNotShowAgain->setGeometry(twRect(2520, 6120, 5295, 375));
+    chkDoNotShowAgain->resize(
+        std::max(chkDoNotShowAgain->width(), chkDoNotShowAgain->sizeHint().width()),
+        chkDoNotShowAgain->height());
+
+    flowDownward();
+    Form_Load();
+}
+
+void QuickStart::flowDownward() {
+    // The paragraphs were laid out for the metrics of another system; where
+    // ours run longer, what lies below moves down, rather than letting
+    // texts run into each other.
+    constexpr int gap = 14;
+    int below = 0;
+    for (QLabel* label : {Label1[2], Label1[3], Label1[1]}) {
+        label->move(label->x(), std::max(label->y(), below));
+        below = label->geometry().bottom() + 1 + gap;
+    }
+    lblHelp->move(lblHelp->x(), std::max(lblHelp->y(), Label1[1]->geometry().bottom() + 1 + 4));
+    const int row = std::max(btnCloseWindow->y(), lblHelp->geometry().bottom() + 1 + gap);
+    btnCloseWindow->move(btnCloseWindow->x(), row);
+    chkDoNotShowAgain->move(chkDoNotShowAgain->x(), row);
+    setFixedSize(width(), std::max(height(), btnCloseWindow->geometry().bottom() + 1 + tw(105)));
+}
+
+bool QuickStart::AlreadyActivated() {
+    return alreadyActivated;
+}
+
+void QuickStart::Form_Load() {
+    move(tw(100), tw(100));
+    if (!ctx.ShowQuickStart) {
+        chkDoNotShowAgain->setChecked(true);
+    }
+}
+
+bool QuickStart::event(QEvent* event) {
+    const bool result = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate) {
+        // Run after the activation has been delivered: the motion lets
+        // events run, and the window may be gone before it ends.
+        QMetaObject::invokeMethod(this, &QuickStart::Form_Activate, Qt::QueuedConnection);
+    }
+    return result;
+}
+
+void QuickStart::Form_Activate() {
+    if (alreadyActivated) {
+        return;
+    }
+    alreadyActivated = true;
+    SlideIn(ctx, this, QStringLiteral("DOWN"));
+}
+
+void QuickStart::btnCloseWindow_Click() {
+    if (closing) {
+        return;
+    }
+    closing = true;
+    const QPointer<QuickStart> self(this);
+    SlideOut(ctx, this, QStringLiteral("LEFT"));
+    if (self.isNull() || Timing::stopping()) {
+        return;
+    }
+    close();
+}
+
+bool QuickStart::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblHelp && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        lblHelp_Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QuickStart::lblHelp_Click() {
+    // Whatever the device count: the help follows the end of the sound.
+    PlayGameSound(ctx, QStringLiteral("deal.wav"), false);
+    if (ctx.help != nullptr) {
+        ctx.help->showContext(ctx.HelpFile, 1, ctx.owner());
+    }
+}
+
+void QuickStart::closeEvent(QCloseEvent* event) {
+    // Ending the program at once writes nothing for this window.
+    if (!Timing::stopping()) {
+        Form_Unload();
+    }
+    if (openWindow == this) {
+        openWindow = nullptr;
+    }
+    event->accept();
+}
+
+void QuickStart::Form_Unload() {
+    const bool dontShow = chkDoNotShowAgain->isChecked();
+    ctx.ShowQuickStart = !dontShow;
+    WriteSetting(ctx, QStringLiteral("Show Quick Start"),
+                 dontShow ? QStringLiteral("No") : QStringLiteral("Yes"));
+}
+
+QuickStart* OpenQuickStartWindow() {
+    return openWindow.data();
+}
+
+void ShowQuickStartWindow(AppContext& ctx, bool modal) {
+    QPointer<QuickStart> window = openWindow;
+    if (window.isNull()) {
+        window = new QuickStart(ctx);
+        openWindow = window;
+        if (modal) {
+            window->setWindowModality(Qt::ApplicationModal);
+        }
+    }
+    window->show();
+    if (window.isNull()) {
+        return;
+    }
+    window->raise();
+    window->activateWindow();
+    if (!modal || window.isNull() || Timing::stopping()) {
+        return;
+    }
+    // Waits here until the window is gone, or the program ends at once.
+    QEventLoop loop;
+    QObject::connect(window.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 } // namespace quintaro
