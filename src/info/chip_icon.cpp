@@ -36,7 +36,7 @@ void ChipIcon::paintEvent(QPaintEvent*) {
         p.drawRect(QRectF(9.0, -1.6, 3.0, 3.2));
         p.restore();
     }
-    p.setPen(QPen(QColor(0xFF, 0xE0, 0xE0), 1.0, Qt::DashLine));
+    p.setPen(QPen(QColor(0xFF, 0xC0, 0xC0), 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, 6.5, 6.5);
 
