@@ -1,0 +1,292 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and plays one hand with the
+# installed program under an X server of its own, driven by xdotool alone,
+# as a new player would: add a player, choose it, deal and draw with F12,
+# leave by File > Exit. Then checks what the game left in its data folder,
+# and that a second start while the game runs opens no window.
+#
+# Usage: play_one_hand.sh <build folder> <read_players helper>
+# Exit 77 (skipped) when the X tools are not installed.
+set -uo pipefail
+
+build=$1
+read_players=$2
+skip=77
+player="Ann Example"
+bet=100
+
+for tool in Xvfb xdotool cmake; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit $skip
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
+    kill "$game_pid" 2>/dev/null
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+  fi
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+    import -display "$DISPLAY" -window root "$build/e2e_play_one_hand.png" 2>/dev/null &&
+      echo "screen saved in $build/e2e_play_one_hand.png"
+  fi
+  if [ -f "$work/game.log" ]; then
+    echo "--- program output"
+    cat "$work/game.log"
+  fi
+  exit 1
+}
+
+step() { echo "== $*"; }
+
+# --- install ---------------------------------------------------------------
+step "installing into a temporary prefix"
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; fail "cmake --install failed"; }
+program="$prefix/bin/quintaro"
+[ -x "$program" ] || fail "no quintaro command in $prefix/bin"
+for f in quintaro qtaro.qch deal.wav; do
+  [ -f "$prefix/lib/quintaro/$f" ] || fail "$f is not in the program folder"
+done
+
+# --- X server --------------------------------------------------------------
+# Display 95 is this check's own; when it is taken the server picks one.
+step "starting Xvfb"
+if [ ! -e /tmp/.X95-lock ]; then
+  Xvfb :95 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  display=95
+else
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  display=$(tr -d '\n' <"$work/display")
+fi
+export DISPLAY=":$display"
+for _ in $(seq 100); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+
+# A fresh user: no data, settings or cache, no sound device, en_US money.
+export QT_QPA_PLATFORM=xcb
+export XDG_DATA_HOME="$work/data"
+export XDG_CONFIG_HOME="$work/config"
+export XDG_CACHE_HOME="$work/cache"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export PULSE_SERVER="unix:$work/no-sound-server"
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+data="$XDG_DATA_HOME/Quintaro"
+
+# Money as "$10,000.00"; Qt reads the locale's name, no system locale needed.
+# Started in the background; $! is the program itself.
+start_program() {
+  (
+    export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
+    exec "$program"
+  ) >"$1" 2>&1 &
+}
+
+# --- helpers ---------------------------------------------------------------
+game_running() { [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; }
+
+# The first visible window whose title matches, waiting up to $2 seconds.
+wait_window() {
+  local deadline=$((SECONDS + ${2:-30})) w
+  while [ $SECONDS -lt $deadline ]; do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    if [ -n "$w" ]; then
+      echo "$w"
+      return 0
+    fi
+    game_running || return 1
+    sleep 0.2
+  done
+  return 1
+}
+
+wait_gone() {
+  local deadline=$((SECONDS + ${2:-30}))
+  while [ $SECONDS -lt $deadline ]; do
+    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# There is no window manager: focus is given directly.
+focus() {
+  xdotool windowfocus "$1" 2>/dev/null
+  sleep 0.4
+}
+
+# The first start of a version may ask about updates when the program file
+# is old; a fresh build never is, but an old build folder may be.
+answer_version_question() {
+  local w
+  w=$(xdotool search --onlyvisible --name '^Version Check$' 2>/dev/null | head -1)
+  if [ -n "$w" ]; then
+    focus "$w"
+    xdotool key Escape
+    wait_gone '^Version Check$' 10
+  fi
+}
+
+visible_windows() { xdotool search --onlyvisible --name . 2>/dev/null | sort; }
+
+# A fingerprint of the card area of the table (cards and status panel,
+# not the blinking bet box), and a wait until it stops changing: the deal
+# and the draw are animations.
+table_picture() {
+  import -window "$table" -crop 580x220+60+40 +repage rgb:- 2>/dev/null | md5sum
+}
+wait_still() {
+  local last now
+  last=$(table_picture)
+  for _ in $(seq 40); do
+    sleep 1.5
+    now=$(table_picture)
+    if [ "$now" = "$last" ]; then
+      echo "$now"
+      return 0
+    fi
+    last=$now
+  done
+  return 1
+}
+
+# --- the run -----------------------------------------------------------------
+step "starting the installed program"
+start_program "$work/game.log"
+game_pid=$!
+
+wait_window '^Quintaro Players$' 60 >/dev/null || fail "the roster window did not open"
+
+step "adding the first player"
+dialog=$(wait_window "^Add Player's Name$" 30) || fail "the add dialog did not open for an empty roster"
+focus "$dialog"
+xdotool type --delay 40 "$player"
+xdotool key Return
+wait_gone "^Add Player's Name$" 20 || fail "the add dialog did not close"
+sleep 1
+answer_version_question
+
+step "a second start while the game runs"
+before=$(visible_windows)
+start_program "$work/second.log"
+second_pid=$!
+for _ in $(seq 300); do
+  kill -0 "$second_pid" 2>/dev/null || break
+  sleep 0.2
+done
+if kill -0 "$second_pid" 2>/dev/null; then
+  kill "$second_pid"
+  fail "the second start did not end"
+fi
+wait "$second_pid"
+second=$?
+[ $second -eq 0 ] || fail "the second start ended with $second"
+sleep 1
+after=$(visible_windows)
+[ "$before" = "$after" ] || fail "the second start changed the windows: [$before] -> [$after]"
+game_running || fail "the first copy ended"
+
+step "choosing the player"
+roster=$(wait_window '^Quintaro Players$' 10) || fail "the roster window is gone"
+focus "$roster"
+# Home makes the first entry current, Space selects it, Enter chooses it.
+xdotool key Home space Return
+table=$(wait_window "^Quintaro - $player\$" 15)
+if [ -n "$table" ]; then
+  echo "chosen with the keyboard"
+else
+  # Keys went elsewhere: close any message and double-click the first entry.
+  msg=$(xdotool search --onlyvisible --name '^No Player Selected$' 2>/dev/null | head -1)
+  if [ -n "$msg" ]; then
+    focus "$msg"
+    xdotool key Return
+    wait_gone '^No Player Selected$' 10
+  fi
+  focus "$roster"
+  xdotool mousemove --window "$roster" 60 107 click --repeat 2 --delay 80 1
+  table=$(wait_window "^Quintaro - $player\$" 30) || fail "choosing the player opened no card table"
+  echo "chosen with a double click"
+fi
+
+quick=$(wait_window '^Quick Start$' 20) || fail "the Quick Start window did not open at the first start"
+focus "$quick"
+xdotool key alt+c
+wait_gone '^Quick Start$' 20 || fail "the Quick Start window did not close"
+
+step "dealing and drawing with F12"
+command -v import >/dev/null || fail "ImageMagick's import is needed to see the cards"
+focus "$table"
+waiting=$(wait_still) || fail "the card table does not come to rest"
+xdotool type --delay 60 "$bet"
+xdotool key F12
+sleep 1
+dealt=$(wait_still) || fail "the deal does not come to rest"
+[ "$dealt" != "$waiting" ] || fail "F12 dealt no cards"
+focus "$table"
+xdotool key F12
+sleep 1
+drawn=$(wait_still) || fail "the draw does not come to rest"
+[ "$drawn" != "$dealt" ] || fail "F12 drew no cards"
+game_running || fail "the game ended during the hand"
+
+step "leaving by File > Exit"
+focus "$table"
+xdotool key alt+f
+sleep 0.8
+xdotool key x
+for _ in $(seq 150); do
+  game_running || break
+  sleep 0.2
+done
+game_running && fail "File > Exit did not end the program"
+wait "$game_pid"
+code=$?
+game_pid=""
+[ $code -eq 0 ] || fail "the program ended with $code"
+
+# --- what it left ------------------------------------------------------------
+step "checking the data folder"
+[ -f "$data/players.dat" ] || fail "no players.dat in $data"
+records=$("$read_players" "$data/players.dat") || fail "players.dat cannot be read"
+echo "$records"
+[ "$(printf '%s\n' "$records" | wc -l)" -eq 1 ] || fail "players.dat should hold one player"
+name=${records%%$'\t'*}
+balance=${records#*$'\t'}
+[ "$name" = "$player" ] || fail "players.dat holds '$name', not '$player'"
+# The bet is taken at the deal and the hand pays bet times its multiplier.
+ok=0
+for multiplier in 0 1 2 3 5 8 11 50 200 1000; do
+  expected=$((10000 - bet + bet * multiplier)).00
+  [ "$balance" = "$expected" ] && ok=1
+done
+[ $ok -eq 1 ] || fail "balance $balance is no result of one hand with a bet of $bet"
+
+[ -f "$data/QTARO.INI" ] || fail "no QTARO.INI in $data"
+grep -q $'^Play Sounds=Yes\r$' "$data/QTARO.INI" || fail "QTARO.INI holds no 'Play Sounds=Yes' line"
+grep -q $'^\\[Quintaro\\]\r$' "$data/QTARO.INI" || fail "QTARO.INI has no [Quintaro] section"
+
+echo "PASS: one hand played, $player left with $balance"
