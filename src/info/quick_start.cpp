@@ -168,9 +168,12 @@ void QuickStart::btnCloseWindow_Click() {
 }
 
 bool QuickStart::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lblHelp && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        lblHelp_Click();
+    if (watched == lblHelp && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            lblHelp->rect().contains(mouse->position().toPoint())) {
+            lblHelp_Click();
+        }
         return true;
     }
     return QWidget::eventFilter(watched, event);
