@@ -2,6 +2,7 @@
 
 #include "quintaro_config.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -37,8 +38,7 @@ QChar charOf(int code) {
     return QChar(static_cast<char16_t>(code));
 }
 
-int hexDigit(QChar c) {
-    const char16_t u = c.unicode();
+int hexDigit(char16_t u) {
     if (u >= '0' && u <= '9') {
         return u - '0';
     }
@@ -51,16 +51,24 @@ int hexDigit(QChar c) {
     return -1;
 }
 
+constexpr char16_t codeUnit(QChar c) {
+    return c.unicode();
+}
+constexpr char16_t codeUnit(char c) {
+    return static_cast<unsigned char>(c);
+}
+
 // A group with its blanks removed, read by its leading hex digits (a group
 // without any reads as 0). Groups hold two characters, so values stay
 // within 0..255.
-int readHex(QStringView group) {
+template <typename View> int readHex(View group) {
     int value = 0;
-    for (QChar c : group) {
-        if (c == QLatin1Char(' ')) {
+    for (auto c : group) {
+        const char16_t u = codeUnit(c);
+        if (u == ' ') {
             continue;
         }
-        const int d = hexDigit(c);
+        const int d = hexDigit(u);
         if (d < 0) {
             break;
         }
@@ -73,7 +81,7 @@ constexpr char kUpperHex[] = "0123456789ABCDEF";
 
 class KeyStepper {
 public:
-    explicit KeyStepper(const QString& key) : codes(toWindows1252(key)) {}
+    explicit KeyStepper(QByteArray keyCodes) : codes(std::move(keyCodes)) {}
     // The key position steps before each use: first character first, and
     // after the last one the key starts over.
     int next() {
@@ -101,7 +109,7 @@ QString encipher(const QString& key, const QString& text, const UniformSource& r
     result.append(QLatin1Char(kUpperHex[seed / 16]));
     result.append(QLatin1Char(kUpperHex[seed % 16]));
 
-    KeyStepper key_(key);
+    KeyStepper key_(toWindows1252(key));
     int prev = seed;
     for (char byte : plain) {
         const int p = static_cast<unsigned char>(byte);
@@ -114,20 +122,20 @@ QString encipher(const QString& key, const QString& text, const UniformSource& r
     return result;
 }
 
-QString decipher(const QString& key, const QString& text) {
+template <typename View> QString decipher(View text, const QByteArray& keyCodes) {
     QString result;
     if (text.size() < 3) {
         return result;
     }
-    result.reserve((text.size() - 1) / 2);
-    const QStringView view(text);
-    int prev = readHex(view.first(2));
-    KeyStepper key_(key);
-    for (qsizetype i = 2; i < view.size(); i += 2) {
-        const int c = readHex(view.mid(i, 2));
+    result.resize((text.size() - 1) / 2);
+    int prev = readHex(text.first(2));
+    KeyStepper key_(keyCodes);
+    qsizetype out = 0;
+    for (qsizetype i = 2; i < text.size(); i += 2) {
+        const int c = readHex(text.sliced(i, std::min<qsizetype>(2, text.size() - i)));
         const int d = c ^ key_.next();
         const int p = d <= prev ? 255 + d - prev : d - prev;
-        result.append(charOf(p));
+        result[out++] = charOf(p);
         prev = c;
     }
     return result;
@@ -167,9 +175,13 @@ QString CryptText(const QString& mode, const QString& key, const QString& text,
         return encipher(key, text, random);
     }
     if (mode == QLatin1String("D")) {
-        return decipher(key, text);
+        return decipher(QStringView(text), toWindows1252(key));
     }
     return {};
+}
+
+QString decipherLine(QByteArrayView line, const QByteArray& keyCodes) {
+    return decipher(line, keyCodes);
 }
 
 QString CipherKey() {

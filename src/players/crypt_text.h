@@ -24,6 +24,11 @@ UniformSource clockSeededSource();
 QString CryptText(const QString& mode, const QString& key, const QString& text,
                   const UniformSource& random);
 
+// CryptText("D", key, line) for a line as it stands in the file, with the
+// key already in Windows-1252 codes; spares a long roster one conversion
+// per line.
+QString decipherLine(QByteArrayView line, const QByteArray& keyCodes);
+
 // The key the program enciphers every line with, from the build settings.
 QString CipherKey();
 

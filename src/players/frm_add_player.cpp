@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 namespace quintaro {
 
 namespace {
@@ -75,6 +77,10 @@ void frmAddPlayer::btnOkCancel_Click(int index) {
     if (unloading) {
         return;
     }
+    if (rolling) {
+        pendingClick = index;
+        return;
+    }
     if (index == 0) {
         ctx.CurrentPlayer = txtPlayerName->text().trimmed();
     }
@@ -104,8 +110,12 @@ void frmAddPlayer::changeEvent(QEvent* event) {
         rolling = true;
         QPointer<frmAddPlayer> self(this);
         RollOpen(ctx, this, QStringLiteral("DOWN"));
-        if (!self.isNull()) {
-            rolling = false;
+        if (self.isNull()) {
+            return;
+        }
+        rolling = false;
+        if (pendingClick >= 0) {
+            btnOkCancel_Click(std::exchange(pendingClick, -1));
         }
     });
 }

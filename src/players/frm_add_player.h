@@ -19,6 +19,7 @@ public:
     frmAddPlayer(AppContext& ctx, QWidget* parent);
 
     void btnOkCancel_Click(int index);
+    bool isRolling() const { return rolling; }
 
     QLineEdit* txtPlayerName = nullptr;
     SSCommand* btnOkCancel[2] = {nullptr, nullptr};
@@ -37,6 +38,7 @@ private:
     QPixmap backdrop;
     bool rolling = false;
     bool unloading = false;
+    int pendingClick = -1; // a button pressed while the dialog rolled open
 };
 
 } // namespace quintaro

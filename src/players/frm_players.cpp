@@ -179,14 +179,17 @@ void frmPlayers::LoadRoster() {
 
     const QList<PlayerRecord>& players = content.players;
     // Rosters share few distinct balances; format each of them once.
-    QHash<Money, QString> balanceTexts;
+    QHash<Money, QString> formatted;
+    QStringList balances;
     QStringList entries;
+    balances.reserve(players.size());
     entries.reserve(players.size());
     for (const PlayerRecord& player : players) {
-        auto found = balanceTexts.constFind(player.balance);
-        if (found == balanceTexts.constEnd()) {
-            found = balanceTexts.insert(player.balance, currencyText(player.balance));
+        auto found = formatted.constFind(player.balance);
+        if (found == formatted.constEnd()) {
+            found = formatted.insert(player.balance, currencyText(player.balance));
         }
+        balances.append(*found);
         entries.append(rosterEntryText(player.name, *found));
     }
 
@@ -198,7 +201,7 @@ void frmPlayers::LoadRoster() {
         }
         list->entries()->setEntries(std::move(texts), order);
     };
-    fill(LstNames, nameOrder(entries));
+    fill(LstNames, nameOrder(players, balances));
     fill(LstScores, scoreOrder(players));
 }
 

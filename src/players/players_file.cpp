@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,7 +24,7 @@ const QString kStarterBalance = QStringLiteral("10000.00");
 constexpr qsizetype kMaxNameLine = 2 + 2 * MaxNameLength;
 constexpr qsizetype kMaxBalanceLine = 2 + 2 * 40;
 
-QByteArray trimmedSpaces(const QByteArray& text) {
+QByteArrayView trimmedSpaces(QByteArrayView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text.at(begin) == ' ') {
@@ -32,7 +33,7 @@ QByteArray trimmedSpaces(const QByteArray& text) {
     while (end > begin && text.at(end - 1) == ' ') {
         --end;
     }
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
 }
 
 QString chopTrailingSpaces(QString text) {
@@ -50,7 +51,7 @@ bool isHex(char c) {
 
 // What this program writes: two hex digits of seed, then groups of hex
 // digits and blanks. Anything else (text, binary junk) is no cipher line.
-bool looksEnciphered(const QByteArray& line, qsizetype maxLength) {
+bool looksEnciphered(QByteArrayView line, qsizetype maxLength) {
     if (line.size() < 3 || line.size() > maxLength || !isHex(line.at(0)) || !isHex(line.at(1))) {
         return false;
     }
@@ -62,12 +63,17 @@ bool looksEnciphered(const QByteArray& line, qsizetype maxLength) {
     return true;
 }
 
-bool isBlank(const QByteArray& line) {
+bool hasVisibleText(const QString& name) {
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return !c.isSpace(); });
+}
+
+bool isBlank(QByteArrayView line) {
     return trimmedSpaces(line).isEmpty();
 }
 
 QList<FileLine> splitLines(const QByteArray& bytes) {
     QList<FileLine> lines;
+    lines.reserve(bytes.count('\n') + 1);
     qsizetype start = 0;
     while (start < bytes.size()) {
         const qsizetype lf = bytes.indexOf('\n', start);
@@ -180,20 +186,20 @@ PlayersFileContent parsePlayersFile(const QByteArray& bytes, const QString& key)
     }
     content.players.reserve(filled.size() / 2);
 
-    const QString decode = QStringLiteral("D");
+    const QByteArray keyCodes = toWindows1252(key);
     qsizetype at = 0;
     while (at < filled.size()) {
         const qsizetype nameIndex = filled.at(at);
-        const QByteArray nameLine = trimmedSpaces(content.lines.at(nameIndex).text);
+        const QByteArrayView nameLine = trimmedSpaces(content.lines.at(nameIndex).text);
         if (at + 1 < filled.size() && looksEnciphered(nameLine, kMaxNameLine)) {
             const qsizetype balanceIndex = filled.at(at + 1);
-            const QByteArray balanceLine = trimmedSpaces(content.lines.at(balanceIndex).text);
+            const QByteArrayView balanceLine = trimmedSpaces(content.lines.at(balanceIndex).text);
             if (looksEnciphered(balanceLine, kMaxBalanceLine)) {
-                const QString name = CryptText(decode, key, QString::fromLatin1(nameLine), {});
+                QString name = decipherLine(nameLine, keyCodes);
                 const std::optional<Money> balance =
-                    parseFileAmount(CryptText(decode, key, QString::fromLatin1(balanceLine), {}));
-                if (balance && !name.trimmed().isEmpty()) {
-                    content.players.append({name, *balance, nameIndex, balanceIndex});
+                    parseFileAmount(decipherLine(balanceLine, keyCodes));
+                if (balance && hasVisibleText(name)) {
+                    content.players.append({std::move(name), *balance, nameIndex, balanceIndex});
                     at += 2;
                     continue;
                 }

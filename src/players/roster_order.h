@@ -18,7 +18,9 @@ QString rosterEntryText(const QString& name, const QString& balanceText);
 // balances in descending name order (ignoring case).
 QList<qsizetype> scoreOrder(const QList<PlayerRecord>& players);
 
-// Player indexes in the name view's order: by entry text, ignoring case.
-QList<qsizetype> nameOrder(const QList<QString>& entryTexts);
+// Player indexes in the name view's order: by entry text (see
+// rosterEntryText) ignoring case, with balanceTexts[i] the balance shown
+// for players[i].
+QList<qsizetype> nameOrder(const QList<PlayerRecord>& players, const QList<QString>& balanceTexts);
 
 } // namespace quintaro

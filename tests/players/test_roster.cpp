@@ -1,0 +1,429 @@
+#include "players/frm_add_player.h"
+#include "players/frm_players.h"
+#include "players/players_file.h"
+#include "players/roster_list.h"
+#include "shell/timing.h"
+#include "shell/widgets.h"
+#include "support/test_env.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace quintaro;
+
+namespace {
+
+UniformSource seeds() {
+    auto next = std::make_shared<int>(0);
+    return [next] { return (++*next % 89) / 89.0; };
+}
+
+QByteArray record(const QString& name, const QString& balance) {
+    return encipherRecord(name, balance, seeds());
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QStringList fileContent(const QString& path) {
+    QStringList out;
+    for (const PlayerRecord& r : readPlayersFile(path).content.players) {
+        out << r.name + QLatin1Char('=') + QString::number(r.balance);
+    }
+    return out;
+}
+
+QStringList entryNames(RosterList* list) {
+    QStringList names;
+    for (int i = 0; i < list->entries()->rowCount(); ++i) {
+        names << list->entries()->entryText(i).section(QLatin1Char('\t'), 0, 0).trimmed();
+    }
+    return names;
+}
+
+void selectRow(RosterList* list, int row,
+               QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect) {
+    list->selectionModel()->setCurrentIndex(list->entries()->index(row), how);
+}
+
+// Runs answer on the add dialog (it is modal) once it has rolled open,
+// which it does when it becomes active.
+void whenAddDialogOpens(const test::RecordingSound& sound,
+                        std::function<void(frmAddPlayer*)> answer) {
+    const auto opened = [&sound] { return sound.played.count(QStringLiteral("ClickBg.wav")); };
+    auto tries = std::make_shared<int>(0);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [answer, tries, poll, opened, before = opened()] {
+        auto* dialog = qobject_cast<frmAddPlayer*>(QApplication::activeModalWidget());
+        if (dialog != nullptr && dialog->isVisible() && !dialog->isRolling() && opened() > before) {
+            answer(dialog);
+        } else if (++*tries < 1000) {
+            QTimer::singleShot(1, *poll);
+        } else {
+            QFAIL("the add dialog did not open");
+        }
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+void typeAndPressEnter(frmAddPlayer* dialog, const QString& text) {
+    QTest::keyClicks(dialog->txtPlayerName, text);
+    QTest::keyClick(dialog->txtPlayerName, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestRoster : public QObject {
+    Q_OBJECT
+
+    test::TestContext* tc = nullptr;
+    QPointer<frmPlayers> roster;
+
+    QString players() const { return tc->ctx.PlayersFile; }
+
+    frmPlayers* open() {
+        roster = new frmPlayers(tc->ctx);
+        roster->Form_Load();
+        roster->show();
+        roster->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(roster)); }();
+        return roster;
+    }
+
+    void writeAnnBobCy() {
+        writeBytes(players(),
+                   record("Ann", "100.00") + record("Bob", "10000.00") + record("Cy", "10000.00"));
+    }
+
+private slots:
+    void init() {
+        Timing::resetStop();
+        frmPlayers::AlreadyActivated = true;
+        QDir(test::testDataFolder()).removeRecursively();
+        QDir().mkpath(test::testDataFolder());
+        tc = new test::TestContext;
+    }
+    void cleanup() {
+        delete roster.data();
+        delete tc->ctx.cardTable.data();
+        delete tc;
+        Timing::resetStop();
+    }
+
+    void listsInBothOrders() {
+        writeAnnBobCy();
+        open();
+        QCOMPARE(entryNames(roster->LstScores), QStringList({"Cy", "Bob", "Ann"}));
+        QCOMPARE(entryNames(roster->LstNames), QStringList({"Ann", "Bob", "Cy"}));
+        QCOMPARE(roster->LstScores->entries()->entryText(0),
+                 QStringLiteral("Cy%1\t$10,000.00").arg(QString(23, QLatin1Char(' '))));
+        QVERIFY(roster->LstScores->isVisible());
+        QVERIFY(!roster->LstNames->isVisible());
+        QVERIFY(roster->MenuSortBy[1]->isChecked());
+        QVERIFY(!roster->MenuSortBy[0]->isChecked());
+        roster->MenuSortBy[0]->trigger();
+        QVERIFY(roster->LstNames->isVisible());
+        QVERIFY(!roster->LstScores->isVisible());
+        QVERIFY(roster->MenuSortBy[0]->isChecked());
+        QVERIFY(!roster->MenuSortBy[1]->isChecked());
+    }
+
+    void nameViewIgnoresCaseAndLongNamesStayWhole() {
+        const QString exact = QStringLiteral("Twenty-five characters..!");
+        const QString longer = QStringLiteral("a name that is longer than twenty-five");
+        QCOMPARE(exact.size(), 25);
+        writeBytes(players(), record("bob", "5.00") + record(exact, "6.00") +
+                                  record("Ann", "7.00") + record(longer, "8.00"));
+        open();
+        QCOMPARE(entryNames(roster->LstNames), QStringList({longer, "Ann", "bob", exact}));
+        QCOMPARE(roster->LstScores->entries()->entryText(2), exact + QStringLiteral("\t$6.00"));
+        QCOMPARE(roster->LstScores->entries()->entryText(0), longer + QStringLiteral("\t$8.00"));
+    }
+
+    void choosingAPlayer_data() {
+        QTest::addColumn<bool>("nameView");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("score view, Enter") << false << false;
+        QTest::newRow("score view, double click") << false << true;
+        QTest::newRow("name view, Enter") << true << false;
+        QTest::newRow("name view, double click") << true << true;
+    }
+    void choosingAPlayer() {
+        QFETCH(bool, nameView);
+        QFETCH(bool, doubleClick);
+        writeAnnBobCy();
+        open();
+        roster->MenuSortBy_Click(nameView ? 0 : 1);
+        RosterList* list = roster->listOnView();
+        const int row = entryNames(list).indexOf(QStringLiteral("Bob"));
+        if (doubleClick) {
+            const QRect item = list->visualRect(list->entries()->index(row));
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        } else {
+            selectRow(list, row);
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+        QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("Bob"));
+        // The card table, now open, keeps the balance in its own form.
+        QCOMPARE(readMoney(tc->ctx.CurrentBalance), Money{10000});
+        QVERIFY(tc->ctx.cardTable != nullptr && tc->ctx.cardTable->isVisible());
+        QVERIFY(tc->messages.shown.isEmpty());
+        QVERIFY(roster.isNull() || roster->isUnloaded());
+    }
+
+    void nothingChosenTellsThePlayer_data() {
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("choose") << false
+                                << "Please select a player from the list, or add a new one using "
+                                   "the \"File\" pull-down menu.";
+        QTest::newRow("delete") << true << "Please select a player from the list.";
+    }
+    void nothingChosenTellsThePlayer() {
+        QFETCH(bool, deleting);
+        QFETCH(QString, text);
+        writeAnnBobCy();
+        const QByteArray before = readBytes(players());
+        tc->ctx.CurrentPlayer = QStringLiteral("Zed");
+        open();
+        // Focus alone gives the list a focus frame, not a chosen entry.
+        roster->LstScores->setFocus();
+        if (deleting) {
+            QTest::keyClick(roster->LstScores, Qt::Key_D, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(roster->LstScores, Qt::Key_Return);
+        }
+        QCOMPARE(tc->messages.shown.size(), 1);
+        QCOMPARE(tc->messages.shown.at(0).title, QStringLiteral("No Player Selected"));
+        QCOMPARE(tc->messages.shown.at(0).text, text);
+        QCOMPARE(int(tc->messages.shown.at(0).style), int(Messages::Style::Information));
+        QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("Zed"));
+        QVERIFY(!roster->isUnloaded());
+        QCOMPARE(readBytes(players()), before);
+    }
+
+    void emptyOrMissingFileOpensTheAddDialog_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("missing, name given") << false << false;
+        QTest::newRow("empty, name given") << true << false;
+        QTest::newRow("missing, cancelled") << false << true;
+    }
+    void emptyOrMissingFileOpensTheAddDialog() {
+        QFETCH(bool, exists);
+        QFETCH(bool, cancel);
+        if (exists) {
+            writeBytes(players(), QByteArray());
+        }
+        bool rosterShown = false;
+        whenAddDialogOpens(tc->sound, [&](frmAddPlayer* dialog) {
+            rosterShown = roster != nullptr && roster->isVisible();
+            if (cancel) {
+                QTest::mouseClick(dialog->btnOkCancel[1], Qt::LeftButton);
+            } else {
+                typeAndPressEnter(dialog, QStringLiteral("Dee"));
+            }
+        });
+        roster = new frmPlayers(tc->ctx);
+        roster->Form_Load();
+        QVERIFY(rosterShown);
+        QCOMPARE(fileContent(players()), cancel ? QStringList() : QStringList{"Dee=10000"});
+        QCOMPARE(entryNames(roster->LstScores), cancel ? QStringList() : QStringList{"Dee"});
+        QCOMPARE(tc->sound.played.first(), QStringLiteral("ClickBg.wav"));
+        QCOMPARE(tc->sound.played.last(), QStringLiteral("message2.wav"));
+    }
+
+    void addDialogBehaviour() {
+        writeAnnBobCy();
+        open();
+        QString title;
+        QPoint place;
+        bool focused = false;
+        bool stillOpenAfterEscape = false;
+        int typed = 0;
+        whenAddDialogOpens(tc->sound, [&](frmAddPlayer* dialog) {
+            title = dialog->windowTitle();
+            place = dialog->frameGeometry().topLeft();
+            focused = dialog->focusWidget() == dialog->txtPlayerName;
+            QTest::keyClick(dialog->txtPlayerName, Qt::Key_Escape);
+            stillOpenAfterEscape = dialog->isVisible();
+            QTest::keyClicks(dialog->txtPlayerName, QStringLiteral("  abcdefghijklmnopqrstuvwxyz"));
+            typed = static_cast<int>(dialog->txtPlayerName->text().size());
+            QTest::mouseClick(dialog->btnOkCancel[0], Qt::LeftButton);
+        });
+        QTest::keyClick(roster->LstScores, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(title, QStringLiteral("Add Player's Name"));
+        QCOMPARE(place, QPoint(13, 13));
+        QVERIFY(focused);
+        QVERIFY(stillOpenAfterEscape);
+        QCOMPARE(typed, 25);
+        QCOMPARE(fileContent(players()).last(), QStringLiteral("abcdefghijklmnopqrstuvw=10000"));
+        QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("abcdefghijklmnopqrstuvw"));
+        QVERIFY(roster->LstScores->currentEntry() < 0);
+    }
+
+    void addingANameTwiceGivesTwoEntries() {
+        writeAnnBobCy();
+        open();
+        for (int i = 0; i < 2; ++i) {
+            whenAddDialogOpens(tc->sound, [](frmAddPlayer* d) { typeAndPressEnter(d, "  Ann "); });
+            roster->MenuFileAddPlayer->trigger();
+        }
+        QCOMPARE(entryNames(roster->LstNames), QStringList({"Ann", "Ann", "Ann", "Bob", "Cy"}));
+        QCOMPARE(fileContent(players()).mid(3), QStringList({"Ann=10000", "Ann=10000"}));
+    }
+
+    void blankNameIsCancel() {
+        writeAnnBobCy();
+        const QByteArray before = readBytes(players());
+        open();
+        whenAddDialogOpens(tc->sound, [](frmAddPlayer* d) { typeAndPressEnter(d, "    "); });
+        roster->MenuFileAddPlayer->trigger();
+        QCOMPARE(readBytes(players()), before);
+        QVERIFY(tc->ctx.CurrentPlayer.isEmpty());
+    }
+
+    void deleteFromTheScoreView_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void deleteFromTheScoreView() {
+        QFETCH(bool, yes);
+        writeAnnBobCy();
+        const QByteArray before = readBytes(players());
+        open();
+        selectRow(roster->LstScores, 1); // Bob
+        tc->messages.answer({yes});
+        roster->MenuFileDeletePlayer->trigger();
+        QCOMPARE(tc->messages.shown.size(), 1);
+        QCOMPARE(tc->messages.shown.at(0).title, QStringLiteral("Delete Player?"));
+        QCOMPARE(tc->messages.shown.at(0).text,
+                 QStringLiteral("Delete Bob and his/her score of $10,000.00 now?"));
+        QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("Bob"));
+        QCOMPARE(tc->ctx.CurrentBalance, QStringLiteral("$10,000.00"));
+        if (yes) {
+            QCOMPARE(fileContent(players()), QStringList({"Cy=10000", "Ann=100"}));
+            QCOMPARE(entryNames(roster->LstScores), QStringList({"Cy", "Ann"}));
+        } else {
+            QCOMPARE(readBytes(players()), before);
+        }
+    }
+
+    void deleteSeveralInTheNameView() {
+        writeBytes(players(), record("Dee", "1.00") + record("Ann", "2.00") + record("Cy", "3.00") +
+                                  record("Bob", "4.00"));
+        open();
+        roster->MenuSortBy_Click(0);
+        RosterList* names = roster->LstNames;
+        selectRow(names, 0);
+        selectRow(names, 3, QItemSelectionModel::Select);
+        selectRow(names, 1, QItemSelectionModel::Select);
+        QCOMPARE(names->selectedRows().size(), 3);
+        tc->messages.answer({true});
+        roster->MenuFileDeletePlayer->trigger();
+        QCOMPARE(tc->messages.lastText(),
+                 QStringLiteral("Delete Bob and his/her score of $4.00 now?"));
+        QCOMPARE(fileContent(players()), QStringList({"Cy=3"}));
+    }
+
+    void deletingTheLastPlayerOpensTheAddDialog() {
+        writeBytes(players(), record("Ann", "2.00"));
+        open();
+        selectRow(roster->LstScores, 0);
+        tc->messages.answer({true});
+        bool asked = false;
+        whenAddDialogOpens(tc->sound, [&](frmAddPlayer* d) {
+            asked = true;
+            QTest::mouseClick(d->btnOkCancel[1], Qt::LeftButton);
+        });
+        roster->MenuFileDeletePlayer->trigger();
+        QVERIFY(asked);
+        QCOMPARE(readBytes(players()), QByteArray());
+    }
+
+    // Lines the roster cannot read are neither shown nor lost.
+    void damagedLinesSurviveADelete() {
+        const QByteArray junk = "not a cipher line\r\n";
+        writeBytes(players(), record("Ann", "2.00") + junk + record("Bob", "3.00"));
+        open();
+        QCOMPARE(entryNames(roster->LstScores), QStringList({"Bob", "Ann"}));
+        selectRow(roster->LstScores, 0);
+        tc->messages.answer({true});
+        roster->MenuFileDeletePlayer->trigger();
+        QCOMPARE(fileContent(players()), QStringList({"Ann=2"}));
+        QVERIFY(readBytes(players()).endsWith(junk));
+    }
+
+    void unreadableFileIsReported() {
+        QVERIFY(QDir().mkpath(players() + QStringLiteral("/inside")));
+        open();
+        QCOMPARE(tc->messages.shown.size(), 1);
+        QCOMPARE(int(tc->messages.shown.at(0).style), int(Messages::Style::Critical));
+        QVERIFY(tc->messages.lastText().contains(players()));
+        QCOMPARE(roster->LstScores->entries()->rowCount(), 0);
+    }
+
+    void menuCommands() {
+        writeAnnBobCy();
+        open();
+        QTest::keyClick(roster->LstScores, Qt::Key_F1);
+        QCOMPARE(tc->help.shown.size(), 1);
+        QCOMPARE(tc->help.shown.at(0).file, tc->ctx.HelpFile);
+        QCOMPARE(tc->help.shown.at(0).context, 1);
+        QCOMPARE(tc->help.shown.at(0).owner, nullptr);
+
+        QVERIFY(!Timing::stopping());
+        roster->MenuFileExit->trigger();
+        QVERIFY(Timing::stopping());
+        QVERIFY(roster.isNull() || roster->isUnloaded());
+    }
+
+    void slidesInAtTheFirstActivationOfTheRunOnly() {
+        writeAnnBobCy();
+        frmPlayers::AlreadyActivated = false;
+        for (int i = 0; i < 2; ++i) {
+            open();
+            roster->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(roster));
+            QTest::qWait(20);
+            QCOMPARE(tc->sound.played, QStringList{"ClickBg.wav"});
+            delete roster.data();
+        }
+        QVERIFY(frmPlayers::AlreadyActivated);
+    }
+
+    void modalRosterReturnsWhenAPlayerIsChosen() {
+        writeAnnBobCy();
+        QTimer::singleShot(0, [] {
+            auto* shown = qobject_cast<frmPlayers*>(QApplication::activeModalWidget());
+            QVERIFY(shown != nullptr);
+            QVERIFY(shown->LstScores->isVisible());
+            selectRow(shown->LstScores, 2);
+            QTest::keyClick(shown->LstScores, Qt::Key_Return);
+        });
+        ShowRoster(tc->ctx, true);
+        QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("Ann"));
+        QCOMPARE(readMoney(tc->ctx.CurrentBalance), Money{100});
+    }
+};
+
+QUINTARO_TEST_MAIN(TestRoster)
+#include "test_roster.moc"
