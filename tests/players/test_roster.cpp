@@ -68,19 +68,24 @@ void selectRow(RosterList* list, int row,
 void whenAddDialogOpens(const test::RecordingSound& sound,
                         std::function<void(frmAddPlayer*)> answer) {
     const auto opened = [&sound] { return sound.played.count(QStringLiteral("ClickBg.wav")); };
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [answer, tries, poll, opened, before = opened()] {
-        auto* dialog = qobject_cast<frmAddPlayer*>(QApplication::activeModalWidget());
-        if (dialog != nullptr && dialog->isVisible() && !dialog->isRolling() && opened() > before) {
-            answer(dialog);
-        } else if (++*tries < 1000) {
-            QTimer::singleShot(1, *poll);
-        } else {
-            QFAIL("the add dialog did not open");
-        }
-    };
-    QTimer::singleShot(0, *poll);
+    auto* poll = new QTimer;
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, answer, opened, before = opened(), tries = 0]() mutable {
+                         auto* dialog =
+                             qobject_cast<frmAddPlayer*>(QApplication::activeModalWidget());
+                         const bool open = dialog != nullptr && dialog->isVisible() &&
+                                           !dialog->isRolling() && opened() > before;
+                         if (open || ++tries > 2000) {
+                             poll->stop();
+                             poll->deleteLater();
+                         }
+                         QVERIFY2(open || tries <= 2000, "the add dialog did not open");
+                         if (open) {
+                             answer(dialog);
+                         }
+                     });
+    poll->start();
 }
 
 void typeAndPressEnter(frmAddPlayer* dialog, const QString& text) {
@@ -370,6 +375,20 @@ private slots:
         roster->MenuFileDeletePlayer->trigger();
         QCOMPARE(fileContent(players()), QStringList({"Ann=2"}));
         QVERIFY(readBytes(players()).endsWith(junk));
+    }
+
+    void failedAddIsReported() {
+        writeAnnBobCy();
+        const QByteArray before = readBytes(players());
+        QVERIFY(QDir().mkpath(tc->ctx.DataFolder + QStringLiteral("players.tmp/inside")));
+        open();
+        whenAddDialogOpens(tc->sound, [](frmAddPlayer* d) { typeAndPressEnter(d, "Dee"); });
+        roster->MenuFileAddPlayer->trigger();
+        QCOMPARE(tc->messages.shown.size(), 1);
+        QCOMPARE(int(tc->messages.shown.at(0).style), int(Messages::Style::Critical));
+        QVERIFY(tc->messages.lastText().contains(tc->ctx.DataFolder + "players.tmp"));
+        QCOMPARE(readBytes(players()), before);
+        QCOMPARE(roster->LstScores->entries()->rowCount(), 3);
     }
 
     void unreadableFileIsReported() {
