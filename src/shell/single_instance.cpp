@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
 
@@ -15,13 +17,20 @@ namespace {
 
 const QByteArray activateMessage = QByteArrayLiteral("activate\n");
 
-// The socket lives in the temporary folder, whose paths stay short; the
-// name follows the data folder so that each user (and each test) has its
-// own.
+// The socket's name follows the data folder, so that each user (and each
+// test) has its own. It lives in the user's runtime folder, which only the
+// user may enter; where there is none, Qt's temporary folder serves and
+// the socket itself is made private.
 QString serverNameFor(const QString& dataFolder) {
     const QByteArray hash =
         QCryptographicHash::hash(dataFolder.toUtf8(), QCryptographicHash::Sha256).toHex();
-    return QStringLiteral("quintaro-") + QString::fromLatin1(hash.left(24));
+    const QString stem = QStringLiteral("quintaro-") + QString::fromLatin1(hash.left(24));
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Socket paths are short; a long runtime path would not fit.
+    if (!runtime.isEmpty() && runtime.size() < 64) {
+        return runtime + QLatin1Char('/') + stem;
+    }
+    return stem;
 }
 
 } // namespace
@@ -57,7 +66,9 @@ bool SingleInstance::claim() {
 
 void SingleInstance::listen(bool removeStale) {
     server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!QDir::isAbsolutePath(name)) {
+        server->setSocketOptions(QLocalServer::UserAccessOption);
+    }
     if (removeStale) {
         // We hold the lock, so a socket of that name was left by a copy
         // that crashed.
