@@ -1,5 +1,7 @@
 #include "shell/help_window.h"
 
+#include "shell/effects.h"
+
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
@@ -33,8 +35,10 @@ public:
     QPointer<QHelpEngineCore> engine;
 
     QVariant loadResource(int type, const QUrl& name) override {
-        if (name.scheme() == QLatin1String("qthelp")) {
-            return engine ? QVariant(engine->fileData(name)) : QVariant();
+        // Style sheets and pictures come with names relative to the topic.
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (url.scheme() == QLatin1String("qthelp")) {
+            return engine ? QVariant(engine->fileData(url)) : QVariant();
         }
         return QTextBrowser::loadResource(type, name);
     }
@@ -66,7 +70,7 @@ public:
         // roster or the table should, not the help.
         setProperty("comesForwardLast", true);
         setAttribute(Qt::WA_DeleteOnClose);
-        resize(780, 560);
+        resize(820, 600);
         auto* splitter = new QSplitter(this);
         contents = new QTreeView(splitter);
         contents->setHeaderHidden(true);
@@ -74,7 +78,7 @@ public:
         topic = new HelpBrowser(splitter);
         splitter->setStretchFactor(0, 0);
         splitter->setStretchFactor(1, 1);
-        splitter->setSizes({230, 550});
+        splitter->setSizes({260, 560});
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(splitter);
@@ -191,6 +195,9 @@ void HelpWindow::showContext(const QString& helpFile, int context, QWidget* owne
         view->showMissing(helpFile);
     }
 
+    if (!view->isVisible()) {
+        CenterForm(view);
+    }
     view->show();
     if (view->isMinimized()) {
         view->setWindowState(view->windowState() & ~Qt::WindowMinimized);

@@ -35,6 +35,8 @@ private slots:
         QCOMPARE(help.browser()->source(),
                  QUrl(QStringLiteral("qthelp://org.quintaro.quintaro.help/doc/index.html")));
         QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("Welcome to Quintaro")));
+        // The topics' style sheet comes out of the help file too.
+        QVERIFY(help.browser()->toHtml().contains(QStringLiteral("#000080")));
 
         // The contents list every topic, with the open one marked.
         QTreeView* contents = contentsOf(help);
