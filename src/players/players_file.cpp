@@ -271,8 +271,20 @@ SaveResult savePlayerBalance(const QString& playersFile, const QString& dataFold
         line.lineBreak = kLineBreak;
         ++updated;
     }
-    SaveResult result = replaceFileAtomically(playersFile, tempPath, joinLines(content.lines));
+    QByteArray bytes = joinLines(content.lines);
+    // A player whose record has gone (the file was removed or rewritten by
+    // hand while the table was open) gets it back rather than losing the
+    // balance without a word.
+    const bool addRecord = updated == 0 && !currentPlayer.trimmed().isEmpty();
+    if (addRecord) {
+        if (!bytes.isEmpty() && !bytes.endsWith('\n')) {
+            bytes.append(kLineBreak);
+        }
+        bytes.append(encipherRecord(currentPlayer, fileAmountText(balance), random, key));
+    }
+    SaveResult result = replaceFileAtomically(playersFile, tempPath, bytes);
     result.recordsUpdated = result.ok ? updated : 0;
+    result.recordAdded = result.ok && addRecord;
     return result;
 }
 

@@ -15,6 +15,7 @@ struct SaveResult {
     // Records whose balance was written (savePlayerBalance): 0 means the
     // current player has no record in the file and the balance was not kept.
     int recordsUpdated = 0;
+    bool recordAdded = false; // the player had no record and got one
 };
 
 // One line as it stands in the file: its bytes and the break that ended
@@ -64,8 +65,9 @@ QByteArray encipherRecord(const QString& name, const QString& balanceText,
                           const UniformSource& random, const QString& key = CipherKey());
 
 // Writes balance into every record of currentPlayer (exact name, with case).
-// A missing file is first created with "Quintarist" and 10000.00. Every
-// other line stays byte for byte, order kept. The file is replaced in one
+// A missing file is first created with "Quintarist" and 10000.00; a player
+// with no record gets one at the end. Every other line stays byte for
+// byte, order kept. The file is replaced in one
 // step through "players.tmp" in dataFolder, so it is never half-written.
 SaveResult savePlayerBalance(const QString& playersFile, const QString& dataFolder,
                              const QString& currentPlayer, Money balance);

@@ -100,19 +100,22 @@ private slots:
         QTest::addColumn<QString>("player");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("updated");
+        QTest::addColumn<bool>("added");
         QTest::newRow("Quintarist keeps the balance")
-            << "Quintarist" << QStringList{"Quintarist=4321"} << 1;
-        QTest::newRow("anyone else finds no record")
-            << "Ann" << QStringList{"Quintarist=10000"} << 0;
+            << "Quintarist" << QStringList{"Quintarist=4321"} << 1 << false;
+        QTest::newRow("anyone else gets a record of their own")
+            << "Ann" << QStringList{"Quintarist=10000", "Ann=4321"} << 0 << true;
     }
     void saveToMissingFile() {
         QFETCH(QString, player);
         QFETCH(QStringList, expected);
         QFETCH(int, updated);
+        QFETCH(bool, added);
         const SaveResult result =
             savePlayerBalance(playersPath(), dataFolder(), player, 4321, seeds());
         QVERIFY(result.ok);
         QCOMPARE(result.recordsUpdated, updated);
+        QCOMPARE(result.recordAdded, added);
         QCOMPARE(namesAndBalances(readPlayersFile(playersPath()).content), expected);
         QVERIFY(!QFile::exists(tempPath()));
     }
@@ -138,6 +141,17 @@ private slots:
         QCOMPARE(CryptText("D", CipherKey(), QString::fromLatin1(b.at(1).trimmed()), {}),
                  QStringLiteral("10000.00"));
         QVERIFY(!QFile::exists(tempPath()));
+    }
+
+    void savePutsBackAPlayerWhoseRecordHasGone() {
+        const QByteArray before = record("Bob", "200.00");
+        writeBytes(playersPath(), before);
+        const SaveResult result = savePlayerBalance(playersPath(), dataFolder(), "Ann", 777);
+        QVERIFY(result.ok);
+        QVERIFY(result.recordAdded);
+        const QByteArray after = readBytes(playersPath());
+        QVERIFY(after.startsWith(before));
+        QCOMPARE(namesAndBalances(parsePlayersFile(after)), QStringList({"Bob=200", "Ann=777"}));
     }
 
     void balancesAreSixtyFourBit() {
