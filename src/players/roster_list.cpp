@@ -101,6 +101,17 @@ void RosterList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListView::keyPressEvent(event);
+    // The arrow keys choose the entry they land on, as in a list box: the
+    // focus frame Qt puts on the first row is not a choice, so a key that
+    // lands there again must still select it.
+    const bool moves = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                       event->key() == Qt::Key_Home || event->key() == Qt::Key_End ||
+                       event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    const QModelIndex current = currentIndex();
+    if (moves && event->modifiers() == Qt::NoModifier && current.isValid() &&
+        !selectionModel()->isSelected(current)) {
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+    }
 }
 
 void RosterList::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -165,20 +165,31 @@ private slots:
     void choosingAPlayer_data() {
         QTest::addColumn<bool>("nameView");
         QTest::addColumn<bool>("doubleClick");
-        QTest::newRow("score view, Enter") << false << false;
-        QTest::newRow("score view, double click") << false << true;
-        QTest::newRow("name view, Enter") << true << false;
-        QTest::newRow("name view, double click") << true << true;
+        QTest::addColumn<bool>("arrowKeys");
+        QTest::newRow("score view, Enter") << false << false << false;
+        QTest::newRow("score view, double click") << false << true << false;
+        QTest::newRow("score view, arrow keys") << false << false << true;
+        QTest::newRow("name view, Enter") << true << false << false;
+        QTest::newRow("name view, double click") << true << true << false;
+        QTest::newRow("name view, arrow keys") << true << false << true;
     }
     void choosingAPlayer() {
         QFETCH(bool, nameView);
         QFETCH(bool, doubleClick);
+        QFETCH(bool, arrowKeys);
         writeAnnBobCy();
         open();
         roster->MenuSortBy_Click(nameView ? 0 : 1);
         RosterList* list = roster->listOnView();
         const int row = entryNames(list).indexOf(QStringLiteral("Bob"));
-        if (doubleClick) {
+        if (arrowKeys) {
+            // Bob is second in both views: Home lands on the first entry.
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Home);
+            QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(list->currentEntry(), row);
+            QTest::keyClick(list, Qt::Key_Return);
+        } else if (doubleClick) {
             const QRect item = list->visualRect(list->entries()->index(row));
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
         } else {
