@@ -157,6 +157,9 @@ private:
 
     bool dealHand();
     bool drawHand();
+    // Runs a deal or a draw with the table locked, then settles the
+    // controls unless the table went away meanwhile.
+    void runHandStep(bool (frmMain::*step)());
     bool runDealAnimation();
     bool refuseBet(const QString& text);
     void setBalance(Money amount);

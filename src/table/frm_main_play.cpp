@@ -186,11 +186,15 @@ void frmMain::btnDeal_Click() {
     if (handRunning) {
         return;
     }
+    runHandStep(&frmMain::dealHand);
+}
+
+void frmMain::runHandStep(bool (frmMain::*step)()) {
     QPointer<frmMain> self(this);
     bool alive = false;
     {
         HandGuard guard(this);
-        alive = dealHand();
+        alive = (this->*step)();
     }
     if (alive && stillHere(self)) {
         finishHand();
@@ -341,15 +345,7 @@ void frmMain::btnDraw_Click() {
     if (handRunning || btnDraw->isHidden()) {
         return;
     }
-    QPointer<frmMain> self(this);
-    bool alive = false;
-    {
-        HandGuard guard(this);
-        alive = drawHand();
-    }
-    if (alive && stillHere(self)) {
-        finishHand();
-    }
+    runHandStep(&frmMain::drawHand);
 }
 
 bool frmMain::drawHand() {

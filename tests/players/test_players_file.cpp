@@ -8,6 +8,9 @@
 
 using namespace quintaro;
 
+using quintaro::test::readBytes;
+using quintaro::test::writeBytes;
+
 namespace {
 
 UniformSource seeds() {
@@ -29,17 +32,6 @@ QString playersPath() {
 
 QString tempPath() {
     return dataFolder() + QStringLiteral("players.tmp");
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 QStringList namesAndBalances(const PlayersFileContent& content) {

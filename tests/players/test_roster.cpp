@@ -20,6 +20,9 @@
 
 using namespace quintaro;
 
+using quintaro::test::readBytes;
+using quintaro::test::writeBytes;
+
 namespace {
 
 UniformSource seeds() {
@@ -29,17 +32,6 @@ UniformSource seeds() {
 
 QByteArray record(const QString& name, const QString& balance) {
     return encipherRecord(name, balance, seeds());
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 QStringList fileContent(const QString& path) {

@@ -12,20 +12,8 @@
 
 using quintaro::test::TestContext;
 
-namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-} // namespace
+using quintaro::test::readBytes;
+using quintaro::test::writeBytes;
 
 class TestProfile : public QObject {
     Q_OBJECT

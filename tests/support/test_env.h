@@ -20,6 +20,11 @@ QString testAppFolder();  // program folder, ends in "/"
 // program folder (the fake sound only checks that they exist).
 void writeWaveStandIns(const QString& folder);
 
+// Whole-file helpers for fixtures; a file that cannot be written fails the
+// running test.
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+
 // A context with stand-in services, folders of this process, sounds on.
 struct TestContext {
     ScriptedMessages messages;
