@@ -109,9 +109,8 @@ void frmPlayers::buildControls() {
         connect(list, &RosterList::chooseRequested, this, [this, list] { choosePlayer(list); });
     }
 
-    auto* image1 = new QLabel(client);
+    auto* image1 = new EmblemView(client);
     image1->setGeometry(twRect(240, 240, 720, 720));
-    image1->setPixmap(playersEmblem(tw(720), devicePixelRatioF()));
 }
 
 void frmPlayers::buildMenus() {

@@ -134,6 +134,15 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
                text);
 }
 
+void EmblemView::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (picture.isNull() || picture.devicePixelRatio() != ratio) {
+        picture = playersEmblem(width(), ratio);
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, picture);
+}
+
 QPixmap playersEmblem(int size, qreal devicePixelRatio) {
     QPixmap picture(QSize(size, size) * devicePixelRatio);
     picture.setDevicePixelRatio(devicePixelRatio);

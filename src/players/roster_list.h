@@ -84,4 +84,19 @@ private:
 // The small picture in the corner of the roster and the add dialog.
 QPixmap playersEmblem(int size, qreal devicePixelRatio);
 
+// Shows playersEmblem at the widget's size. The picture is drawn at the
+// first paint, not when the window is built: drawing the cards loads a
+// font of their own, which would otherwise hold up the window's opening.
+class EmblemView : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture;
+};
+
 } // namespace quintaro
