@@ -15,11 +15,13 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 namespace quintaro {
 
@@ -92,6 +94,12 @@ int Main(QApplication& app) {
     }
     QObject::connect(&instance, &SingleInstance::activationRequested, &instance,
                      [&ctx] { bringForward(findWindowTitled(ctx.AppTitle)); });
+
+    // The roster's layout needs the font configuration before its window
+    // can be shown, and reading it takes a good part of the start. Another
+    // core reads it while the rest is set up; the font database waits for
+    // it if it is needed sooner.
+    const std::jthread fontWarmUp([] { QFontDatabase::families(); });
 
     Timing::setFactor(1.0);
     substituteFonts();
