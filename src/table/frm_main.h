@@ -157,6 +157,9 @@ private:
 
     bool dealHand();
     bool drawHand();
+    // The out-of-money question: Yes starts over (startedOver), No shows a
+    // balance of 0. False when the table went away meanwhile.
+    bool offerNewGame(bool& startedOver);
     // Runs a deal or a draw with the table locked, then settles the
     // controls unless the table went away meanwhile.
     void runHandStep(bool (frmMain::*step)());

@@ -212,21 +212,27 @@ bool frmMain::refuseBet(const QString& text) {
     return true;
 }
 
+bool frmMain::offerNewGame(bool& startedOver) {
+    QPointer<frmMain> self(this);
+    startedOver = ctx.messages->question(QString(), OutOfMoneyQuestion, this);
+    if (!stillHere(self)) {
+        return false;
+    }
+    if (startedOver) {
+        return NewGame();
+    }
+    setBalance(0);
+    return true;
+}
+
 bool frmMain::dealHand() {
     QPointer<frmMain> self(this);
     Money bet = readMoney(txtCurrentBet->text());
     const Money money = Balance;
 
     if (money <= 0) {
-        const bool again = ctx.messages->question(QString(), OutOfMoneyQuestion, this);
-        if (!stillHere(self)) {
-            return false;
-        }
-        if (again) {
-            return NewGame();
-        }
-        setBalance(0);
-        return true;
+        bool startedOver = false;
+        return offerNewGame(startedOver);
     }
     if (money < bet) {
         const bool betAll = ctx.messages->question(QString(), BetTooHighQuestion, this);
@@ -417,14 +423,11 @@ bool frmMain::CalculateWinnings() {
     if (money > 0) {
         setBalance(money);
     } else {
-        const bool again = ctx.messages->question(QString(), OutOfMoneyQuestion, this);
-        if (!stillHere(self)) {
-            return false;
+        bool startedOver = false;
+        const bool alive = offerNewGame(startedOver);
+        if (!alive || startedOver) {
+            return alive;
         }
-        if (again) {
-            return NewGame();
-        }
-        setBalance(0);
     }
     ctx.CurrentBalance = lblPlayersMoney->text();
 

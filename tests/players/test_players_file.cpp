@@ -1,4 +1,5 @@
 #include "players/players_file.h"
+#include "support/players_fixtures.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -9,17 +10,13 @@
 using namespace quintaro;
 
 using quintaro::test::readBytes;
+using quintaro::test::record;
 using quintaro::test::writeBytes;
 
 namespace {
 
 UniformSource seeds() {
-    auto next = std::make_shared<int>(0);
-    return [next] { return (++*next % 97) / 97.0; };
-}
-
-QByteArray record(const QString& name, const QString& balance) {
-    return encipherRecord(name, balance, seeds());
+    return test::steppedSeeds(97);
 }
 
 QString dataFolder() {

@@ -4,6 +4,7 @@
 #include "players/roster_list.h"
 #include "shell/timing.h"
 #include "shell/widgets.h"
+#include "support/players_fixtures.h"
 #include "support/test_env.h"
 
 #include <QAction>
@@ -21,18 +22,10 @@
 using namespace quintaro;
 
 using quintaro::test::readBytes;
+using quintaro::test::record;
 using quintaro::test::writeBytes;
 
 namespace {
-
-UniformSource seeds() {
-    auto next = std::make_shared<int>(0);
-    return [next] { return (++*next % 89) / 89.0; };
-}
-
-QByteArray record(const QString& name, const QString& balance) {
-    return encipherRecord(name, balance, seeds());
-}
 
 QStringList fileContent(const QString& path) {
     QStringList out;
