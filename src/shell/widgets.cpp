@@ -44,11 +44,6 @@ void SSPanel::setBackColor(const QColor& color) {
     update();
 }
 
-void SSPanel::setBevelWidth(int width) {
-    bevel = width;
-    update();
-}
-
 void SSPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), back);

@@ -18,7 +18,6 @@ public:
     QColor foreColor() const { return fore; }
     void setBackColor(const QColor& color);
     QColor backColor() const { return back; }
-    void setBevelWidth(int width);
 
 signals:
     void clicked();
