@@ -31,7 +31,7 @@ private:
     QString text;
     QColor fore{Qt::black};
     QColor back{0xC0, 0xC0, 0xC0};
-    int bevel = 2;
+    static constexpr int bevel = 2;
     bool pressed = false;
 };
 
