@@ -8,13 +8,18 @@ target_sources(quintaro_gui PRIVATE
   shell/app_context.h shell/app_context.cpp
   shell/effects.h shell/effects.cpp shell/motions.cpp
   shell/geometry.h
-  shell/help_window.h shell/help_window.cpp
   shell/messages.h shell/messages.cpp
   shell/shell_services.h shell/shell_services.cpp
   shell/single_instance.h shell/single_instance.cpp
   shell/settings.h shell/settings.cpp
-  shell/sound.h shell/sound.cpp
+  shell/modules.h shell/modules.cpp
+  shell/plugin_host.h
+  shell/sound.h
   shell/startup.h shell/startup.cpp
   shell/timing.h shell/timing.cpp
   shell/widgets.h shell/widgets.cpp
 )
+target_sources(quintaro_sound_impl PRIVATE shell/qt_sound.h shell/qt_sound.cpp)
+target_sources(quintaro_sound_module PRIVATE shell/sound_module.cpp)
+target_sources(quintaro_help_impl PRIVATE shell/help_window.h shell/help_window.cpp)
+target_sources(quintaro_help_module PRIVATE shell/help_module.cpp)

@@ -1,7 +1,5 @@
 #include "shell/help_window.h"
 
-#include "shell/effects.h"
-
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
@@ -140,7 +138,7 @@ QString helpTopicForContext(int context) {
     return contextTopics().value(context, QStringLiteral("index.html"));
 }
 
-HelpWindow::HelpWindow() = default;
+HelpWindow::HelpWindow(const PluginHost& host) : host(host) {}
 
 HelpWindow::~HelpWindow() {
     delete view.data();
@@ -195,8 +193,8 @@ void HelpWindow::showContext(const QString& helpFile, int context, QWidget* owne
         view->showMissing(helpFile);
     }
 
-    if (!view->isVisible()) {
-        CenterForm(view);
+    if (!view->isVisible() && host.centerWindow != nullptr) {
+        host.centerWindow(view);
     }
     view->show();
     if (view->isMinimized()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/plugin_host.h"
 #include "shell/shell_services.h"
 
 #include <QPointer>
@@ -22,10 +23,11 @@ QString helpTopicForContext(int context);
 
 // The help viewer: a window of our own with the contents beside the topic,
 // reading the compiled help file through the Qt help engine. Nothing is
-// loaded until help is first asked for, so start-up stays quick.
+// loaded until help is first asked for, so start-up stays quick; it lives
+// in the help module.
 class HelpWindow : public HelpViewer {
 public:
-    HelpWindow();
+    explicit HelpWindow(const PluginHost& host);
     ~HelpWindow() override;
 
     void showContext(const QString& helpFile, int context, QWidget* owner) override;
@@ -38,6 +40,7 @@ public:
 private:
     bool loadHelpFile(const QString& helpFile);
 
+    PluginHost host;
     std::unique_ptr<QTemporaryDir> collectionFolder;
     std::unique_ptr<QHelpEngine> engine;
     QString loadedFile;

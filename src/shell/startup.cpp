@@ -4,12 +4,11 @@
 #include "quintaro_config.h"
 #include "shell/app_context.h"
 #include "shell/folders.h"
-#include "shell/help_window.h"
 #include "shell/messages.h"
+#include "shell/modules.h"
 #include "shell/settings.h"
 #include "shell/shell_services.h"
 #include "shell/single_instance.h"
-#include "shell/sound.h"
 #include "shell/timing.h"
 #include "update/update_check.h"
 
@@ -115,10 +114,10 @@ int Main(QApplication& app) {
     MoveOldData(ctx.AppFolder, ctx.DataFolder);
     ReadSettings(ctx);
 
-    QtSound sound;
+    ModuleSound sound(ctx.AppFolder);
     QtMessages messages;
     QtShell shell;
-    HelpWindow help;
+    ModuleHelp help(ctx.AppFolder, messages);
     ctx.sound = &sound;
     ctx.messages = &messages;
     ctx.shell = &shell;

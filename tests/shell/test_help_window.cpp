@@ -1,4 +1,5 @@
 #include "shell/help_window.h"
+#include "shell/modules.h"
 #include "support/test_env.h"
 
 #include <QAbstractItemModel>
@@ -26,7 +27,7 @@ class TestHelpWindow : public QObject {
     Q_OBJECT
 private slots:
     void contextOneOpensTheWelcomeTopic() {
-        HelpWindow help;
+        HelpWindow help(quintaro::programHost());
         QVERIFY(help.window() == nullptr);
         help.showContext(helpFile, 1, nullptr);
         QVERIFY(help.window() != nullptr);
@@ -57,7 +58,7 @@ private slots:
     }
 
     void missingFileIsToldInTheWindow() {
-        HelpWindow help;
+        HelpWindow help(quintaro::programHost());
         const QString missing = quintaro::test::testAppFolder() + "gone/qtaro.qch";
         help.showContext(missing, 1, nullptr);
         QVERIFY(help.window()->isVisible());
@@ -71,7 +72,7 @@ private slots:
     }
 
     void windowFollowsItsOwner() {
-        HelpWindow help;
+        HelpWindow help(quintaro::programHost());
         auto table = std::make_unique<QWidget>();
         table->show();
         help.showContext(helpFile, 1, table.get());

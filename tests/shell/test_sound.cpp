@@ -5,7 +5,8 @@
 
 #include "shell/app_context.h"
 #include "shell/effects.h"
-#include "shell/sound.h"
+#include "shell/modules.h"
+#include "shell/qt_sound.h"
 #include "support/test_env.h"
 
 #include <QElapsedTimer>
@@ -80,7 +81,7 @@ QByteArray makeWave(quint16 tag, quint16 channels, quint32 rate, quint16 bits, i
 // The real service, counting what reaches it.
 class CountingSound : public Sound {
 public:
-    QtSound real;
+    QtSound real{programHost()};
     int plays = 0;
     int deviceCount() const override { return real.deviceCount(); }
     void playSync(const QString& path) override {
@@ -185,7 +186,7 @@ private slots:
             QSKIP("no PulseAudio server was started for this run (QUINTARO_AUDIO_SERVER is not 1)");
         }
         QFETCH(QString, name);
-        QtSound sound;
+        QtSound sound(programHost());
         QVERIFY(sound.deviceCount() >= 1);
 
         const QString path = waveFolder() + name;

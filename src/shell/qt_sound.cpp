@@ -1,6 +1,4 @@
-#include "shell/sound.h"
-
-#include "shell/timing.h"
+#include "shell/qt_sound.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
@@ -114,7 +112,7 @@ WaveClip readWaveClip(const QString& path) {
     return {};
 }
 
-QtSound::QtSound() = default;
+QtSound::QtSound(const PluginHost& host) : host(host) {}
 
 QtSound::~QtSound() = default;
 
@@ -122,8 +120,12 @@ int QtSound::deviceCount() const {
     return static_cast<int>(QMediaDevices::audioOutputs().size());
 }
 
+bool QtSound::stopping() const {
+    return host.stopping != nullptr && host.stopping();
+}
+
 void QtSound::playSync(const QString& path) {
-    if (!QFileInfo(path).isFile() || Timing::stopping()) {
+    if (!QFileInfo(path).isFile() || stopping()) {
         return;
     }
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
@@ -170,7 +172,7 @@ void QtSound::playSync(const QString& path) {
     QElapsedTimer clock;
     clock.start();
     const auto feed = [&] {
-        if (Timing::stopping() || sink.state() == QAudio::StoppedState ||
+        if (stopping() || sink.state() == QAudio::StoppedState ||
             clock.elapsed() > length + StallGuardMs) {
             loop.quit();
             return;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shell/plugin_host.h"
+#include "shell/shell_services.h"
+#include "shell/sound.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace quintaro {
+
+class Messages;
+
+// The program's own services, as lent to the modules.
+PluginHost programHost();
+
+// Sound from the sound module in the program folder, loaded the first time
+// a sound is played or the devices are counted. Without the module there
+// is no sound and no device.
+class ModuleSound : public Sound {
+public:
+    explicit ModuleSound(const QString& programFolder);
+    ~ModuleSound() override;
+
+    int deviceCount() const override;
+    void playSync(const QString& path) override;
+
+    // Loads the module if that has not been tried yet; true when it is in.
+    bool load() const;
+
+private:
+    QString folder;
+    mutable bool tried = false;
+    mutable std::unique_ptr<Sound> sound;
+};
+
+// Help from the help module in the program folder, loaded the first time
+// help is asked for. Without the module the player is told so.
+class ModuleHelp : public HelpViewer {
+public:
+    ModuleHelp(const QString& programFolder, Messages& messages);
+    ~ModuleHelp() override;
+
+    void showContext(const QString& helpFile, int context, QWidget* owner) override;
+
+private:
+    QString folder;
+    Messages& messages;
+    std::unique_ptr<HelpViewer> viewer;
+};
+
+} // namespace quintaro

@@ -1,0 +1,100 @@
+// Sound and help come from modules beside the program, loaded on first use,
+// so that starting the game loads neither Qt Multimedia nor Qt Help.
+
+#include "shell/modules.h"
+#include "support/test_env.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+
+using namespace quintaro;
+
+namespace {
+
+const QString program = QStringLiteral(QUINTARO_TEST_PROGRAM);
+const QString helpFile = QStringLiteral(QUINTARO_TEST_QCH);
+
+QString programFolder() {
+    return QFileInfo(program).absolutePath();
+}
+
+// A folder without the modules.
+QString emptyFolder() {
+    const QString folder = test::tempRoot() + QStringLiteral("/no-modules");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QWidget* visibleWindowTitled(const QString& title) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle() == title) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestModules : public QObject {
+    Q_OBJECT
+private slots:
+    void programLinksNeitherMultimediaNorHelp() {
+        QProcess readelf;
+        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), program});
+        QVERIFY(readelf.waitForFinished());
+        QCOMPARE(readelf.exitCode(), 0);
+        const QString needed = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+        QVERIFY2(needed.contains(QStringLiteral("libQt6Widgets")), qPrintable(needed));
+        QVERIFY2(!needed.contains(QStringLiteral("libQt6Multimedia")), qPrintable(needed));
+        QVERIFY2(!needed.contains(QStringLiteral("libQt6Help")), qPrintable(needed));
+    }
+
+    void soundModuleLoadsOnFirstUse() {
+        ModuleSound sound(programFolder());
+        QVERIFY(sound.load());
+        QVERIFY(sound.deviceCount() >= 0);
+        // A file that is not there returns at once, through the module too.
+        sound.playSync(emptyFolder() + QStringLiteral("/gone.wav"));
+    }
+
+    void withoutTheSoundModuleThereIsNoSound() {
+        ModuleSound sound(emptyFolder());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Sounds are off:")));
+        QCOMPARE(sound.deviceCount(), 0);
+        QVERIFY(!sound.load());
+        sound.playSync(programFolder() + QStringLiteral("/deal.wav"));
+    }
+
+    void helpModuleOpensTheHelpWindow() {
+        test::ScriptedMessages messages;
+        {
+            ModuleHelp help(programFolder(), messages);
+            help.showContext(helpFile, 1, nullptr);
+            QWidget* window = visibleWindowTitled(QStringLiteral("Quintaro Help"));
+            QVERIFY(window != nullptr);
+            QVERIFY(messages.shown.isEmpty());
+        }
+        // The viewer takes its window with it.
+        QVERIFY(visibleWindowTitled(QStringLiteral("Quintaro Help")) == nullptr);
+    }
+
+    void withoutTheHelpModuleThePlayerIsTold() {
+        test::ScriptedMessages messages;
+        ModuleHelp help(emptyFolder(), messages);
+        help.showContext(helpFile, 1, nullptr);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].style, Messages::Style::Critical);
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Quintaro Help"));
+        QVERIFY2(messages.shown[0].text.contains(QStringLiteral("could not be started")),
+                 qPrintable(messages.shown[0].text));
+        QVERIFY(visibleWindowTitled(QStringLiteral("Quintaro Help")) == nullptr);
+    }
+};
+
+QUINTARO_TEST_MAIN(TestModules)
+#include "test_modules.moc"
