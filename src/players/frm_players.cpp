@@ -28,25 +28,30 @@ const QString kCaption = QStringLiteral(
     "To select a player, double click the name, or move to the entry and then press enter.  "
     "Use the \"&File\" pull-down menu to Add/Delete players.");
 
-// The persistent image: the gradient is painted once and shown as it is.
+// The persistent image: the gradient is painted once, at the first paint
+// (and again only if the screen's pixel ratio changes), and shown as it is.
 class Backdrop : public QWidget {
 public:
-    Backdrop(QWidget* parent, const QSize& size, const QColor& back) : QWidget(parent) {
+    Backdrop(QWidget* parent, const QSize& size, const QColor& back) : QWidget(parent), back(back) {
         setFixedSize(size);
-        image = QPixmap(size * devicePixelRatioF());
-        image.setDevicePixelRatio(devicePixelRatioF());
-        image.fill(back);
-        QPainter p(&image);
-        paintGradient(p, size, rosterGradient());
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        const qreal ratio = devicePixelRatioF();
+        if (image.isNull() || image.devicePixelRatio() != ratio) {
+            image = QPixmap(size() * ratio);
+            image.setDevicePixelRatio(ratio);
+            image.fill(back);
+            QPainter p(&image);
+            paintGradient(p, size(), rosterGradient());
+        }
         QPainter p(this);
         p.drawPixmap(0, 0, image);
     }
 
 private:
+    QColor back;
     QPixmap image;
 };
 
