@@ -3,13 +3,20 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
 
-#include <memory>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace quintaro {
 
@@ -17,23 +24,96 @@ namespace {
 
 const QByteArray activateMessage = QByteArrayLiteral("activate\n");
 
-// The socket's name follows the data folder, so that each user (and each
-// test) has its own. It lives in the user's runtime folder, which only the
-// user may enter; where there is none, Qt's temporary folder serves and
-// the socket itself is made private.
-QString serverNameFor(const QString& dataFolder) {
-    const QByteArray hash =
-        QCryptographicHash::hash(dataFolder.toUtf8(), QCryptographicHash::Sha256).toHex();
-    const QString stem = QStringLiteral("quintaro-") + QString::fromLatin1(hash.left(24));
+// A folder only this user may enter: the runtime folder, or where there is
+// none, one of our own in the temporary folder, which must be a real
+// folder of this user's that nobody else can open.
+QString privateSocketFolder() {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     // Socket paths are short; a long runtime path would not fit.
     if (!runtime.isEmpty() && runtime.size() < 64) {
-        return runtime + QLatin1Char('/') + stem;
+        return runtime;
     }
-    return stem;
+    const QString folder =
+        QDir::tempPath() + QStringLiteral("/quintaro-") + QString::number(::getuid());
+    const QByteArray path = QFile::encodeName(folder);
+    ::mkdir(path.constData(), 0700);
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid() || (info.st_mode & 077) != 0) {
+        return QString();
+    }
+    return folder;
+}
+
+// The socket's name follows the data folder, so that each user (and each
+// test) has its own.
+QString serverNameFor(const QString& dataFolder) {
+    const QByteArray hash =
+        QCryptographicHash::hash(dataFolder.toUtf8(), QCryptographicHash::Sha256).toHex();
+    const QString folder = privateSocketFolder();
+    if (folder.isEmpty()) {
+        return QString();
+    }
+    return folder + QStringLiteral("/quintaro-") + QString::fromLatin1(hash.left(24));
+}
+
+// The socket address of a path; false when the path does not fit.
+bool socketAddress(const QString& name, sockaddr_un& address) {
+    const QByteArray path = QFile::encodeName(name);
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) {
+        return false;
+    }
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return true;
+}
+
+// Only a process of this user may ask us to come forward.
+bool peerIsThisUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
 }
 
 } // namespace
+
+// One connection from a later copy: it may send the short message, and
+// nothing else.
+class SingleInstance::Caller : public QObject {
+public:
+    Caller(int fd, SingleInstance* owner)
+        : QObject(owner), fd(fd), notifier(fd, QSocketNotifier::Read) {
+        connect(&notifier, &QSocketNotifier::activated, this, [this, owner] { read(owner); });
+    }
+    ~Caller() override { ::close(fd); }
+
+private:
+    void read(SingleInstance* owner) {
+        char buffer[256];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            return;
+        }
+        if (n > 0) {
+            received.append(buffer, n);
+        }
+        // Anything but the one short message is no later copy of ours.
+        const bool asked =
+            received.size() <= 2 * activateMessage.size() && received.contains(activateMessage);
+        if (n <= 0 || asked || received.size() > 2 * activateMessage.size()) {
+            notifier.setEnabled(false);
+            deleteLater();
+            if (asked) {
+                emit owner->activationRequested();
+            }
+        }
+    }
+
+    int fd;
+    QSocketNotifier notifier;
+    QByteArray received;
+};
 
 SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
     : QObject(parent), lock(dataFolder + QStringLiteral("quintaro.lock")),
@@ -43,7 +123,13 @@ SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
     lock.setStaleLockTime(0);
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    if (listener >= 0) {
+        delete acceptor;
+        ::close(listener);
+        ::unlink(QFile::encodeName(name).constData());
+    }
+}
 
 bool SingleInstance::claim() {
     if (lock.tryLock(0)) {
@@ -65,50 +151,63 @@ bool SingleInstance::claim() {
 }
 
 void SingleInstance::listen(bool removeStale) {
-    server = new QLocalServer(this);
-    if (!QDir::isAbsolutePath(name)) {
-        server->setSocketOptions(QLocalServer::UserAccessOption);
+    sockaddr_un address{};
+    if (!socketAddress(name, address)) {
+        return;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return;
     }
     if (removeStale) {
         // We hold the lock, so a socket of that name was left by a copy
         // that crashed.
-        QLocalServer::removeServer(name);
+        ::unlink(address.sun_path);
     }
-    connect(server, &QLocalServer::newConnection, this, &SingleInstance::accept);
-    server->listen(name);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return;
+    }
+    listener = fd;
+    acceptor = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(acceptor, &QSocketNotifier::activated, this, &SingleInstance::accept);
 }
 
 void SingleInstance::accept() {
-    while (QLocalSocket* socket = server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        auto received = std::make_shared<QByteArray>();
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, received] {
-            received->append(socket->readAll());
-            // Anything but the one short message is no later copy of ours.
-            if (received->size() > 2 * activateMessage.size()) {
-                socket->abort();
-                return;
-            }
-            if (received->contains(activateMessage)) {
-                received->clear();
-                socket->disconnectFromServer();
-                emit activationRequested();
-            }
-        });
+    for (;;) {
+        const int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            return;
+        }
+        if (!peerIsThisUser(fd)) {
+            ::close(fd);
+            continue;
+        }
+        new Caller(fd, this);
     }
 }
 
 bool SingleInstance::sendActivate(const QString& serverName, int attempts) {
+    sockaddr_un address{};
+    if (!socketAddress(serverName, address)) {
+        return false;
+    }
     for (int i = 0; i < attempts; ++i) {
-        QLocalSocket socket;
-        socket.connectToServer(serverName);
-        if (socket.waitForConnected(500)) {
-            socket.write(activateMessage);
-            socket.waitForBytesWritten(1000);
-            socket.disconnectFromServer();
-            if (socket.state() != QLocalSocket::UnconnectedState) {
-                socket.waitForDisconnected(1000);
-            }
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) {
+            return false;
+        }
+        // A copy that has stopped answering must not hold this one up.
+        const timeval limit{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        const bool sent =
+            ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            ::send(fd, activateMessage.constData(),
+                   static_cast<std::size_t>(activateMessage.size()),
+                   MSG_NOSIGNAL) == activateMessage.size();
+        ::close(fd);
+        if (sent) {
             return true;
         }
         if (i + 1 < attempts) {

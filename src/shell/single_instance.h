@@ -5,15 +5,15 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 namespace quintaro {
 
 // One copy of the game per user. The first copy holds a lock file in the
-// data folder and listens on a local socket only its user may open; a later
-// copy finds the lock taken, asks the first to come forward and ends
-// before it opens a window of its own.
+// data folder and listens on a local socket in a folder only its user may
+// enter; a later copy finds the lock taken, asks the first to come forward
+// and ends before it opens a window of its own.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -31,13 +31,16 @@ signals:
     void activationRequested();
 
 private:
+    class Caller;
+
     void listen(bool removeStale);
     void accept();
     static bool sendActivate(const QString& serverName, int attempts);
 
     QLockFile lock;
     QString name;
-    QLocalServer* server = nullptr;
+    int listener = -1;
+    QSocketNotifier* acceptor = nullptr;
 };
 
 // The top-level window whose title is appTitle, or, when none is, one whose
