@@ -3,6 +3,7 @@
 #include "players/frm_players.h"
 #include "quintaro_config.h"
 #include "shell/app_context.h"
+#include "shell/app_style.h"
 #include "shell/folders.h"
 #include "shell/messages.h"
 #include "shell/modules.h"
@@ -101,6 +102,7 @@ int Main(QApplication& app) {
     const std::jthread fontWarmUp([] { QFontDatabase::families(); });
 
     Timing::setFactor(1.0);
+    QApplication::setStyle(new AppStyle);
     substituteFonts();
     app.setQuitOnLastWindowClosed(true);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quintaro.Quintaro"));

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace quintaro {
+
+// The desktop's own style, except that the icons of the tool bar extension
+// buttons are made when first drawn. Every menu bar has such a button,
+// shown only when its menus do not fit; making its icon at once would read
+// the image format plugins before the first window can show.
+class AppStyle : public QProxyStyle {
+public:
+    AppStyle() = default;
+    // Over a given base style, which the proxy then owns.
+    explicit AppStyle(QStyle* base) : QProxyStyle(base) {}
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+};
+
+} // namespace quintaro
