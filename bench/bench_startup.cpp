@@ -1,7 +1,9 @@
 // Start-up time and peak memory of the game, side by side with an empty
 // Qt 6 window: the time from starting the process until its first window
 // (the roster, "Quintaro Players") is mapped on the X server, and the
-// process's VmHWM once it has settled. Prints figures; it is not a test.
+// process's VmHWM once it has settled. A bare main window with the
+// roster's menu bar runs beside them, to show what any window with menus
+// costs on the machine. Prints figures; it is not a test.
 //
 // Usage: bench_startup [runs]   (uses $DISPLAY, or starts its own Xvfb)
 
@@ -224,15 +226,17 @@ int main(int argc, char* argv[]) {
     const Subject subjects[] = {
         {"empty Qt window", QUINTARO_BENCH_EMPTY_WINDOW, "Empty Qt window"},
         {"Quintaro", QUINTARO_BENCH_PROGRAM, "Quintaro Players"},
+        {"bare menu window", QUINTARO_BENCH_MENU_WINDOW, "Menu window"},
     };
-    std::vector<double> times[2];
-    std::vector<double> cpus[2];
-    std::vector<double> peaks[2];
+    constexpr int subjectCount = 3;
+    std::vector<double> times[subjectCount];
+    std::vector<double> cpus[subjectCount];
+    std::vector<double> peaks[subjectCount];
 
     // The runs alternate, so that a busy moment of the machine weighs on
     // both alike; the first pair only warms the caches.
     for (int run = 0; run <= runs; ++run) {
-        for (int s = 0; s < 2; ++s) {
+        for (int s = 0; s < subjectCount; ++s) {
             QTemporaryDir home;
             prepareData(home.path() + QStringLiteral("/data"));
             const std::string root = home.path().toStdString();
@@ -259,7 +263,7 @@ int main(int argc, char* argv[]) {
     std::printf("time to the first window mapped, and peak memory once settled (medians)\n");
     std::printf("%-18s %12s %12s %12s %16s\n", "", "wall ms", "fastest ms", "CPU ms",
                 "peak MB (VmHWM)");
-    for (int s = 0; s < 2; ++s) {
+    for (int s = 0; s < subjectCount; ++s) {
         std::printf("%-18s %12.1f %12.1f %12.1f %16.1f\n", subjects[s].label, median(times[s]),
                     *std::min_element(times[s].begin(), times[s].end()), median(cpus[s]),
                     median(peaks[s]) / 1024.0);
@@ -270,6 +274,8 @@ int main(int argc, char* argv[]) {
     std::printf("\nstart-up: %.2f x the empty window (goal 1.3 x or less)%s\n", ratio,
                 ratio <= 1.3 ? "" : "  <-- above the goal");
     std::printf("          %.2f x its CPU time (steadier on a busy machine)\n", cpuRatio);
+    std::printf("          the bare menu window: %.2f x (%.2f x its CPU time)\n",
+                median(times[2]) / median(times[0]), median(cpus[2]) / median(cpus[0]));
     std::printf("memory:   %.1f MB (goal under 45 MB)%s\n", megabytes,
                 megabytes < 45.0 ? "" : "  <-- above the goal");
     std::printf("(%d runs each, %s)\n", runs, display.c_str());
