@@ -76,7 +76,7 @@ public:
         topic = new HelpBrowser(splitter);
         splitter->setStretchFactor(0, 0);
         splitter->setStretchFactor(1, 1);
-        splitter->setSizes({260, 560});
+        splitter->setSizes({300, 520});
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(splitter);
