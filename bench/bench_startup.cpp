@@ -26,6 +26,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <fcntl.h>
@@ -228,7 +229,7 @@ int main(int argc, char* argv[]) {
         {"Quintaro", QUINTARO_BENCH_PROGRAM, "Quintaro Players"},
         {"bare menu window", QUINTARO_BENCH_MENU_WINDOW, "Menu window"},
     };
-    constexpr int subjectCount = 3;
+    constexpr int subjectCount = std::extent_v<decltype(subjects)>;
     std::vector<double> times[subjectCount];
     std::vector<double> cpus[subjectCount];
     std::vector<double> peaks[subjectCount];

@@ -1,7 +1,6 @@
 #include "shell/app_style.h"
 
 #include <QIconEngine>
-#include <QPainter>
 #include <QPointer>
 
 namespace quintaro {

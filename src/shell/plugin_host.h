@@ -18,10 +18,8 @@ struct PluginHost {
     void (*centerWindow)(QWidget* window) = nullptr;
 };
 
-// Each module exports one factory, by name, that makes its service.
-using SoundFactory = Sound* (*)(const PluginHost* host);
-using HelpViewerFactory = HelpViewer* (*)(const PluginHost* host);
-
+// Each module exports one factory, by name, that takes the host and makes
+// its service.
 inline constexpr char soundModuleFile[] = "quintaro-sound.so";
 inline constexpr char soundFactoryName[] = "quintaroCreateSound";
 inline constexpr char helpModuleFile[] = "quintaro-help.so";

@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -99,9 +98,9 @@ private:
             received.append(buffer, n);
         }
         // Anything but the one short message is no later copy of ours.
-        const bool asked =
-            received.size() <= 2 * activateMessage.size() && received.contains(activateMessage);
-        if (n <= 0 || asked || received.size() > 2 * activateMessage.size()) {
+        const bool tooLong = received.size() > 2 * activateMessage.size();
+        const bool asked = !tooLong && received.contains(activateMessage);
+        if (n <= 0 || asked || tooLong) {
             notifier.setEnabled(false);
             deleteLater();
             if (asked) {
@@ -124,7 +123,8 @@ SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
 }
 
 SingleInstance::~SingleInstance() {
-    if (listener >= 0) {
+    if (acceptor != nullptr) {
+        const auto listener = static_cast<int>(acceptor->socket());
         delete acceptor;
         ::close(listener);
         ::unlink(QFile::encodeName(name).constData());
@@ -169,14 +169,14 @@ void SingleInstance::listen(bool removeStale) {
         ::close(fd);
         return;
     }
-    listener = fd;
     acceptor = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(acceptor, &QSocketNotifier::activated, this, &SingleInstance::accept);
 }
 
 void SingleInstance::accept() {
     for (;;) {
-        const int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int fd = ::accept4(static_cast<int>(acceptor->socket()), nullptr, nullptr,
+                                 SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             return;
         }

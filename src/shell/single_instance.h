@@ -39,7 +39,7 @@ private:
 
     QLockFile lock;
     QString name;
-    int listener = -1;
+    // Watches the listening socket; none when this copy does not listen.
     QSocketNotifier* acceptor = nullptr;
 };
 

@@ -2,9 +2,9 @@
 // so that starting the game loads neither Qt Multimedia nor Qt Help.
 
 #include "shell/modules.h"
+#include "shell/single_instance.h"
 #include "support/test_env.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -27,15 +27,6 @@ QString emptyFolder() {
     const QString folder = test::tempRoot() + QStringLiteral("/no-modules");
     QDir().mkpath(folder);
     return folder;
-}
-
-QWidget* visibleWindowTitled(const QString& title) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->windowTitle() == title) {
-            return w;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -75,12 +66,12 @@ private slots:
         {
             ModuleHelp help(programFolder(), messages);
             help.showContext(helpFile, 1, nullptr);
-            QWidget* window = visibleWindowTitled(QStringLiteral("Quintaro Help"));
+            QWidget* window = findWindowTitled(QStringLiteral("Quintaro Help"));
             QVERIFY(window != nullptr);
             QVERIFY(messages.shown.isEmpty());
         }
         // The viewer takes its window with it.
-        QVERIFY(visibleWindowTitled(QStringLiteral("Quintaro Help")) == nullptr);
+        QVERIFY(findWindowTitled(QStringLiteral("Quintaro Help")) == nullptr);
     }
 
     void withoutTheHelpModuleThePlayerIsTold() {
@@ -92,7 +83,7 @@ private slots:
         QCOMPARE(messages.shown[0].title, QStringLiteral("Quintaro Help"));
         QVERIFY2(messages.shown[0].text.contains(QStringLiteral("could not be started")),
                  qPrintable(messages.shown[0].text));
-        QVERIFY(visibleWindowTitled(QStringLiteral("Quintaro Help")) == nullptr);
+        QVERIFY(findWindowTitled(QStringLiteral("Quintaro Help")) == nullptr);
     }
 };
 
