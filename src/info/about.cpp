@@ -1,7 +1,7 @@
 #include "info/about.h"
 
 #include "info/chip_icon.h"
-#include "scoring/web_links.h"
+#include "shell/web_links.h"
 #include "shell/app_context.h"
 #include "shell/effects.h"
 #include "shell/geometry.h"

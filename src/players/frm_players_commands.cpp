@@ -5,10 +5,9 @@
 #include "players/frm_add_player.h"
 #include "players/frm_players.h"
 #include "players/roster_list.h"
-#include "scoring/web_links.h"
+#include "shell/web_links.h"
 #include "shell/app_context.h"
 #include "shell/timing.h"
-#include "table/frm_main.h"
 #include "update/update_check.h"
 
 #include <QAction>
@@ -54,7 +53,9 @@ void frmPlayers::choosePlayer(RosterList* list) {
     ctx.CurrentPlayer = player.name;
     ctx.CurrentBalance = currencyText(player.balance);
     QPointer<frmPlayers> self(this);
-    ShowCardTable(ctx, list == LstScores);
+    if (ctx.showCardTable) {
+        ctx.showCardTable(list == LstScores);
+    }
     if (!self.isNull()) {
         unload();
     }

@@ -44,6 +44,11 @@ struct AppContext {
     // caller did not save first). Main installs the real one.
     std::function<void()> endProgram;
 
+    // Opens the card table for the chosen player (repainting it at once
+    // when asked). The program layer installs it, so that the roster need
+    // not know the table's window.
+    std::function<void(bool repaintNow)> showCardTable;
+
     // Fills the names and paths that follow from the folders.
     void setFolders(const QString& appFolder, const QString& dataFolder);
 

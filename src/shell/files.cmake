@@ -16,8 +16,8 @@ target_sources(quintaro_gui PRIVATE
   shell/modules.h shell/modules.cpp
   shell/plugin_host.h
   shell/sound.h
-  shell/startup.h shell/startup.cpp
   shell/timing.h shell/timing.cpp
+  shell/web_links.h shell/web_links.cpp
   shell/widgets.h shell/widgets.cpp
 )
 target_sources(quintaro_sound_impl PRIVATE shell/qt_sound.h shell/qt_sound.cpp)

@@ -1,7 +1,4 @@
 # Files of the table subsystem
-target_sources(quintaro_core PRIVATE
-  table/cards.h table/cards.cpp
-)
 target_sources(quintaro_gui PRIVATE
   table/card_pictures.h table/card_pictures.cpp
   table/frm_main.h table/frm_main.cpp

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scoring/hand_evaluation.h"
+#include "cards/hand_evaluation.h"
 #include "shell/money.h"
-#include "table/cards.h"
+#include "cards/cards.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "table/frm_main.h"
 
-#include "scoring/payouts.h"
+#include "cards/payouts.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 
 #include "table/frm_main.h"
 
-#include "scoring/payouts.h"
-#include "scoring/promo_panels.h"
+#include "cards/payouts.h"
+#include "info/promo_panels.h"
 #include "shell/app_context.h"
 #include "shell/effects.h"
 #include "shell/geometry.h"

@@ -1,7 +1,7 @@
 #include "update/update_check.h"
 
 #include "quintaro_config.h"
-#include "scoring/web_links.h"
+#include "shell/web_links.h"
 #include "shell/app_context.h"
 #include "update/update_rules.h"
 

@@ -1,5 +1,6 @@
 #include "support/test_env.h"
 
+#include "app/startup.h"
 #include "shell/timing.h"
 
 #include <QDir>
@@ -73,6 +74,7 @@ TestContext::TestContext() {
     ctx.shell = &shell;
     ctx.help = &help;
     ctx.endProgram = [] { Timing::requestStop(); };
+    connectWindows(ctx);
     writeWaveStandIns(ctx.AppFolder);
 }
 

@@ -1,5 +1,5 @@
 #include "support/test_env.h"
-#include "table/cards.h"
+#include "cards/cards.h"
 
 #include <QObject>
 #include <QSet>

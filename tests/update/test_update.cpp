@@ -1,5 +1,5 @@
 #include "quintaro_config.h"
-#include "scoring/web_links.h"
+#include "shell/web_links.h"
 #include "support/test_env.h"
 #include "update/update_check.h"
 #include "update/update_rules.h"

@@ -1,7 +1,7 @@
-#include "scoring/promo_panels.h"
+#include "info/promo_panels.h"
 
 #include "quintaro_config.h"
-#include "scoring/web_links.h"
+#include "shell/web_links.h"
 #include "shell/app_context.h"
 #include "shell/geometry.h"
 #include "shell/timing.h"

@@ -1,4 +1,4 @@
-#include "scoring/payouts.h"
+#include "cards/payouts.h"
 
 #include <array>
 

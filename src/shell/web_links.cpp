@@ -1,4 +1,4 @@
-#include "scoring/web_links.h"
+#include "shell/web_links.h"
 
 #include "quintaro_config.h"
 #include "shell/app_context.h"

@@ -1,7 +1,7 @@
 #include "quintaro_config.h"
-#include "scoring/promo_panels.h"
-#include "scoring/promotions.h"
-#include "scoring/web_links.h"
+#include "info/promo_panels.h"
+#include "info/promotions.h"
+#include "shell/web_links.h"
 #include "shell/geometry.h"
 #include "support/test_env.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scoring/promotions.h"
+#include "info/promotions.h"
 #include "shell/widgets.h"
 
 #include <QColor>

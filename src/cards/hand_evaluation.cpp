@@ -1,4 +1,4 @@
-#include "scoring/hand_evaluation.h"
+#include "cards/hand_evaluation.h"
 
 #include <array>
 

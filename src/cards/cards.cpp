@@ -1,4 +1,4 @@
-#include "table/cards.h"
+#include "cards/cards.h"
 
 #include <algorithm>
 

@@ -23,6 +23,12 @@ std::vector<char*> applicationArguments(int argc, char* argv[]);
 // The designed fonts and the ones that stand in for them here.
 void substituteFonts();
 
+struct AppContext;
+
+// Lets the windows open each other through the context: the roster opens
+// the card table this way.
+void connectWindows(AppContext& ctx);
+
 // The start procedure: one copy only, the shared state and folders, the
 // move of old data files, the two settings, the roster, the first-run
 // version check; then the event loop until the last window closes or the

@@ -1,7 +1,7 @@
-#include "scoring/hand_evaluation.h"
-#include "scoring/payouts.h"
+#include "cards/hand_evaluation.h"
+#include "cards/payouts.h"
 #include "support/test_env.h"
-#include "table/cards.h"
+#include "cards/cards.h"
 
 #include <QObject>
 #include <QTest>

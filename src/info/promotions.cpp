@@ -1,4 +1,4 @@
-#include "scoring/promotions.h"
+#include "info/promotions.h"
 
 namespace quintaro {
 

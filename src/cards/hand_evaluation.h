@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/cards.h"
+#include "cards/cards.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "app/startup.h"
 
 #include "players/frm_players.h"
 #include "quintaro_config.h"
@@ -11,6 +11,7 @@
 #include "shell/shell_services.h"
 #include "shell/single_instance.h"
 #include "shell/timing.h"
+#include "table/frm_main.h"
 #include "update/update_check.h"
 
 #include <QApplication>
@@ -79,6 +80,10 @@ void substituteFonts() {
     QFont::insertSubstitution(QStringLiteral("Fixedsys"), QStringLiteral("Liberation Mono"));
 }
 
+void connectWindows(AppContext& ctx) {
+    ctx.showCardTable = [&ctx](bool repaintNow) { ShowCardTable(ctx, repaintNow); };
+}
+
 int Main(QApplication& app) {
     AppContext ctx;
     ctx.AppTitle = QStringLiteral("Quintaro");
@@ -125,6 +130,7 @@ int Main(QApplication& app) {
     ctx.shell = &shell;
     ctx.help = &help;
     ctx.endProgram = EndProgramNow;
+    connectWindows(ctx);
 
     ShowRoster(ctx, false);
     FirstRunVersionCheck(ctx);

@@ -1,0 +1,6 @@
+# Files of the cards folder: card code, deck, hand evaluation and the pay table
+target_sources(quintaro_core PRIVATE
+  cards/cards.h cards/cards.cpp
+  cards/hand_evaluation.h cards/hand_evaluation.cpp
+  cards/payouts.h cards/payouts.cpp
+)
