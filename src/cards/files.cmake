@@ -3,4 +3,5 @@ target_sources(quintaro_core PRIVATE
   cards/cards.h cards/cards.cpp
   cards/hand_evaluation.h cards/hand_evaluation.cpp
   cards/payouts.h cards/payouts.cpp
+  cards/pay_table.h cards/pay_table.cpp
 )

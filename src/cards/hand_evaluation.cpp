@@ -1,5 +1,7 @@
 #include "cards/hand_evaluation.h"
 
+#include "cards/pay_table.h"
+
 #include <array>
 
 namespace quintaro {
@@ -14,13 +16,10 @@ constexpr int Ace = 13;
 } // namespace
 
 QString handName(int category) {
-    static const std::array<const char*, 10> names = {
-        "No Hand", "One Pair",   "Two Pair",       "Three of a Kind", "Straight",
-        "Flush",   "Full House", "Four of a Kind", "Straight Flush",  "Royal Flush"};
-    if (category < 0 || category > 9) {
-        return QString::fromLatin1(names[0]);
+    if (category < 0 || category >= static_cast<int>(PayTable.size())) {
+        category = NoHand;
     }
-    return QString::fromLatin1(names[static_cast<std::size_t>(category)]);
+    return QString::fromLatin1(PayTable[static_cast<std::size_t>(category)].name);
 }
 
 void HandEvaluator::DetectHand() {

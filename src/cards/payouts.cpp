@@ -1,15 +1,16 @@
 #include "cards/payouts.h"
 
+#include "cards/pay_table.h"
+
 #include <array>
 
 namespace quintaro {
 
 int payoutMultiplier(int category) {
-    static constexpr std::array<int, 10> multipliers = {0, 1, 2, 3, 5, 8, 11, 50, 200, 1000};
-    if (category < 0 || category > 9) {
+    if (category < 0 || category >= static_cast<int>(PayTable.size())) {
         return 0;
     }
-    return multipliers[static_cast<std::size_t>(category)];
+    return PayTable[static_cast<std::size_t>(category)].multiplier;
 }
 
 std::optional<Money> settledBalance(Money balance, Money bet, int category) {

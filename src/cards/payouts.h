@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/pay_table.h"
 #include "shell/money.h"
 
 #include <optional>
@@ -12,6 +13,7 @@ int payoutMultiplier(int category);
 
 // The largest multiplier any hand pays.
 inline constexpr int TopPayoutMultiplier = 1000;
+static_assert(TopPayoutMultiplier == PayTable.back().multiplier);
 
 // The balance after the hand is paid: balance + bet x multiplier, or
 // nullopt when that cannot be held.

@@ -3,6 +3,7 @@
 #include "info/chip_icon.h"
 #include "shell/web_links.h"
 #include "shell/app_context.h"
+#include "shell/durations.h"
 #include "shell/effects.h"
 #include "shell/geometry.h"
 #include "shell/timing.h"
@@ -165,7 +166,7 @@ void about::Form_Activate() {
     pnlStakewise->show();
     for (int h = 1; h <= 95; h += 5) {
         setPanelHeight(h);
-        Timing::Pause(0.01);
+        Timing::Pause(durations::PanelGrowStep);
         if (stop()) {
             return;
         }
@@ -173,7 +174,7 @@ void about::Form_Activate() {
     for (int blink = 0; blink < 7; ++blink) {
         for (const unsigned int colour : {olive, yellow, olive}) {
             pnlStakewise->setBackColor(vbColor(colour));
-            Timing::Pause(0.1);
+            Timing::Pause(durations::PanelBlink);
             if (stop()) {
                 return;
             }

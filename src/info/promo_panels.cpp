@@ -3,6 +3,7 @@
 #include "quintaro_config.h"
 #include "shell/web_links.h"
 #include "shell/app_context.h"
+#include "shell/durations.h"
 #include "shell/geometry.h"
 #include "shell/timing.h"
 
@@ -124,7 +125,7 @@ void PromoPanels::growAndBlink(SSPanel* target, const QColor& base, const QColor
     panel->show();
     for (int h = 1; h <= lastHeight; h += 5) {
         setUnitHeight(panel, h);
-        Timing::Pause(0.01);
+        Timing::Pause(durations::PanelGrowStep);
         if (gone()) {
             return;
         }
@@ -132,7 +133,7 @@ void PromoPanels::growAndBlink(SSPanel* target, const QColor& base, const QColor
     for (int blink = 0; blink < 7; ++blink) {
         for (const QColor& colour : {base, bright, base}) {
             panel->setBackColor(colour);
-            Timing::Pause(0.1);
+            Timing::Pause(durations::PanelBlink);
             if (gone()) {
                 return;
             }
@@ -153,7 +154,7 @@ void PromoPanels::shrinkAndHide() {
                 setUnitHeight(panel, h);
             }
         }
-        Timing::Pause(0.01);
+        Timing::Pause(durations::PanelGrowStep);
         if (gone()) {
             return;
         }

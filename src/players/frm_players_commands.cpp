@@ -49,9 +49,11 @@ void frmPlayers::choosePlayer(RosterList* list) {
     }
     // The name as the file holds it, not as the padded entry shows it, so
     // that the save at the end of play finds the record again.
-    const PlayerRecord& player = content.players.at(list->entries()->playerAt(row));
+    const qsizetype record = list->entries()->playerAt(row);
+    const PlayerRecord& player = content.players.at(record);
     ctx.CurrentPlayer = player.name;
-    ctx.CurrentBalance = currencyText(player.balance);
+    ctx.CurrentRecord = static_cast<int>(record);
+    ctx.CurrentBalance = player.balance;
     QPointer<frmPlayers> self(this);
     if (ctx.showCardTable) {
         ctx.showCardTable(list == LstScores);
@@ -88,12 +90,13 @@ void frmPlayers::MenuFileDeletePlayer_Click() {
     }
     const PlayerRecord& current = content.players.at(list->entries()->playerAt(row));
     ctx.CurrentPlayer = current.name;
-    ctx.CurrentBalance = currencyText(current.balance);
+    ctx.CurrentBalance = current.balance;
     QPointer<frmPlayers> self(this);
     const bool yes = ctx.messages->question(QStringLiteral("Delete Player?"),
                                             QStringLiteral("Delete ") + ctx.CurrentPlayer +
                                                 QStringLiteral(" and his/her score of ") +
-                                                ctx.CurrentBalance + QStringLiteral(" now?"),
+                                                currencyText(ctx.CurrentBalance) +
+                                                QStringLiteral(" now?"),
                                             this);
     if (!yes || self.isNull() || Timing::stopping()) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/messages.h"
+#include "shell/money.h"
 #include "shell/shell_services.h"
 #include "shell/sound.h"
 
@@ -28,8 +29,12 @@ struct AppContext {
     bool PlaySounds = false;
     bool ShowQuickStart = false;
 
+    // The chosen player: the name as the players file holds it, the
+    // record's place among the file's players, and the balance, which the
+    // card table keeps up to date while it plays.
     QString CurrentPlayer;
-    QString CurrentBalance;
+    int CurrentRecord = -1;
+    Money CurrentBalance = 0;
 
     Sound* sound = nullptr;
     Messages* messages = nullptr;

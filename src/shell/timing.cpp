@@ -1,5 +1,7 @@
 #include "shell/timing.h"
 
+#include "shell/durations.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -31,7 +33,7 @@ void Timing::Pause(double seconds) {
 
 void Timing::frame() {
     processEvents();
-    const auto ms = static_cast<unsigned long>(std::lround(16.0 * timeFactor.load()));
+    const auto ms = static_cast<unsigned long>(std::lround(durations::MotionFrame * 1000.0 * timeFactor.load()));
     if (ms > 0 && !stopRequested.load()) {
         QThread::msleep(ms);
     }

@@ -1,5 +1,6 @@
 #include "table/frm_main.h"
 
+#include "cards/pay_table.h"
 #include "shell/app_context.h"
 #include "shell/effects.h"
 #include "shell/geometry.h"
@@ -7,7 +8,7 @@
 #include "table/card_pictures.h"
 
 #include <QAction>
-#include <QDateTime>
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -70,8 +71,7 @@ protected:
 } // namespace
 
 frmMain::frmMain(AppContext& context, QWidget* parent)
-    : QMainWindow(parent), ctx(context),
-      seedSource([] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); }) {
+    : QMainWindow(parent), ctx(context), game(new TableGame(this)) {
     setWindowTitle(QStringLiteral("Quintaro"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -85,6 +85,8 @@ frmMain::frmMain(AppContext& context, QWidget* parent)
     buildBetArea();
     buildPayoutArea();
     buildMenus();
+    connectGame();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmMain::followFocus);
 
     // A fixed single border: the window keeps the size of its client area
     // plus the menu bar.
@@ -213,19 +215,12 @@ void frmMain::buildPayoutArea() {
     Label1->adjustSize();
 
     const QFont lineFont = designFont(8.25);
-    lblTwoPairs = makeLabel(
-        fraWinners,
-        QStringLiteral(" One Pair : 1-1   |   Two Pair : 2-1   |   Straight : 5-1                 "
-                       "|   Full House : 11-1          |   Straight Flush : 200-1"),
-        lineFont, Qt::white);
-    lblTwoPairs->move(tw(960), tw(360));
-    lblTwoPairs->adjustSize();
-    lblOnePair = makeLabel(fraWinners,
-                           QStringLiteral("Three of a Kind : 3-1    |   Flush : 8-1        |   "
-                                          "Four  of a Kind :  50-1   |   Royal Flush : 1000-1"),
-                           lineFont, Qt::white);
-    lblOnePair->move(tw(480), tw(600));
-    lblOnePair->adjustSize();
+    lblScheduleTop = makeLabel(fraWinners, scheduleLineText(0), lineFont, Qt::white);
+    lblScheduleTop->move(tw(960), tw(360));
+    lblScheduleTop->adjustSize();
+    lblScheduleBottom = makeLabel(fraWinners, scheduleLineText(1), lineFont, Qt::white);
+    lblScheduleBottom->move(tw(480), tw(600));
+    lblScheduleBottom->adjustSize();
 
     // Below the visible client area; nothing writes to it.
     Label4_1 = makeLabel(client, QString(), designFont(18), Qt::white);
@@ -273,18 +268,11 @@ void frmMain::buildMenus() {
     MenuHelpStakewise = mnuHelp->addAction(QStringLiteral("Are you ready for a real &Stakewise?"));
     connect(MenuHelpStakewise, &QAction::triggered, this, &frmMain::MenuHelpStakewise_Click);
     mnuHelp->addSeparator();
-    MenuHelp = mnuHelp->addAction(QStringLiteral("Check for &Updates"));
-    connect(MenuHelp, &QAction::triggered, this, &frmMain::MenuHelp_Click);
+    MenuHelpCheckForUpdates = mnuHelp->addAction(QStringLiteral("Check for &Updates"));
+    connect(MenuHelpCheckForUpdates, &QAction::triggered, this,
+            &frmMain::MenuHelpCheckForUpdates_Click);
     menuAbout = mnuHelp->addAction(QStringLiteral("&About"));
     connect(menuAbout, &QAction::triggered, this, &frmMain::menuAbout_Click);
-}
-
-void frmMain::setSeedSource(std::function<std::uint64_t()> source) {
-    seedSource = std::move(source);
-}
-
-double frmMain::random() {
-    return Random.next();
 }
 
 } // namespace quintaro

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "cards/hand_evaluation.h"
 #include "shell/money.h"
-#include "cards/cards.h"
+#include "table/table_game.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -16,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QWindow;
 
 namespace quintaro {
 
@@ -26,11 +26,11 @@ class SSCommand;
 class SSPanel;
 class Shape;
 
-// The card table: the play of a hand and the window's life and menus.
-//
-// The game state lives in the plain fields below and is rendered into the
-// controls; nothing is read back out of a caption. Controls and fields are
-// open so that tests can look at the table the way a player does.
+// The card table: the view of one TableGame, with the window's life and
+// menus. It paces the hand, plays its sounds, asks the player and shows
+// what the game signals; every rule and all of the hand's state live in
+// the game. Controls are open so that tests can look at the table the way
+// a player does.
 //
 // Everything runs on the one UI thread, and most steps let events run, so
 // input arrives in the middle of a deal or a draw. Procedures that let
@@ -47,13 +47,10 @@ public:
     void Form_Activate();
     void SaveScore();
 
-    // --- the deck and the five card places ---
+    // --- the hand's steps, paced and shown ---
     bool StartUpRoutine();
-    bool Shuffle();
     bool DrawCard(int place);
-    void ThrowCard(int place);
     bool NewGame();
-    void DetectHand();
     bool CalculateWinnings();
 
     // --- events ---
@@ -71,7 +68,7 @@ public:
     void MenuHelpShowQuickStart_Click();
     void MenuHelpDonation_Click();
     void MenuHelpStakewise_Click();
-    void MenuHelp_Click();
+    void MenuHelpCheckForUpdates_Click();
     void menuAbout_Click();
 
     // Where each reseed takes its seed from; the clock unless a test fixes
@@ -85,18 +82,10 @@ public:
     // True while a deal, a draw or its settlement runs.
     bool handInPlay() const { return handRunning; }
 
-    // --- game state ---
-    QString Deck;
-    QString ShuffledDeck;
-    std::array<QChar, 6> HandCards{}; // places 1-5
-    RankTallies RankTally{};          // 1-13
-    SuitTallies SuitTally{};          // 1-4
-    qint16 HandsSinceShuffle = 0;
-    qint16 HandCategory = NoHand;
-    qint16 PairCount = 0;
-    std::array<bool, 6> HoldMarks{}; // places 1-5, true = Hold
-    Money Balance = 0;               // the working balance shown in lblPlayersMoney
-    Money CurrentBet = 0;            // what the last deal took
+    // The game this table shows.
+    TableGame& Game() { return *game; }
+    const TableGame& Game() const { return *game; }
+
     bool AlreadyActivated = false;
 
     // --- controls (arrays indexed as designed, unused slots empty) ---
@@ -121,8 +110,8 @@ public:
     std::array<QPushButton*, 6> btnBet{};
     QWidget* fraWinners = nullptr;
     QLabel* Label1 = nullptr;
-    QLabel* lblTwoPairs = nullptr;
-    QLabel* lblOnePair = nullptr;
+    QLabel* lblScheduleTop = nullptr;    // Royal Flush ... Flush
+    QLabel* lblScheduleBottom = nullptr; // Straight ... Jacks or Better
     QLabel* Label4_1 = nullptr;
 
     QMenu* MenuFile = nullptr;
@@ -137,7 +126,7 @@ public:
     QAction* MenuHelpShowQuickStart = nullptr;
     QAction* MenuHelpDonation = nullptr;
     QAction* MenuHelpStakewise = nullptr;
-    QAction* MenuHelp = nullptr;
+    QAction* MenuHelpCheckForUpdates = nullptr;
     QAction* menuAbout = nullptr;
 
     PromoPanels* promo = nullptr;
@@ -155,6 +144,11 @@ private:
     void buildPayoutArea();
     void buildMenus();
 
+    void connectGame();
+    void followFocus(QWindow* window);
+    bool activatedFromOwnWindow() const;
+    void showCard(int place, QChar card);
+    void showHold(int place, bool hold);
     bool dealHand();
     bool drawHand();
     // The out-of-money question: Yes starts over (startedOver), No shows a
@@ -165,19 +159,19 @@ private:
     void runHandStep(bool (frmMain::*step)());
     bool runDealAnimation();
     bool refuseBet(const QString& text);
-    void setBalance(Money amount);
     void readyBetBox();
     void setDealDrawEnabled(bool enabled);
     void setQuickBetsEnabled(bool enabled);
     void markPlace(int place, bool hold);
     void finishHand();
     bool betKeyPress(QKeyEvent* event);
-    double random();
 
     AppContext& ctx;
-    UniformRandom Random;
-    std::function<std::uint64_t()> seedSource;
+    TableGame* game = nullptr;
     std::function<void(AppContext&)> rosterOpener;
+    enum class FocusHolder { None, Table, MessageBox, OwnWindow };
+    FocusHolder currentFocus = FocusHolder::None;
+    FocusHolder previousFocus = FocusHolder::None;
     bool handRunning = false;
     bool newPlayerWaiting = false;
 };

@@ -13,7 +13,7 @@ void frmMain::btnBet_Click(int share) {
     if (handRunning) {
         return;
     }
-    txtCurrentBet->setText(currencyText(quickBetAmount(Balance, share)));
+    txtCurrentBet->setText(currencyText(quickBetAmount(game->Balance, share)));
     btnDeal_Click();
 }
 

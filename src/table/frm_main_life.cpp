@@ -19,6 +19,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QWindow>
 
 namespace quintaro {
 
@@ -74,15 +76,40 @@ void frmMain::Form_Activate() {
         }
     }
     setWindowTitle(QStringLiteral("Quintaro - ") + ctx.CurrentPlayer);
-    setBalance(readMoney(ctx.CurrentBalance));
+    game->setBalance(ctx.CurrentBalance);
     if (txtCurrentBet->isEnabled()) {
         readyBetBox();
     }
 }
 
+void frmMain::followFocus(QWindow* window) {
+    FocusHolder holder = FocusHolder::None;
+    if (window == windowHandle()) {
+        holder = FocusHolder::Table;
+    } else if (window != nullptr) {
+        holder = FocusHolder::OwnWindow;
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->windowHandle() == window && qobject_cast<const QMessageBox*>(widget)) {
+                holder = FocusHolder::MessageBox;
+            }
+        }
+    }
+    previousFocus = currentFocus;
+    currentFocus = holder;
+}
+
+bool frmMain::activatedFromOwnWindow() const {
+    // The focus change may be reported before or after the activation
+    // itself; either way this finds what had the focus before. Coming back
+    // from another program or from a message box does not count.
+    const FocusHolder before = currentFocus == FocusHolder::Table ? previousFocus : currentFocus;
+    return before == FocusHolder::OwnWindow;
+}
+
 bool frmMain::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate && !Timing::stopping()) {
+    if (event->type() == QEvent::WindowActivate && !Timing::stopping() &&
+        (!AlreadyActivated || activatedFromOwnWindow())) {
         Form_Activate();
     }
     return handled;
@@ -105,7 +132,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::SaveScore() {
     const SaveResult result =
-        savePlayerBalance(ctx.PlayersFile, ctx.DataFolder, ctx.CurrentPlayer, Balance);
+        savePlayerBalance(ctx.PlayersFile, ctx.DataFolder, ctx.CurrentPlayer, game->Balance);
     if (!result.ok && ctx.messages != nullptr) {
         ctx.messages->critical(
             QString(),
@@ -191,7 +218,7 @@ void frmMain::MenuHelpStakewise_Click() {
     OpenStakewisePage(ctx);
 }
 
-void frmMain::MenuHelp_Click() {
+void frmMain::MenuHelpCheckForUpdates_Click() {
     CheckForUpdates(ctx);
 }
 

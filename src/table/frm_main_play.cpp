@@ -2,9 +2,9 @@
 
 #include "table/frm_main.h"
 
-#include "cards/payouts.h"
 #include "info/promo_panels.h"
 #include "shell/app_context.h"
+#include "shell/durations.h"
 #include "shell/effects.h"
 #include "shell/geometry.h"
 #include "shell/timing.h"
@@ -67,16 +67,40 @@ private:
     QPointer<frmMain> table;
 };
 
+void frmMain::connectGame() {
+    connect(game, &TableGame::balanceChanged, this, [this](Money balance) {
+        lblPlayersMoney->setText(balanceCaption(balance));
+        // The chosen player's balance follows every change, so that the
+        // roster and the save see what the table shows.
+        ctx.CurrentBalance = balance;
+    });
+    connect(game, &TableGame::cardChanged, this, &frmMain::showCard);
+    connect(game, &TableGame::holdChanged, this, &frmMain::showHold);
+    connect(game, &TableGame::shuffled, this, [this] { SSPanelStatus->setCaption(ShuffledText); });
+    connect(game, &TableGame::handNamed, this,
+            [this](int category) { SSPanelStatus->setCaption(handName(category)); });
+    connect(game, &TableGame::newGameStarted, this,
+            [this] { txtCurrentBet->setText(currencyText(TableGame::NewGameBet)); });
+}
+
+void frmMain::showCard(int place, QChar card) {
+    picCard[place]->setNumber(card.isNull() ? CardBackPicture : cardPicture(card));
+}
+
+void frmMain::showHold(int place, bool hold) {
+    btnDiscard[place]->setForeColor(vbColor(hold ? HoldText : DiscardText));
+    btnDiscard[place]->setText(QStringLiteral("&%1 - %2")
+                                   .arg(place)
+                                   .arg(hold ? QStringLiteral("Hold") : QStringLiteral("Discard")));
+}
+
+void frmMain::setSeedSource(std::function<std::uint64_t()> source) {
+    game->setSeedSource(std::move(source));
+}
+
 bool frmMain::StartUpRoutine() {
-    Random.seed(seedSource());
-    Deck = fullDeck();
-    ShuffledDeck.clear();
-    if (!Shuffle()) {
-        return false;
-    }
-    HandsSinceShuffle = 0;
+    game->StartUpRoutine();
     for (int k = 1; k <= 5; ++k) {
-        picCard[k]->setNumber(CardBackPicture);
         btnDiscard[k]->hide();
         SSPanel2[k]->setBackColor(vbColor(ResetFrame));
     }
@@ -84,42 +108,14 @@ bool frmMain::StartUpRoutine() {
     btnDraw->hide();
     txtCurrentBet->setEnabled(true);
     readyBetBox();
-    return true;
-}
-
-bool frmMain::Shuffle() {
-    // The new order is built aside and put in place whole, so that whatever
-    // runs while the shuffle yields never sees a half-built deck.
-    QPointer<frmMain> self(this);
-    QString deck = Deck;
-    QString built;
-    built.reserve(deck.size());
-    while (!deck.isEmpty()) {
-        if (!Timing::stopping()) {
-            Timing::processEvents();
-            if (self.isNull()) {
-                return false;
-            }
-        }
-        built.append(takeRandomLetter(deck, random()));
-    }
-    ShuffledDeck = built;
-    Deck = built;
-    SSPanelStatus->setCaption(ShuffledText);
-    return stillHere(self);
+    return !Timing::stopping();
 }
 
 bool frmMain::DrawCard(int place) {
     QPointer<frmMain> self(this);
-    if (Deck.isEmpty()) {
-        return true;
-    }
-    const QChar card = Deck.at(0);
-    countCard(card, RankTally, SuitTally);
-    Deck = Deck.mid(1) + card;
-    picCard[place]->setNumber(cardPicture(card));
+    game->dealCard(place);
 
-    Timing::Pause(0.025);
+    Timing::Pause(durations::CardLanded);
     if (!stillHere(self)) {
         return false;
     }
@@ -131,7 +127,7 @@ bool frmMain::DrawCard(int place) {
         if (!stillHere(self)) {
             return false;
         }
-        Timing::Pause(0.01);
+        Timing::Pause(durations::AfterDealSound);
         if (!stillHere(self)) {
             return false;
         }
@@ -139,29 +135,9 @@ bool frmMain::DrawCard(int place) {
     return true;
 }
 
-void frmMain::ThrowCard(int place) {
-    uncountCard(HandCards[place], RankTally, SuitTally);
-}
-
 bool frmMain::NewGame() {
-    txtCurrentBet->setText(currencyText(100));
-    setBalance(10000);
+    game->NewGame();
     return StartUpRoutine();
-}
-
-void frmMain::DetectHand() {
-    const HandResult result = evaluateHand(RankTally, SuitTally);
-    HandCategory = result.HandCategory;
-    PairCount = result.PairCount;
-    SSPanelStatus->setCaption(handName(HandCategory));
-}
-
-void frmMain::setBalance(Money amount) {
-    Balance = amount;
-    lblPlayersMoney->setText(balanceCaption(amount));
-    // Every activation shows CurrentBalance again, so it follows the label
-    // at once; a bet taken at the deal would otherwise come back.
-    ctx.CurrentBalance = lblPlayersMoney->text();
 }
 
 void frmMain::readyBetBox() {
@@ -221,20 +197,20 @@ bool frmMain::offerNewGame(bool& startedOver) {
     if (startedOver) {
         return NewGame();
     }
-    setBalance(0);
+    game->declineNewGame();
     return true;
 }
 
 bool frmMain::dealHand() {
     QPointer<frmMain> self(this);
     Money bet = readMoney(txtCurrentBet->text());
-    const Money money = Balance;
 
-    if (money <= 0) {
+    TableGame::BetCheck check = game->checkBet(bet);
+    if (check == TableGame::BetCheck::OutOfMoney) {
         bool startedOver = false;
         return offerNewGame(startedOver);
     }
-    if (money < bet) {
+    if (check == TableGame::BetCheck::MoreThanBalance) {
         const bool betAll = ctx.messages->question(QString(), BetTooHighQuestion, this);
         if (!stillHere(self)) {
             return false;
@@ -244,22 +220,23 @@ bool frmMain::dealHand() {
             readyBetBox();
             return true;
         }
-        bet = money;
+        bet = game->Balance;
+        check = game->checkBet(bet);
     }
-    // A pasted negative amount would otherwise be added to the balance.
-    if (bet < 0) {
+    switch (check) {
+    case TableGame::BetCheck::Negative:
         return refuseBet(NoBetMessage);
-    }
-    if (!payoutFits(money - bet, bet)) {
+    case TableGame::BetCheck::TooLargeForTable:
         return refuseBet(BetTooLargeMessage);
+    case TableGame::BetCheck::NoBet:
+        txtCurrentBet->setText(currencyText(bet));
+        return refuseBet(NoBetMessage);
+    default:
+        break;
     }
 
-    setBalance(money - bet);
-    CurrentBet = bet;
+    game->takeBet(bet);
     txtCurrentBet->setText(currencyText(bet));
-    if (bet <= 0) {
-        return refuseBet(NoBetMessage);
-    }
 
     setDealDrawEnabled(false);
     setQuickBetsEnabled(false);
@@ -268,36 +245,22 @@ bool frmMain::dealHand() {
         return false;
     }
 
-    if (HandsSinceShuffle >= 4) {
-        if (!Shuffle()) {
-            return false;
-        }
-        HandsSinceShuffle = 0;
-    } else {
-        ++HandsSinceShuffle;
-    }
-
-    ShuffledDeck.clear();
-    RankTally.fill(0);
-    SuitTally.fill(0);
+    game->beginDeal();
     for (int k = 1; k <= 5; ++k) {
-        HandCards[k] = Deck.isEmpty() ? QChar() : Deck.at(0);
         if (!DrawCard(k)) {
             return false;
         }
     }
-    DetectHand();
+    game->finishDeal();
 
     btnDeal->hide();
     for (int k = 1; k <= 5; ++k) {
         btnDiscard[k]->show();
-        HoldMarks[k] = false;
-        btnDiscard[k]->setForeColor(vbColor(DiscardText));
-        btnDiscard[k]->setText(QStringLiteral("&%1 - Discard").arg(k));
+        showHold(k, false);
     }
     txtCurrentBet->setEnabled(false);
     btnDraw->show();
-    SSPanelStatus->setCaption(SSPanelStatus->caption() + HoldInstruction);
+    SSPanelStatus->setCaption(handName(game->HandCategory) + HoldInstruction);
     setDealDrawEnabled(true);
     return true;
 }
@@ -307,11 +270,11 @@ bool frmMain::runDealAnimation() {
     for (int pass = 1; pass <= 4; ++pass) {
         for (int place = 1; place <= 5; ++place) {
             // Faces 1-50 only: the last two never flash by.
-            picCard[place]->setNumber(static_cast<int>(random() * 50 + 1));
+            picCard[place]->setNumber(game->randomFace());
             if (ctx.PlaySounds) {
                 PlayGameSound(ctx, QStringLiteral("deal.wav"), false);
             } else {
-                Timing::Pause(0.1);
+                Timing::Pause(durations::DealFace);
             }
             if (!stillHere(self)) {
                 return false;
@@ -327,12 +290,10 @@ bool frmMain::runDealAnimation() {
 
 void frmMain::btnDiscard_Click(int place) {
     QPointer<frmMain> self(this);
-    const bool hold = !HoldMarks[place];
-    HoldMarks[place] = hold;
-    btnDiscard[place]->setForeColor(vbColor(hold ? HoldText : DiscardText));
-    btnDiscard[place]->setText(QStringLiteral("&%1 - %2")
-                                   .arg(place)
-                                   .arg(hold ? QStringLiteral("Hold") : QStringLiteral("Discard")));
+    if (!game->toggleHold(place)) {
+        return;
+    }
+    const bool hold = game->held(place);
     SSPanel2[place]->setBackColor(vbColor(hold ? HoldFrame : DiscardFrame));
     PlayGameSound(ctx, hold ? QStringLiteral("bloop.wav") : QStringLiteral("bloop2.wav"), true);
     if (!stillHere(self)) {
@@ -342,13 +303,13 @@ void frmMain::btnDiscard_Click(int place) {
 }
 
 void frmMain::picCard_Click(int place) {
-    if (!btnDraw->isHidden()) {
+    if (game->canToggle(place)) {
         btnDiscard_Click(place);
     }
 }
 
 void frmMain::btnDraw_Click() {
-    if (handRunning || btnDraw->isHidden()) {
+    if (handRunning || !game->holding()) {
         return;
     }
     runHandStep(&frmMain::drawHand);
@@ -360,24 +321,22 @@ bool frmMain::drawHand() {
     for (int k = 1; k <= 5; ++k) {
         btnDiscard[k]->hide();
     }
-    // Marks are read as the draw reaches each place: a card clicked while
-    // the draw runs is drawn by its new mark if the draw has not passed it.
-    for (int k = 1; k <= 5; ++k) {
-        if (!HoldMarks[k]) {
-            ThrowCard(k);
-            if (!DrawCard(k)) {
-                return false;
-            }
+    // The game reads each mark as the draw reaches its place: a card
+    // clicked while the draw runs is drawn by its new mark if the draw has
+    // not passed it.
+    game->beginDraw();
+    while (const int place = game->drawNext()) {
+        if (!DrawCard(place)) {
+            return false;
         }
     }
-    DetectHand();
     if (!CalculateWinnings()) {
         return false;
     }
 
     btnDraw->hide();
     btnDeal->show();
-    if (Balance <= 0) {
+    if (game->Balance <= 0) {
         txtCurrentBet->setEnabled(false);
     } else {
         txtCurrentBet->setEnabled(true);
@@ -393,26 +352,20 @@ bool frmMain::CalculateWinnings() {
     for (int k = 1; k <= 5; ++k) {
         SSPanel2[k]->setBackColor(vbColor(SettledFrame));
     }
-    Money money = Balance;
-    const bool win = HandCategory >= OnePair && HandCategory <= RoyalFlush;
-    if (win) {
-        // The deal refused every bet whose top payout could not be held.
-        if (const auto paid = settledBalance(money, CurrentBet, HandCategory)) {
-            money = *paid;
-        }
-    }
+    const TableGame::Settlement settlement = game->settle();
 
-    PlayGameSound(ctx, win ? QStringLiteral("scor1.wav") : QStringLiteral("nohand.wav"), true);
+    PlayGameSound(ctx, settlement.win() ? QStringLiteral("scor1.wav") : QStringLiteral("nohand.wav"),
+                  true);
     if (!stillHere(self)) {
         return false;
     }
 
-    if (win) {
-        for (int flash = 0; flash < 3; ++flash) {
+    if (settlement.win()) {
+        for (int flash = 0; flash < durations::WinFlashes; ++flash) {
             for (const unsigned int colour : {FlashGreen, FlashBlue}) {
                 SSPanel1->setBackColor(vbColor(colour));
                 SSPanel1->repaint();
-                Timing::Pause(0.15);
+                Timing::Pause(durations::WinFlash);
                 if (!stillHere(self)) {
                     return false;
                 }
@@ -420,16 +373,13 @@ bool frmMain::CalculateWinnings() {
         }
     }
 
-    if (money > 0) {
-        setBalance(money);
-    } else {
+    if (!game->payOut(settlement)) {
         bool startedOver = false;
         const bool alive = offerNewGame(startedOver);
         if (!alive || startedOver) {
             return alive;
         }
     }
-    ctx.CurrentBalance = lblPlayersMoney->text();
 
     if (promo != nullptr) {
         promo->rotate();
@@ -441,7 +391,7 @@ void frmMain::MenuPlayDealOrDraw_Click() {
     if (handRunning) {
         return;
     }
-    if (!btnDraw->isHidden()) {
+    if (game->holding()) {
         btnDraw_Click();
     } else {
         btnDeal_Click();

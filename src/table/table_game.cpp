@@ -1,0 +1,214 @@
+#include "table/table_game.h"
+
+#include "cards/payouts.h"
+
+#include <QDateTime>
+
+namespace quintaro {
+
+TableGame::TableGame(QObject* parent)
+    : QObject(parent),
+      seedSource([] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); }) {
+}
+
+void TableGame::setSeedSource(std::function<std::uint64_t()> source) {
+    seedSource = std::move(source);
+}
+
+double TableGame::random() {
+    return Random.next();
+}
+
+void TableGame::setPhase(Phase next) {
+    if (currentPhase != next) {
+        currentPhase = next;
+        emit phaseChanged(next);
+    }
+}
+
+void TableGame::setBalance(Money amount) {
+    Balance = amount;
+    emit balanceChanged(amount);
+}
+
+unsigned TableGame::holdMask() const {
+    unsigned mask = 0;
+    for (int k = 1; k <= 5; ++k) {
+        if (held(k)) {
+            mask |= 1U << (k - 1);
+        }
+    }
+    return mask;
+}
+
+void TableGame::StartUpRoutine() {
+    Random.seed(seedSource());
+    Deck = fullDeck();
+    Shuffle();
+    HandsSinceShuffle = 0;
+    drawPlace = 0;
+    for (int k = 1; k <= 5; ++k) {
+        HandCards[static_cast<std::size_t>(k)] = QChar();
+        HoldMarks[static_cast<std::size_t>(k)] = false;
+        emit cardChanged(k, QChar());
+    }
+    setPhase(Phase::Betting);
+}
+
+void TableGame::Shuffle() {
+    Deck = quintaro::shuffled(Deck, [this] { return random(); });
+    emit shuffled();
+}
+
+void TableGame::NewGame() {
+    setBalance(NewGameBalance);
+    StartUpRoutine();
+    emit newGameStarted();
+}
+
+TableGame::BetCheck TableGame::checkBet(Money bet) const {
+    const Money money = Balance;
+    if (money <= 0) {
+        return BetCheck::OutOfMoney;
+    }
+    if (money < bet) {
+        return BetCheck::MoreThanBalance;
+    }
+    if (bet < 0) {
+        return BetCheck::Negative;
+    }
+    if (!payoutFits(money - bet, bet)) {
+        return BetCheck::TooLargeForTable;
+    }
+    if (bet == 0) {
+        return BetCheck::NoBet;
+    }
+    return BetCheck::Ok;
+}
+
+bool TableGame::takeBet(Money bet) {
+    if (checkBet(bet) != BetCheck::Ok) {
+        return false;
+    }
+    setBalance(Balance - bet);
+    CurrentBet = bet;
+    emit betTaken(bet);
+    setPhase(Phase::Dealing);
+    return true;
+}
+
+int TableGame::randomFace() {
+    return static_cast<int>(random() * 50 + 1);
+}
+
+void TableGame::beginDeal() {
+    if (HandsSinceShuffle >= DealsPerShuffle - 1) {
+        Shuffle();
+        HandsSinceShuffle = 0;
+    } else {
+        ++HandsSinceShuffle;
+    }
+    RankTally.fill(0);
+    SuitTally.fill(0);
+    HoldMarks.fill(false);
+    for (int k = 1; k <= 5; ++k) {
+        emit holdChanged(k, false);
+    }
+}
+
+void TableGame::dealCard(int place) {
+    if (Deck.isEmpty()) {
+        return;
+    }
+    const QChar card = Deck.at(0);
+    Deck = Deck.mid(1) + card;
+    countCard(card, RankTally, SuitTally);
+    HandCards[static_cast<std::size_t>(place)] = card;
+    if (currentPhase == Phase::Dealing) {
+        DealtCards[static_cast<std::size_t>(place)] = card;
+    }
+    emit cardChanged(place, card);
+}
+
+void TableGame::finishDeal() {
+    const HandResult result = evaluateHand(RankTally, SuitTally);
+    HandCategory = result.HandCategory;
+    PairCount = result.PairCount;
+    emit handNamed(HandCategory);
+    setPhase(Phase::Holding);
+}
+
+bool TableGame::canToggle(int place) const {
+    if (place < 1 || place > 5) {
+        return false;
+    }
+    return currentPhase == Phase::Holding ||
+           (currentPhase == Phase::Drawing && place >= drawPlace);
+}
+
+bool TableGame::toggleHold(int place) {
+    if (!canToggle(place)) {
+        return false;
+    }
+    auto& mark = HoldMarks[static_cast<std::size_t>(place)];
+    mark = !mark;
+    emit holdChanged(place, mark);
+    return true;
+}
+
+void TableGame::beginDraw() {
+    drawPlace = 1;
+    setPhase(Phase::Drawing);
+}
+
+int TableGame::drawNext() {
+    while (drawPlace >= 1 && drawPlace <= 5) {
+        const int place = drawPlace++;
+        if (!held(place)) {
+            uncountCard(card(place), RankTally, SuitTally);
+            dealCard(place);
+            return place;
+        }
+    }
+    drawPlace = 0;
+    return 0;
+}
+
+TableGame::Settlement TableGame::settle() {
+    const HandResult result = evaluateHand(RankTally, SuitTally);
+    HandCategory = result.HandCategory;
+    PairCount = result.PairCount;
+    emit handNamed(HandCategory);
+    setPhase(Phase::Settling);
+
+    Settlement s;
+    s.category = HandCategory;
+    s.bet = CurrentBet;
+    s.newBalance = Balance;
+    if (s.win()) {
+        s.multiplier = payoutMultiplier(HandCategory);
+        // The deal refused every bet whose top payout could not be held.
+        if (const auto paid = settledBalance(Balance, CurrentBet, HandCategory)) {
+            s.newBalance = *paid;
+            s.payout = *paid - Balance;
+        }
+    }
+    emit settled(s);
+    return s;
+}
+
+bool TableGame::payOut(const Settlement& settlement) {
+    if (settlement.newBalance <= 0) {
+        return false;
+    }
+    setBalance(settlement.newBalance);
+    setPhase(Phase::Betting);
+    return true;
+}
+
+void TableGame::declineNewGame() {
+    setBalance(0);
+    setPhase(Phase::Betting);
+}
+
+} // namespace quintaro
