@@ -1,12 +1,12 @@
 #include "info/about.h"
 
 #include "info/chip_icon.h"
-#include "shell/web_links.h"
 #include "shell/app_context.h"
 #include "shell/durations.h"
 #include "shell/effects.h"
 #include "shell/geometry.h"
 #include "shell/timing.h"
+#include "shell/web_links.h"
 #include "shell/widgets.h"
 
 #include <QApplication>

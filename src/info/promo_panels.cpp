@@ -1,11 +1,11 @@
 #include "info/promo_panels.h"
 
 #include "quintaro_config.h"
-#include "shell/web_links.h"
 #include "shell/app_context.h"
 #include "shell/durations.h"
 #include "shell/geometry.h"
 #include "shell/timing.h"
+#include "shell/web_links.h"
 
 #include <QFont>
 #include <QMainWindow>

@@ -5,9 +5,9 @@
 #include "players/frm_add_player.h"
 #include "players/frm_players.h"
 #include "players/roster_list.h"
-#include "shell/web_links.h"
 #include "shell/app_context.h"
 #include "shell/timing.h"
+#include "shell/web_links.h"
 #include "update/update_check.h"
 
 #include <QAction>
@@ -92,12 +92,11 @@ void frmPlayers::MenuFileDeletePlayer_Click() {
     ctx.CurrentPlayer = current.name;
     ctx.CurrentBalance = current.balance;
     QPointer<frmPlayers> self(this);
-    const bool yes = ctx.messages->question(QStringLiteral("Delete Player?"),
-                                            QStringLiteral("Delete ") + ctx.CurrentPlayer +
-                                                QStringLiteral(" and his/her score of ") +
-                                                currencyText(ctx.CurrentBalance) +
-                                                QStringLiteral(" now?"),
-                                            this);
+    const bool yes = ctx.messages->question(
+        QStringLiteral("Delete Player?"),
+        QStringLiteral("Delete ") + ctx.CurrentPlayer + QStringLiteral(" and his/her score of ") +
+            currencyText(ctx.CurrentBalance) + QStringLiteral(" now?"),
+        this);
     if (!yes || self.isNull() || Timing::stopping()) {
         return;
     }

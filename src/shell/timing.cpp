@@ -33,7 +33,8 @@ void Timing::Pause(double seconds) {
 
 void Timing::frame() {
     processEvents();
-    const auto ms = static_cast<unsigned long>(std::lround(durations::MotionFrame * 1000.0 * timeFactor.load()));
+    const auto ms = static_cast<unsigned long>(
+        std::lround(durations::MotionFrame * 1000.0 * timeFactor.load()));
     if (ms > 0 && !stopRequested.load()) {
         QThread::msleep(ms);
     }

@@ -50,6 +50,8 @@ public:
     // --- the hand's steps, paced and shown ---
     bool StartUpRoutine();
     bool DrawCard(int place);
+    // The pause and sound after a card lands.
+    bool paceCard();
     bool NewGame();
     bool CalculateWinnings();
 

@@ -3,15 +3,15 @@
 #include "table/frm_main.h"
 
 #include "info/about.h"
+#include "info/promo_panels.h"
 #include "info/quick_start.h"
 #include "players/frm_players.h"
 #include "players/players_file.h"
-#include "info/promo_panels.h"
-#include "shell/web_links.h"
 #include "shell/app_context.h"
 #include "shell/effects.h"
 #include "shell/settings.h"
 #include "shell/timing.h"
+#include "shell/web_links.h"
 #include "update/update_check.h"
 
 #include <QAction>

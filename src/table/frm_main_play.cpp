@@ -112,9 +112,12 @@ bool frmMain::StartUpRoutine() {
 }
 
 bool frmMain::DrawCard(int place) {
-    QPointer<frmMain> self(this);
     game->dealCard(place);
+    return paceCard();
+}
 
+bool frmMain::paceCard() {
+    QPointer<frmMain> self(this);
     Timing::Pause(durations::CardLanded);
     if (!stillHere(self)) {
         return false;
@@ -325,8 +328,8 @@ bool frmMain::drawHand() {
     // clicked while the draw runs is drawn by its new mark if the draw has
     // not passed it.
     game->beginDraw();
-    while (const int place = game->drawNext()) {
-        if (!DrawCard(place)) {
+    while (game->drawNext() != 0) {
+        if (!paceCard()) {
             return false;
         }
     }
@@ -354,8 +357,8 @@ bool frmMain::CalculateWinnings() {
     }
     const TableGame::Settlement settlement = game->settle();
 
-    PlayGameSound(ctx, settlement.win() ? QStringLiteral("scor1.wav") : QStringLiteral("nohand.wav"),
-                  true);
+    PlayGameSound(
+        ctx, settlement.win() ? QStringLiteral("scor1.wav") : QStringLiteral("nohand.wav"), true);
     if (!stillHere(self)) {
         return false;
     }

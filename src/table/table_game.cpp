@@ -8,8 +8,7 @@ namespace quintaro {
 
 TableGame::TableGame(QObject* parent)
     : QObject(parent),
-      seedSource([] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); }) {
-}
+      seedSource([] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); }) {}
 
 void TableGame::setSeedSource(std::function<std::uint64_t()> source) {
     seedSource = std::move(source);
@@ -142,8 +141,7 @@ bool TableGame::canToggle(int place) const {
     if (place < 1 || place > 5) {
         return false;
     }
-    return currentPhase == Phase::Holding ||
-           (currentPhase == Phase::Drawing && place >= drawPlace);
+    return currentPhase == Phase::Holding || (currentPhase == Phase::Drawing && place >= drawPlace);
 }
 
 bool TableGame::toggleHold(int place) {

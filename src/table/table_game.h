@@ -110,11 +110,11 @@ public:
     unsigned holdMask() const;
 
     // --- the state, open for reading ---
-    QString Deck;                     // the ring, first letter on top
-    std::array<QChar, 6> HandCards{}; // places 1-5
+    QString Deck;                      // the ring, first letter on top
+    std::array<QChar, 6> HandCards{};  // places 1-5
     std::array<QChar, 6> DealtCards{}; // the cards as first dealt
-    RankTallies RankTally{};          // 1-13
-    SuitTallies SuitTally{};          // 1-4
+    RankTallies RankTally{};           // 1-13
+    SuitTallies SuitTally{};           // 1-4
     qint16 HandsSinceShuffle = 0;
     qint16 HandCategory = NoHand;
     qint16 PairCount = 0;

@@ -183,7 +183,7 @@ private slots:
         }
         QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("Bob"));
         // The card table, now open, keeps the balance in its own form.
-        QCOMPARE(readMoney(tc->ctx.CurrentBalance), Money{10000});
+        QCOMPARE(tc->ctx.CurrentBalance, Money{10000});
         QVERIFY(tc->ctx.cardTable != nullptr && tc->ctx.cardTable->isVisible());
         QVERIFY(tc->messages.shown.isEmpty());
         QVERIFY(roster.isNull() || roster->isUnloaded());
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(tc->messages.shown.at(0).text,
                  QStringLiteral("Delete Bob and his/her score of $10,000.00 now?"));
         QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("Bob"));
-        QCOMPARE(tc->ctx.CurrentBalance, QStringLiteral("$10,000.00"));
+        QCOMPARE(tc->ctx.CurrentBalance, Money{10000});
         if (yes) {
             QCOMPARE(fileContent(players()), QStringList({"Cy=10000", "Ann=100"}));
             QCOMPARE(entryNames(roster->LstScores), QStringList({"Cy", "Ann"}));
@@ -436,7 +436,7 @@ private slots:
         });
         ShowRoster(tc->ctx, true);
         QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("Ann"));
-        QCOMPARE(readMoney(tc->ctx.CurrentBalance), Money{100});
+        QCOMPARE(tc->ctx.CurrentBalance, Money{100});
     }
 };
 

@@ -14,7 +14,7 @@ frmMain* TableFixture::open(Money balance, bool sounds) {
     tc = std::make_unique<TestContext>();
     tc->ctx.PlaySounds = sounds;
     tc->ctx.CurrentPlayer = QStringLiteral("Tester");
-    tc->ctx.CurrentBalance = currencyText(balance);
+    tc->ctx.CurrentBalance = balance;
     table = new frmMain(tc->ctx);
     table->setSeedSource([] { return std::uint64_t(20240601); });
     tc->ctx.cardTable = table.data();
@@ -44,7 +44,7 @@ void TableFixture::stackDeck(const QString& top) {
     for (QChar c : top) {
         rest.remove(c);
     }
-    table->Deck = top + rest;
+    table->Game().Deck = top + rest;
 }
 
 void TableFixture::dealWithBet(const QString& betText) {

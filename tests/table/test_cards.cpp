@@ -1,5 +1,5 @@
-#include "support/test_env.h"
 #include "cards/cards.h"
+#include "support/test_env.h"
 
 #include <QObject>
 #include <QSet>

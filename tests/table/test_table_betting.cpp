@@ -180,9 +180,9 @@ private slots:
         }
         QCOMPARE(f.holding(), dealt);
         QCOMPARE(f.balanceText(), balanceAfter);
-        QCOMPARE(f.ctx().CurrentBalance, balanceAfter);
+        QCOMPARE(balanceCaption(f.ctx().CurrentBalance), balanceAfter);
         QCOMPARE(f.betText(), betAfter);
-        QCOMPARE(int(f.table->HandsSinceShuffle), dealt ? 1 : 0);
+        QCOMPARE(int(f.table->Game().HandsSinceShuffle), dealt ? 1 : 0);
         if (!dealt) {
             // Ready for another try.
             QVERIFY(f.table->txtCurrentBet->isEnabled());
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(f.balanceText(),
                  newGame ? QStringLiteral(" $10,000.00 ") : QStringLiteral(" $0.00 "));
         QCOMPARE(f.betText(), newGame ? QStringLiteral("$100.00") : QStringLiteral("100"));
-        QCOMPARE(int(f.table->HandsSinceShuffle), 0);
+        QCOMPARE(int(f.table->Game().HandsSinceShuffle), 0);
     }
 };
 

@@ -76,7 +76,7 @@ private slots:
         Timing::resetStop();
         TestContext tc;
         tc.ctx.CurrentPlayer = QStringLiteral("Ann");
-        tc.ctx.CurrentBalance = QStringLiteral("$2,500.00");
+        tc.ctx.CurrentBalance = 2500;
         ShowCardTable(tc.ctx);
         QPointer<QWidget> first = tc.ctx.cardTable;
         auto* table = qobject_cast<frmMain*>(first.data());
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(tc.sound.played.count(QStringLiteral("ClickBg.wav")), 1);
 
         tc.ctx.CurrentPlayer = QStringLiteral("Bob");
-        tc.ctx.CurrentBalance = QStringLiteral("$700.00");
+        tc.ctx.CurrentBalance = 700;
         ShowCardTable(tc.ctx, true);
         table->Form_Activate();
         QCOMPARE(tc.ctx.cardTable.data(), first.data());
@@ -194,7 +194,7 @@ private slots:
         f.table->setRosterOpener([&](AppContext& ctx) {
             ++rosters;
             ctx.CurrentPlayer = QStringLiteral("Bob");
-            ctx.CurrentBalance = QStringLiteral("$700.00");
+            ctx.CurrentBalance = 700;
         });
         f.table->MenuFileNewPlayer->trigger();
         QCOMPARE(rosters, 1);

@@ -55,8 +55,8 @@ void verifyTalliesDescribe(const frmMain* t, const QString& cards) {
     for (QChar c : cards) {
         countCard(c, ranks, suits);
     }
-    QCOMPARE(t->RankTally, ranks);
-    QCOMPARE(t->SuitTally, suits);
+    QCOMPARE(t->Game().RankTally, ranks);
+    QCOMPARE(t->Game().SuitTally, suits);
 }
 
 // Notes the back colour of a panel each time it paints.
@@ -95,20 +95,19 @@ private slots:
             QCOMPARE(t->SSPanel2[k]->backColor(), vbColor(0x00FFFF00));
         }
         QCOMPARE(f.status(), QStringLiteral("The cards have been shuffled.  Place your bet."));
-        QCOMPARE(int(t->HandsSinceShuffle), 0);
-        QString sorted = t->Deck;
+        QCOMPARE(int(t->Game().HandsSinceShuffle), 0);
+        QString sorted = t->Game().Deck;
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(sorted, fullDeck());
-        QCOMPARE(t->ShuffledDeck, t->Deck);
-        QVERIFY(t->Deck != fullDeck());
+        QVERIFY(t->Game().Deck != fullDeck());
         QCOMPARE(f.balanceText(), QStringLiteral(" $10,000.00 "));
         QVERIFY(t->txtCurrentBet->hasFocus());
     }
 
     void seededTableDealsTheSameCards() {
-        const QString first = f.table->Deck;
+        const QString first = f.table->Game().Deck;
         f.table->StartUpRoutine();
-        QCOMPARE(f.table->Deck, first);
+        QCOMPARE(f.table->Game().Deck, first);
     }
 
     void wholeHand_data() {
@@ -163,9 +162,9 @@ private slots:
         f.pressKey(Qt::Key_F12);
 
         QCOMPARE(f.status(), finalName);
-        QCOMPARE(handName(t->HandCategory), finalName);
+        QCOMPARE(handName(t->Game().HandCategory), finalName);
         QCOMPARE(f.balanceText(), balance);
-        QCOMPARE(f.ctx().CurrentBalance, balance);
+        QCOMPARE(balanceCaption(f.ctx().CurrentBalance), balance);
         QCOMPARE(f.count(wave), 1);
         QCOMPARE(f.count(QStringLiteral("scor1.wav")) + f.count(QStringLiteral("nohand.wav")), 1);
         QCOMPARE(t->SSPanel1->backColor(), vbColor(0x00800000));
@@ -212,7 +211,7 @@ private slots:
         f.table->btnDraw_Click();
         QCOMPARE(lettersShown(f.table), shown);
         verifyTalliesDescribe(f.table, shown);
-        QCOMPARE(f.table->Deck.size(), 52);
+        QCOMPARE(f.table->Game().Deck.size(), 52);
     }
 
     void toggleMarksHoldAndDiscard() {
@@ -221,23 +220,23 @@ private slots:
         f.sound().played.clear();
 
         f.hold({3});
-        QVERIFY(t->HoldMarks[3]);
+        QVERIFY(t->Game().HoldMarks[3]);
         QCOMPARE(t->btnDiscard[3]->text(), QStringLiteral("&3 - Hold"));
         QCOMPARE(t->btnDiscard[3]->foreColor(), vbColor(64));
         QCOMPARE(t->SSPanel2[3]->backColor(), vbColor(0x0080FF80));
         QCOMPARE(f.status(), QStringLiteral("Press F12 to draw"));
 
         f.hold({3});
-        QVERIFY(!t->HoldMarks[3]);
+        QVERIFY(!t->Game().HoldMarks[3]);
         QCOMPARE(t->btnDiscard[3]->text(), QStringLiteral("&3 - Discard"));
         QCOMPARE(t->SSPanel2[3]->backColor(), vbColor(0x00800000));
         QCOMPARE(f.sound().played, QStringList({"bloop.wav", "bloop2.wav"}));
 
         // The picture and its frame do what the button does.
         QTest::mouseClick(t->picCard[5], Qt::LeftButton);
-        QVERIFY(t->HoldMarks[5]);
+        QVERIFY(t->Game().HoldMarks[5]);
         QTest::mouseClick(t->SSPanel2[5], Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY(!t->HoldMarks[5]);
+        QVERIFY(!t->Game().HoldMarks[5]);
         QCOMPARE(f.sound().played.size(), 4);
     }
 
@@ -255,7 +254,7 @@ private slots:
         f.sound().devices = devices;
         f.sound().played.clear();
         f.hold({2});
-        QVERIFY(f.table->HoldMarks[2]);
+        QVERIFY(f.table->Game().HoldMarks[2]);
         QVERIFY(f.sound().played.isEmpty());
     }
 
@@ -357,12 +356,11 @@ private slots:
     void everyFifthDealReshuffles() {
         frmMain* t = f.table;
         for (int deal = 1; deal <= 6; ++deal) {
-            const QString before = t->Deck;
+            const QString before = t->Game().Deck;
             f.dealWithBet(QStringLiteral("10"));
             const QString rotated = before.mid(5) + before.left(5);
-            QCOMPARE(int(t->HandsSinceShuffle), deal == 5 ? 0 : deal % 5);
-            QCOMPARE(t->Deck == rotated, deal != 5);
-            QVERIFY(t->ShuffledDeck.isEmpty());
+            QCOMPARE(int(t->Game().HandsSinceShuffle), deal == 5 ? 0 : deal % 5);
+            QCOMPARE(t->Game().Deck == rotated, deal != 5);
             f.hold({1, 2, 3, 4, 5});
             f.pressKey(Qt::Key_F12);
         }
@@ -428,7 +426,7 @@ private slots:
             QVERIFY(t->txtCurrentBet->isEnabled());
         } else {
             QCOMPARE(f.balanceText(), QStringLiteral(" $0.00 "));
-            QCOMPARE(f.ctx().CurrentBalance, QStringLiteral(" $0.00 "));
+            QCOMPARE(f.ctx().CurrentBalance, Money{0});
             QVERIFY(!t->txtCurrentBet->isEnabled());
             // F12 deals, and the deal asks again.
             f.messages().answer({false});
