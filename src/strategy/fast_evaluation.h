@@ -24,16 +24,34 @@ constexpr std::uint64_t nibbleOf(Card card) {
     return std::uint64_t{1} << (4 * card.rank());
 }
 
-constexpr int category(std::uint64_t nibbles, unsigned rankMask, bool flush) {
-    switch (std::popcount(rankMask)) {
-    case 5: {
-        const bool straight =
-            (rankMask >> std::countr_zero(rankMask)) == 0x1F || rankMask == WheelRanks;
-        if (flush) {
-            return straight ? (rankMask == RoyalRanks ? 9 : 8) : 5;
+// Per rank mask: how many ranks (bits 0-2), whether they run in a straight
+// (bit 3) and whether that straight is ten to ace (bit 4). A table, as
+// counting bits is a library call on plain x86-64.
+inline constexpr unsigned ShapeRun = 8;
+inline constexpr unsigned ShapeRoyal = 16;
+
+constexpr std::array<std::uint8_t, 8192> makeRankShapes() {
+    std::array<std::uint8_t, 8192> shapes{};
+    for (unsigned mask = 0; mask < 8192; ++mask) {
+        unsigned shape = static_cast<unsigned>(std::popcount(mask));
+        if (shape == 5 && ((mask >> std::countr_zero(mask)) == 0x1F || mask == WheelRanks)) {
+            shape |= ShapeRun | (mask == RoyalRanks ? ShapeRoyal : 0);
         }
-        return straight ? 4 : 0;
+        shapes[mask] = static_cast<std::uint8_t>(shape);
     }
+    return shapes;
+}
+
+inline constexpr std::array<std::uint8_t, 8192> rankShapes = makeRankShapes();
+
+constexpr int category(std::uint64_t nibbles, unsigned rankMask, bool flush) {
+    const unsigned shape = rankShapes[rankMask];
+    switch (shape & 7U) {
+    case 5:
+        if (flush) {
+            return (shape & ShapeRun) != 0 ? ((shape & ShapeRoyal) != 0 ? 9 : 8) : 5;
+        }
+        return (shape & ShapeRun) != 0 ? 4 : 0;
     case 4:
         return (nibbles & HighPairBits) != 0 ? 1 : 0;
     case 3:
@@ -52,7 +70,7 @@ constexpr int category(const std::array<Card, 5>& cards) {
         ranks |= 1U << card.rank();
         suits |= 1U << card.suit();
     }
-    return category(nibbles, ranks, std::popcount(suits) == 1);
+    return category(nibbles, ranks, (suits & (suits - 1)) == 0);
 }
 
 } // namespace fast_evaluation

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 
 namespace quintaro {
 
@@ -22,29 +23,30 @@ template <typename Counts> void copyCounts(CategoryCounts& to, const Counts& fro
     }
 }
 
-// The 48 hands that hold the four given cards.
+// The 48 hands that hold the four given cards, one rank at a time: the
+// cards left of a rank end alike, but for the one that fills a flush.
 CategoryCounts countOneCardCompletions(const std::array<int, 4>& codes) {
     std::uint64_t nibbles = 0;
     unsigned ranks = 0;
     unsigned suits = 0;
-    std::uint64_t used = 0;
     for (const int code : codes) {
         const Card card{static_cast<std::uint8_t>(code)};
         nibbles += fe::nibbleOf(card);
         ranks |= 1U << card.rank();
         suits |= 1U << card.suit();
-        used |= std::uint64_t{1} << code;
     }
-    const bool oneSuit = std::popcount(suits) == 1;
+    const bool oneSuit = (suits & (suits - 1)) == 0;
     CategoryCounts counts{};
-    for (int code = 0; code < DeckSize; ++code) {
-        if ((used >> code) & 1U) {
-            continue;
+    for (int rank = 0; rank < 13; ++rank) {
+        const auto held = static_cast<int>((nibbles >> (4 * rank)) & 0xFU);
+        int left = 4 - held;
+        const std::uint64_t withRank = nibbles + (std::uint64_t{1} << (4 * rank));
+        const unsigned rankMask = ranks | (1U << rank);
+        if (oneSuit && held == 0) {
+            ++counts[static_cast<std::size_t>(fe::category(withRank, rankMask, true))];
+            --left;
         }
-        const Card card{static_cast<std::uint8_t>(code)};
-        const bool flush = oneSuit && (suits >> card.suit()) & 1U;
-        ++counts[static_cast<std::size_t>(
-            fe::category(nibbles + fe::nibbleOf(card), ranks | (1U << card.rank()), flush))];
+        counts[static_cast<std::size_t>(fe::category(withRank, rankMask, false))] += left;
     }
     return counts;
 }
@@ -66,28 +68,6 @@ bool isValidSchedule(const PaySchedule& schedule) {
 
 int HoldValue::heldCount() const {
     return std::popcount(static_cast<unsigned>(mask));
-}
-
-int compareValues(const HoldValue& a, const HoldValue& b) {
-    // Numerators stay below 2^38 and denominators below 2^21.
-    const std::int64_t left = a.numerator * b.denominator;
-    const std::int64_t right = b.numerator * a.denominator;
-    return left < right ? -1 : (left > right ? 1 : 0);
-}
-
-bool rankedBefore(const HoldValue& a, const HoldValue& b) {
-    if (const int order = compareValues(a, b); order != 0) {
-        return order > 0;
-    }
-    for (int category = 9; category >= 0; --category) {
-        const auto i = static_cast<std::size_t>(category);
-        const std::int64_t left = std::int64_t{a.counts[i]} * b.denominator;
-        const std::int64_t right = std::int64_t{b.counts[i]} * a.denominator;
-        if (left != right) {
-            return left > right;
-        }
-    }
-    return a.mask < b.mask;
 }
 
 void valueHoldsOfSortedCards(const std::array<int, 5>& codes, const PaySchedule& schedule,
@@ -128,8 +108,12 @@ void valueHoldsOfSortedCards(const std::array<int, 5>& codes, const PaySchedule&
     for (unsigned bit = 1; bit < 32; bit <<= 1) {
         for (unsigned mask = 0; mask < 32; ++mask) {
             if ((mask & bit) == 0) {
-                for (std::size_t c = 0; c < 10; ++c) {
-                    counts[mask][c] -= counts[mask | bit][c];
+                // A copy tells the compiler the rows do not overlap, so the
+                // subtraction runs on whole vectors.
+                const CategoryCounts with = counts[mask | bit];
+                CategoryCounts& without = counts[mask];
+                for (std::size_t c = 0; c < without.size(); ++c) {
+                    without[c] -= with[c];
                 }
             }
         }
@@ -138,8 +122,8 @@ void valueHoldsOfSortedCards(const std::array<int, 5>& codes, const PaySchedule&
     for (unsigned mask = 0; mask < 32; ++mask) {
         HoldValue& hold = holds[mask];
         hold.mask = static_cast<std::uint8_t>(mask);
-        hold.counts = counts[mask];
-        hold.denominator = drawCount[static_cast<std::size_t>(5 - std::popcount(mask))];
+        std::copy_n(counts[mask].begin(), hold.counts.size(), hold.counts.begin());
+        hold.denominator = drawCount[static_cast<std::size_t>(5 - (fe::rankShapes[mask] & 7U))];
         std::int64_t total = 0;
         for (std::size_t c = 0; c < 10; ++c) {
             total += std::int64_t{counts[mask][c]} * schedule[c];
@@ -158,18 +142,37 @@ std::array<HoldValue, 32> analyzeHand(const DealtCards& cards, const PaySchedule
     }
     std::array<HoldValue, 32> sorted{};
     valueHoldsOfSortedCards(codes, schedule, sorted);
-    std::array<HoldValue, 32> holds{};
+    // Sorted by the exact value as one integer; only equal values need the
+    // full order.
+    std::array<std::uint64_t, 32> keys{};
     for (unsigned mask = 0; mask < 32; ++mask) {
-        unsigned dealtMask = 0;
-        for (int i = 0; i < 5; ++i) {
-            if ((mask >> i) & 1U) {
-                dealtMask |= 1U << order[static_cast<std::size_t>(i)];
-            }
-        }
-        holds[mask] = sorted[mask];
-        holds[mask].mask = static_cast<std::uint8_t>(dealtMask);
+        keys[mask] = (static_cast<std::uint64_t>(scaledValue(sorted[mask])) << 5) | mask;
     }
-    std::sort(holds.begin(), holds.end(), rankedBefore);
+    std::sort(keys.begin(), keys.end(), std::greater<>());
+    std::array<std::uint8_t, 32> dealtMask{};
+    for (unsigned mask = 1; mask < 32; ++mask) {
+        dealtMask[mask] = static_cast<std::uint8_t>(
+            dealtMask[mask & (mask - 1)] |
+            (1U << order[static_cast<std::size_t>(std::countr_zero(mask))]));
+    }
+    std::array<HoldValue, 32> holds;
+    for (std::size_t i = 0; i < 32; ++i) {
+        const unsigned mask = keys[i] & 31U;
+        holds[i] = sorted[mask];
+        holds[i].mask = dealtMask[mask];
+    }
+    for (std::size_t i = 0; i < 32;) {
+        std::size_t end = i + 1;
+        while (end < 32 && (keys[end] >> 5) == (keys[i] >> 5)) {
+            ++end;
+        }
+        if (end - i > 1) {
+            std::sort(holds.begin() + static_cast<std::ptrdiff_t>(i),
+                      holds.begin() + static_cast<std::ptrdiff_t>(end),
+                      [](const HoldValue& a, const HoldValue& b) { return rankedBefore(a, b); });
+        }
+        i = end;
+    }
     return holds;
 }
 

@@ -35,14 +35,41 @@ struct HoldValue {
     double value() const { return static_cast<double>(numerator) / denominator; }
 };
 
+// The least common multiple of C(47, k) for k = 0..5: every value is a
+// whole number of 1/CommonDrawCount bets.
+inline constexpr std::int64_t CommonDrawCount = 7669695;
+
+// The value in 1/CommonDrawCount bets, below 2^40.
+inline std::int64_t scaledValue(const HoldValue& hold) {
+    return hold.numerator * (CommonDrawCount / hold.denominator);
+}
+
 // Compares values exactly: negative, zero or positive as a is worth less
 // than, as much as or more than b.
-int compareValues(const HoldValue& a, const HoldValue& b);
+inline int compareValues(const HoldValue& a, const HoldValue& b) {
+    // Numerators stay below 2^38 and denominators below 2^21.
+    const std::int64_t left = a.numerator * b.denominator;
+    const std::int64_t right = b.numerator * a.denominator;
+    return left < right ? -1 : (left > right ? 1 : 0);
+}
 
 // The ranking order: higher value first; among equal values the better
 // chance of the highest category first, then of the next, and so on; then
 // the lower mask. Holds that still tie end alike in every category.
-bool rankedBefore(const HoldValue& a, const HoldValue& b);
+inline bool rankedBefore(const HoldValue& a, const HoldValue& b) {
+    if (const int order = compareValues(a, b); order != 0) {
+        return order > 0;
+    }
+    for (int category = 9; category >= 0; --category) {
+        const auto i = static_cast<std::size_t>(category);
+        const std::int64_t left = std::int64_t{a.counts[i]} * b.denominator;
+        const std::int64_t right = std::int64_t{b.counts[i]} * a.denominator;
+        if (left != right) {
+            return left > right;
+        }
+    }
+    return a.mask < b.mask;
+}
 
 // All 32 holds of five distinct cards, best first.
 std::array<HoldValue, 32> analyzeHand(const DealtCards& cards,

@@ -90,9 +90,12 @@ void countClasses(const std::vector<DealClass>& classes, const PaySchedule& sche
         for (std::size_t i = begin; i < end; ++i) {
             valueHoldsOfSortedCards(classes[i].codes, schedule, holds);
             const HoldValue* best = &holds[0];
+            std::int64_t bestValue = scaledValue(*best);
             for (const HoldValue& hold : holds) {
-                if (rankedBefore(hold, *best)) {
+                const std::int64_t value = scaledValue(hold);
+                if (value > bestValue || (value == bestValue && rankedBefore(hold, *best))) {
                     best = &hold;
+                    bestValue = value;
                 }
             }
             const std::int64_t weight =

@@ -17,7 +17,7 @@ struct ScheduleReturn {
     std::int64_t denominator = 1;
     std::array<std::int64_t, 10> counts{};
 
-    static constexpr std::int64_t DrawWeightCommon = 7669695; // lcm of C(47, 0..5)
+    static constexpr std::int64_t DrawWeightCommon = CommonDrawCount;
     static constexpr std::int64_t Deals = 2598960;
     static constexpr std::int64_t TotalCombinations = Deals * DrawWeightCommon;
 

@@ -24,7 +24,7 @@ struct Partial {
         return {nibbles + fe::nibbleOf(card), ranks | (1U << card.rank()),
                 suits | (1U << card.suit()), used | (std::uint64_t{1} << code)};
     }
-    int category() const { return fe::category(nibbles, ranks, std::popcount(suits) == 1); }
+    int category() const { return fe::category(nibbles, ranks, (suits & (suits - 1)) == 0); }
 };
 
 CategoryCounts countTwoCardCompletions(const Partial& three) {

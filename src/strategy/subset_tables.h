@@ -6,7 +6,8 @@
 
 namespace quintaro {
 
-using CategoryCounts = std::array<std::int32_t, 10>;
+// Ten categories and two spare lanes, so that sums run on whole vectors.
+using CategoryCounts = std::array<std::int32_t, 12>;
 
 // How many five-card hands of the full deck that contain a given set of
 // up to three cards end in each category. Holds are valued from these by
@@ -16,7 +17,7 @@ struct SubsetTables {
     CategoryCounts none{};
     std::array<CategoryCounts, 13> single{};            // by rank: suits do not matter
     std::vector<CategoryCounts> pairs;                  // by pairIndex
-    std::vector<std::array<std::uint16_t, 10>> triples; // by tripleIndex
+    std::vector<std::array<std::uint16_t, 12>> triples; // by tripleIndex
 };
 
 // Card codes a < b (< c).
