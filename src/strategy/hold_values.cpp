@@ -17,40 +17,6 @@ namespace fe = fast_evaluation;
 // C(47, k) for k cards drawn.
 constexpr std::array<std::int64_t, 6> drawCount = {1, 47, 1081, 16215, 178365, 1533939};
 
-template <typename Counts> void copyCounts(CategoryCounts& to, const Counts& from) {
-    for (std::size_t i = 0; i < to.size(); ++i) {
-        to[i] = static_cast<std::int32_t>(from[i]);
-    }
-}
-
-// The 48 hands that hold the four given cards, one rank at a time: the
-// cards left of a rank end alike, but for the one that fills a flush.
-CategoryCounts countOneCardCompletions(const std::array<int, 4>& codes) {
-    std::uint64_t nibbles = 0;
-    unsigned ranks = 0;
-    unsigned suits = 0;
-    for (const int code : codes) {
-        const Card card{static_cast<std::uint8_t>(code)};
-        nibbles += fe::nibbleOf(card);
-        ranks |= 1U << card.rank();
-        suits |= 1U << card.suit();
-    }
-    const bool oneSuit = (suits & (suits - 1)) == 0;
-    CategoryCounts counts{};
-    for (int rank = 0; rank < 13; ++rank) {
-        const auto held = static_cast<int>((nibbles >> (4 * rank)) & 0xFU);
-        int left = 4 - held;
-        const std::uint64_t withRank = nibbles + (std::uint64_t{1} << (4 * rank));
-        const unsigned rankMask = ranks | (1U << rank);
-        if (oneSuit && held == 0) {
-            ++counts[static_cast<std::size_t>(fe::category(withRank, rankMask, true))];
-            --left;
-        }
-        counts[static_cast<std::size_t>(fe::category(withRank, rankMask, false))] += left;
-    }
-    return counts;
-}
-
 } // namespace
 
 PaySchedule gamePaySchedule() {
@@ -72,39 +38,10 @@ int HoldValue::heldCount() const {
 
 void valueHoldsOfSortedCards(const std::array<int, 5>& codes, const PaySchedule& schedule,
                              std::array<HoldValue, 32>& holds) {
-    const SubsetTables& tables = subsetTables();
     // counts[s]: hands of the whole deck holding the cards of s; then, by
     // inclusion and exclusion over the other cards, those that avoid them.
-    std::array<CategoryCounts, 32> counts{};
-    counts[0] = tables.none;
-    for (int i = 0; i < 5; ++i) {
-        counts[1U << i] = tables.single[static_cast<std::size_t>(codes[i] >> 2)];
-        for (int j = i + 1; j < 5; ++j) {
-            counts[(1U << i) | (1U << j)] =
-                tables.pairs[static_cast<std::size_t>(pairIndex(codes[i], codes[j]))];
-            for (int k = j + 1; k < 5; ++k) {
-                copyCounts(counts[(1U << i) | (1U << j) | (1U << k)],
-                           tables.triples[static_cast<std::size_t>(
-                               tripleIndex(codes[i], codes[j], codes[k]))]);
-            }
-        }
-    }
-    for (int left = 0; left < 5; ++left) {
-        std::array<int, 4> four{};
-        for (int i = 0, n = 0; i < 5; ++i) {
-            if (i != left) {
-                four[static_cast<std::size_t>(n++)] = codes[i];
-            }
-        }
-        counts[31U & ~(1U << left)] = countOneCardCompletions(four);
-    }
-    std::array<Card, 5> cards{};
-    for (std::size_t i = 0; i < 5; ++i) {
-        cards[i] = Card{static_cast<std::uint8_t>(codes[i])};
-    }
-    counts[31] = CategoryCounts{};
-    counts[31][static_cast<std::size_t>(fe::category(cards))] = 1;
-
+    std::array<CategoryCounts, 32> counts;
+    fillSubsetCounts(codes, counts);
     for (unsigned bit = 1; bit < 32; bit <<= 1) {
         for (unsigned mask = 0; mask < 32; ++mask) {
             if ((mask & bit) == 0) {

@@ -28,6 +28,13 @@ constexpr int tripleIndex(int a, int b, int c) {
     return c * (c - 1) * (c - 2) / 6 + b * (b - 1) / 2 + a;
 }
 
+// The 48 hands that hold four given cards.
+CategoryCounts countOneCardCompletions(const std::array<int, 4>& codes);
+
+// counts[s]: the hands that hold the cards of subset s of five cards given
+// in ascending code order.
+void fillSubsetCounts(const std::array<int, 5>& codes, std::array<CategoryCounts, 32>& counts);
+
 // Built on first use, thread-safe; read-only afterwards.
 const SubsetTables& subsetTables();
 

@@ -14,6 +14,8 @@
 
 using namespace quintaro;
 
+Q_DECLARE_METATYPE(quintaro::PaySchedule)
+
 namespace {
 
 const PaySchedule nineSix = {0, 1, 2, 3, 4, 6, 9, 25, 50, 800};
@@ -168,6 +170,38 @@ private slots:
         QCOMPARE(result.denominator, std::int64_t{1661102543100});
         QCOMPARE(std::accumulate(result.counts.begin(), result.counts.end(), std::int64_t{0}),
                  ScheduleReturn::TotalCombinations);
+    }
+
+    // The whole-schedule count values holds on its own short path; it must
+    // play every deal as the ranking does, ties included (a schedule that
+    // pays nothing ties all 32 holds).
+    void scheduleCountPlaysTheFirstRankedHold_data() {
+        QTest::addColumn<PaySchedule>("schedule");
+        QTest::newRow("game") << gamePaySchedule();
+        QTest::newRow("pays nothing") << PaySchedule{};
+        QTest::newRow("pays pairs only") << PaySchedule{0, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+    }
+    void scheduleCountPlaysTheFirstRankedHold() {
+        QFETCH(PaySchedule, schedule);
+        std::int64_t total = 0;
+        std::array<std::int64_t, 10> counts{};
+        for (const DealClass& deal : dealClasses()) {
+            DealtCards cards{};
+            for (std::size_t i = 0; i < 5; ++i) {
+                cards[i] = Card{static_cast<std::uint8_t>(deal.codes[i])};
+            }
+            const HoldValue best = bestHold(cards, schedule);
+            const std::int64_t weight = deal.deals * (CommonDrawCount / best.denominator);
+            total += weight * best.numerator;
+            for (std::size_t c = 0; c < 10; ++c) {
+                counts[c] += weight * best.counts[c];
+            }
+        }
+        const ScheduleReturn result = perfectPlayReturn(schedule);
+        QCOMPARE(result.counts, counts);
+        const std::int64_t divisor = std::gcd(total, ScheduleReturn::TotalCombinations);
+        QCOMPARE(result.numerator, total / divisor);
+        QCOMPARE(result.denominator, ScheduleReturn::TotalCombinations / divisor);
     }
 };
 
