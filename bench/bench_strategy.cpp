@@ -119,6 +119,7 @@ std::int64_t plainScheduleTotal(const PaySchedule& schedule) {
 
 struct ChildRun {
     double milliseconds = 0;
+    double cpuMilliseconds = 0;
     long peakRssKb = 0;
     bool ok = false;
 };
@@ -139,6 +140,8 @@ ChildRun runTool(const char* program, const char* pays) {
         wait4(child, &status, 0, &usage);
         run.milliseconds = microsecondsSince(start) / 1000.0;
         run.peakRssKb = usage.ru_maxrss;
+        run.cpuMilliseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
         run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -182,6 +185,7 @@ int main(int argc, char* argv[]) {
     std::printf("\nWhole schedule, exact (1,2,3,4,6,9,25,50,800)\n");
     const char* nineSix = "1,2,3,4,6,9,25,50,800";
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     long toolRss = 0;
     for (int i = 0; i < 7; ++i) {
         const ChildRun run = runTool(QUINTARO_BENCH_ODDS_TOOL, nineSix);
@@ -190,12 +194,16 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         times.push_back(run.milliseconds);
+        cpuTimes.push_back(run.cpuMilliseconds);
         toolRss = std::max(toolRss, run.peakRssKb);
     }
     std::sort(times.begin(), times.end());
     std::printf("  quintaro-odds return, start to result: best %.0f ms, median %.0f ms   "
                 "(goal 250)\n",
                 times.front(), times[times.size() / 2]);
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    std::printf("  quintaro-odds CPU time, both cores added: best %.0f ms, median %.0f ms\n",
+                cpuTimes.front(), cpuTimes[cpuTimes.size() / 2]);
     std::printf("  quintaro-odds peak RSS:      %9.1f MB   (goal under 64)\n", toolRss / 1024.0);
 
     PaySchedule nineSixSchedule = {0, 1, 2, 3, 4, 6, 9, 25, 50, 800};

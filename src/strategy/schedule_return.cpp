@@ -22,6 +22,7 @@ namespace {
 // as there are distinct orders of its masks.
 struct ClassBuilder {
     std::array<std::vector<unsigned>, 6> masksByCount; // ascending, per card count
+    std::vector<std::uint64_t> spread = std::vector<std::uint64_t>(1U << 13);
     std::array<unsigned, 4> masks{};
     std::vector<DealClass> classes;
 
@@ -29,6 +30,11 @@ struct ClassBuilder {
         for (unsigned mask = 0; mask < (1U << 13); ++mask) {
             if (const int n = std::popcount(mask); n <= 5) {
                 masksByCount[static_cast<std::size_t>(n)].push_back(mask);
+            }
+            for (int rank = 0; rank < 13; ++rank) {
+                if ((mask >> rank) & 1U) {
+                    spread[mask] |= std::uint64_t{1} << (4 * rank);
+                }
             }
         }
     }
@@ -54,14 +60,16 @@ struct ClassBuilder {
     }
 
     void addClass() {
+        // Card codes are rank * 4 + suit: spreading each suit's ranks four
+        // bits apart lays the deal out in code order.
+        std::uint64_t deck = 0;
+        for (std::size_t suit = 0; suit < 4; ++suit) {
+            deck |= spread[masks[suit]] << suit;
+        }
         DealClass deal;
-        int n = 0;
-        for (int rank = 0; rank < 13; ++rank) {
-            for (int suit = 0; suit < 4; ++suit) {
-                if ((masks[static_cast<std::size_t>(suit)] >> rank) & 1U) {
-                    deal.codes[static_cast<std::size_t>(n++)] = rank * 4 + suit;
-                }
-            }
+        for (int& code : deal.codes) {
+            code = std::countr_zero(deck);
+            deck &= deck - 1;
         }
         // 24 orders over the orders that only swap equal masks.
         int same = 1;
