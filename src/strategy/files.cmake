@@ -17,3 +17,7 @@ target_link_libraries(quintaro-odds PRIVATE quintaro_core)
 set_target_properties(quintaro-odds PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/program")
 install(TARGETS quintaro-odds RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+
+target_sources(quintaro_gui PRIVATE
+  strategy/hold_analyzer.h strategy/hold_analyzer.cpp
+)
