@@ -1,0 +1,107 @@
+#include "strategy/card_codes.h"
+
+#include "cards/cards.h"
+
+#include <QStringList>
+
+namespace quintaro {
+
+namespace {
+
+constexpr char rankLetters[] = "23456789TJQKA";
+constexpr char suitLetters[] = "CDHS";
+
+// The game numbers its suits 1 clubs, 2 hearts, 3 spades, 4 diamonds (the
+// letter blocks); the engine's suits run clubs, diamonds, hearts, spades.
+constexpr std::array<int, 5> engineSuitOfGameSuit = {-1, 0, 2, 3, 1};
+constexpr std::array<char16_t, 4> letterBlockOfEngineSuit = {u'A', u'n', u'N', u'a'};
+
+int indexIn(const char* letters, QChar c) {
+    const char16_t upper = c.toUpper().unicode();
+    for (int i = 0; letters[i] != '\0'; ++i) {
+        if (upper == static_cast<char16_t>(letters[i])) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+std::optional<Card> cardFromLetter(QChar letter) {
+    const int suit = cardSuit(letter);
+    const int rank = cardRank(letter);
+    if (suit == 0 || rank == 0) {
+        return std::nullopt;
+    }
+    return Card::of(rank - 1, engineSuitOfGameSuit[static_cast<std::size_t>(suit)]);
+}
+
+QChar letterFromCard(Card card) {
+    // Each block runs Ace, Two ... King.
+    const int place = card.rank() == 12 ? 0 : card.rank() + 1;
+    return QChar(static_cast<char16_t>(
+        letterBlockOfEngineSuit[static_cast<std::size_t>(card.suit())] + place));
+}
+
+QString cardText(Card card) {
+    const std::array<QChar, 2> letters = {QChar::fromLatin1(rankLetters[card.rank()]),
+                                          QChar::fromLatin1(suitLetters[card.suit()])};
+    return QString(letters.data(), 2);
+}
+
+std::optional<Card> cardFromText(QStringView text) {
+    if (text.size() != 2) {
+        return std::nullopt;
+    }
+    const int rank = indexIn(rankLetters, text[0]);
+    const int suit = indexIn(suitLetters, text[1]);
+    if (rank < 0 || suit < 0) {
+        return std::nullopt;
+    }
+    return Card::of(rank, suit);
+}
+
+QString handText(const DealtCards& cards) {
+    QStringList texts;
+    for (const Card card : cards) {
+        texts.append(cardText(card));
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+std::optional<DealtCards> readHand(QStringView text, QString* error) {
+    const auto fail = [error](const QString& why) -> std::optional<DealtCards> {
+        if (error != nullptr) {
+            *error = why;
+        }
+        return std::nullopt;
+    };
+    const QString plain = text.toString().replace(QLatin1Char(','), QLatin1Char(' '));
+    const QStringList words = plain.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    DealtCards cards{};
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const auto card = cardFromText(words[i]);
+        if (!card) {
+            return fail(QStringLiteral("\"%1\" is not a card: give a rank A K Q J T 9-2 and a "
+                                       "suit C D H S, as in KH or 2c")
+                            .arg(words[i]));
+        }
+        if (i >= 5) {
+            break;
+        }
+        for (qsizetype j = 0; j < i; ++j) {
+            if (cards[static_cast<std::size_t>(j)] == *card) {
+                return fail(QStringLiteral("%1 is given twice: the five cards must differ")
+                                .arg(cardText(*card)));
+            }
+        }
+        cards[static_cast<std::size_t>(i)] = *card;
+    }
+    if (words.size() != 5) {
+        return fail(QStringLiteral("%1 cards given: a hand is five cards").arg(words.size()));
+    }
+    return cards;
+}
+
+} // namespace quintaro

@@ -1,0 +1,23 @@
+# Files of the strategy folder: exact hold values and schedule returns
+# (core), the quintaro-odds tool, and the analyzer window
+target_sources(quintaro_core PRIVATE
+  strategy/card_codes.h strategy/card_codes.cpp
+  strategy/fraction_text.h strategy/fraction_text.cpp
+  strategy/fast_evaluation.h
+  strategy/subset_tables.h strategy/subset_tables.cpp
+  strategy/hold_values.h strategy/hold_values.cpp
+  strategy/schedule_return.h strategy/schedule_return.cpp
+  strategy/odds_tool.h strategy/odds_tool.cpp
+)
+
+# The command-line tool needs QtCore alone and is installed beside the
+# `quintaro` command.
+add_executable(quintaro-odds strategy/odds_main.cpp)
+target_link_libraries(quintaro-odds PRIVATE quintaro_core)
+set_target_properties(quintaro-odds PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/program")
+install(TARGETS quintaro-odds RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+
+target_sources(quintaro_gui PRIVATE
+  strategy/hold_analyzer.h strategy/hold_analyzer.cpp
+)

@@ -1,0 +1,207 @@
+#include "strategy/hold_analyzer.h"
+
+#include "cards/hand_evaluation.h"
+#include "strategy/fraction_text.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace quintaro {
+
+namespace {
+
+constexpr std::array<char16_t, 4> suitSymbols = {u'\u2663', u'\u2666', u'\u2665', u'\u2660'};
+
+bool isRed(Card card) {
+    return card.suit() == 1 || card.suit() == 2;
+}
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignLeft) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(align | Qt::AlignVCenter);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+void setUpTable(QTableWidget* table, const QStringList& headers) {
+    table->setColumnCount(static_cast<int>(headers.size()));
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->setVisible(false);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+}
+
+} // namespace
+
+QString cardSymbolText(Card card) {
+    static const std::array<const char*, 13> ranks = {"2", "3",  "4", "5", "6", "7", "8",
+                                                      "9", "10", "J", "Q", "K", "A"};
+    return QString::fromLatin1(ranks[static_cast<std::size_t>(card.rank())]) +
+           QChar(suitSymbols[static_cast<std::size_t>(card.suit())]);
+}
+
+HoldAnalyzer::HoldAnalyzer(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(tr("Hold Analyzer"));
+    moneyFormat = [](double amount) {
+        const QLocale locale;
+        return locale.toCurrencyString(amount, locale.currencySymbol(), 2);
+    };
+
+    auto* layout = new QVBoxLayout(this);
+    auto* prompt = new QLabel(tr("&Cards (rank A K Q J T 9-2, suit C D H S):"), this);
+    cardsEdit = new QLineEdit(this);
+    cardsEdit->setAccessibleName(tr("Cards"));
+    cardsEdit->setPlaceholderText(QStringLiteral("KH QH JH TH 2C"));
+    prompt->setBuddy(cardsEdit);
+    cardsView = new QLabel(this);
+    cardsView->setAccessibleName(tr("Hand"));
+    QFont big = cardsView->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    cardsView->setFont(big);
+    cardsView->setTextFormat(Qt::RichText);
+    status = new QLabel(this);
+    status->setAccessibleName(tr("Status"));
+    status->setWordWrap(true);
+
+    holdTable = new QTableWidget(this);
+    holdTable->setAccessibleName(tr("Holds, best first"));
+    setUpTable(holdTable, {tr("Hold"), tr("Value in bets"), tr("Exact value"), tr("For the bet")});
+    auto* chanceLabel = new QLabel(tr("C&hances after the draw for the selected hold:"), this);
+    chanceTable = new QTableWidget(this);
+    chanceTable->setAccessibleName(tr("Chances of each hand"));
+    setUpTable(chanceTable, {tr("Hand"), tr("Pays"), tr("Draws"), tr("Chance")});
+    chanceLabel->setBuddy(chanceTable);
+    // All ten hands show at once.
+    chanceTable->setFixedHeight(chanceTable->horizontalHeader()->sizeHint().height() +
+                                10 * chanceTable->verticalHeader()->defaultSectionSize() +
+                                2 * chanceTable->frameWidth() + 2);
+    chanceTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    layout->addWidget(prompt);
+    layout->addWidget(cardsEdit);
+    layout->addWidget(cardsView);
+    layout->addWidget(status);
+    layout->addWidget(holdTable, 3);
+    layout->addWidget(chanceLabel);
+    layout->addWidget(chanceTable);
+    setTabOrder(cardsEdit, holdTable);
+    setTabOrder(holdTable, chanceTable);
+
+    connect(cardsEdit, &QLineEdit::textChanged, this, &HoldAnalyzer::readCards);
+    connect(holdTable, &QTableWidget::itemSelectionChanged, this, &HoldAnalyzer::showChances);
+    resize(640, 720);
+    refresh();
+}
+
+void HoldAnalyzer::setCards(const std::optional<DealtCards>& given) {
+    // The line shows the hand; reading it back sets the cards.
+    cardsEdit->setText(given ? handText(*given) : QString());
+    cards = given;
+    refresh();
+}
+
+void HoldAnalyzer::setSchedule(const PaySchedule& given) {
+    schedule = given;
+    refresh();
+}
+
+void HoldAnalyzer::setBet(Money given) {
+    bet = given;
+    refresh();
+}
+
+void HoldAnalyzer::setMoneyFormat(MoneyFormat format) {
+    moneyFormat = std::move(format);
+    refresh();
+}
+
+void HoldAnalyzer::readCards() {
+    QString error;
+    const QString text = cardsEdit->text();
+    cards = text.trimmed().isEmpty() ? std::nullopt : readHand(text, &error);
+    refresh();
+    if (!cards && !text.trimmed().isEmpty()) {
+        status->setText(error);
+    }
+}
+
+QString HoldAnalyzer::heldText(unsigned mask) const {
+    QStringList held;
+    for (int i = 0; i < 5; ++i) {
+        if ((mask >> i) & 1U) {
+            held.append(cardSymbolText((*cards)[static_cast<std::size_t>(i)]));
+        }
+    }
+    return held.isEmpty() ? tr("Draw five new cards") : held.join(QLatin1Char(' '));
+}
+
+void HoldAnalyzer::refresh() {
+    holdTable->setRowCount(0);
+    holds.clear();
+    if (!cards) {
+        cardsView->clear();
+        status->setText(tr("Type five cards to see what each way to hold them is worth."));
+        showChances();
+        return;
+    }
+    QStringList shown;
+    for (const Card card : *cards) {
+        shown.append(QStringLiteral("<span style=\"color:%1\">%2</span>")
+                         .arg(isRed(card) ? QStringLiteral("#c00000") : QStringLiteral("#000000"),
+                              cardSymbolText(card)));
+    }
+    cardsView->setText(shown.join(QStringLiteral("&nbsp;&nbsp;")));
+    const auto ranked = analyzeHand(*cards, schedule);
+    holds.assign(ranked.begin(), ranked.end());
+    status->setText(tr("Values per bet of %1, best first; equal values are exact ties.")
+                        .arg(moneyFormat(static_cast<double>(bet))));
+    holdTable->setRowCount(static_cast<int>(holds.size()));
+    for (int row = 0; row < holdTable->rowCount(); ++row) {
+        const HoldValue& hold = holds[static_cast<std::size_t>(row)];
+        // The money figure is rounded only at the end, from the exact value.
+        const double amount = static_cast<double>(bet) * static_cast<double>(hold.numerator) /
+                              static_cast<double>(hold.denominator);
+        holdTable->setItem(row, 0, cell(heldText(hold.mask)));
+        holdTable->setItem(row, 1,
+                           cell(decimalText(hold.numerator, hold.denominator, 6), Qt::AlignRight));
+        holdTable->setItem(row, 2,
+                           cell(fractionText(hold.numerator, hold.denominator), Qt::AlignRight));
+        holdTable->setItem(row, 3, cell(moneyFormat(amount), Qt::AlignRight));
+    }
+    holdTable->resizeColumnsToContents();
+    holdTable->selectRow(0);
+    showChances();
+}
+
+void HoldAnalyzer::showChances() {
+    chanceTable->setRowCount(0);
+    const int row = holdTable->currentRow();
+    if (row < 0 || row >= static_cast<int>(holds.size())) {
+        return;
+    }
+    const HoldValue& hold = holds[static_cast<std::size_t>(row)];
+    chanceTable->setRowCount(10);
+    for (int category = 9; category >= 0; --category) {
+        const auto c = static_cast<std::size_t>(category);
+        const int line = 9 - category;
+        chanceTable->setItem(line, 0, cell(handName(category)));
+        chanceTable->setItem(line, 1, cell(QString::number(schedule[c]), Qt::AlignRight));
+        chanceTable->setItem(
+            line, 2,
+            cell(QStringLiteral("%1 / %2").arg(hold.counts[c]).arg(hold.denominator),
+                 Qt::AlignRight));
+        chanceTable->setItem(
+            line, 3, cell(decimalText(hold.counts[c], hold.denominator, 6), Qt::AlignRight));
+    }
+    chanceTable->resizeColumnsToContents();
+}
+
+} // namespace quintaro

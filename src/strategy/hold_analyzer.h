@@ -1,0 +1,61 @@
+#pragma once
+
+#include "shell/money.h"
+#include "strategy/card_codes.h"
+#include "strategy/hold_values.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace quintaro {
+
+// The analyzer: the 32 ways to hold five cards, best first, each worth so
+// many bets and so much money at the current bet, and for the selected
+// hold the chance of each final hand. It is given its hand; the player may
+// type any other five cards.
+class HoldAnalyzer : public QWidget {
+    Q_OBJECT
+public:
+    // Formats an amount of money that may hold cents.
+    using MoneyFormat = std::function<QString(double)>;
+
+    explicit HoldAnalyzer(QWidget* parent = nullptr);
+
+    void setCards(const std::optional<DealtCards>& cards);
+    void setSchedule(const PaySchedule& schedule);
+    void setBet(Money bet);
+    void setMoneyFormat(MoneyFormat format);
+
+    // The holds as listed, best first; empty without five valid cards.
+    const std::vector<HoldValue>& ranking() const { return holds; }
+
+    QLineEdit* cardsEdit = nullptr;
+    QTableWidget* holdTable = nullptr;
+    QTableWidget* chanceTable = nullptr;
+
+private:
+    void readCards();
+    void refresh();
+    void showChances();
+    QString heldText(unsigned mask) const;
+
+    QLabel* cardsView = nullptr;
+    QLabel* status = nullptr;
+    std::optional<DealtCards> cards;
+    PaySchedule schedule = gamePaySchedule();
+    Money bet = 1;
+    MoneyFormat moneyFormat;
+    std::vector<HoldValue> holds;
+};
+
+// A card as the analyzer shows it: rank and suit symbol ("K♥", "10♣").
+QString cardSymbolText(Card card);
+
+} // namespace quintaro

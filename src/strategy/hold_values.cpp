@@ -1,0 +1,124 @@
+#include "strategy/hold_values.h"
+
+#include "cards/payouts.h"
+#include "strategy/fast_evaluation.h"
+#include "strategy/subset_tables.h"
+
+#include <algorithm>
+#include <bit>
+#include <functional>
+
+namespace quintaro {
+
+namespace {
+
+namespace fe = fast_evaluation;
+
+// C(47, k) for k cards drawn.
+constexpr std::array<std::int64_t, 6> drawCount = {1, 47, 1081, 16215, 178365, 1533939};
+
+} // namespace
+
+PaySchedule gamePaySchedule() {
+    PaySchedule schedule{};
+    for (int category = 0; category < 10; ++category) {
+        schedule[static_cast<std::size_t>(category)] = payoutMultiplier(category);
+    }
+    return schedule;
+}
+
+bool isValidSchedule(const PaySchedule& schedule) {
+    return std::all_of(schedule.begin(), schedule.end(),
+                       [](std::int64_t m) { return m >= 0 && m <= MaxMultiplier; });
+}
+
+int HoldValue::heldCount() const {
+    return std::popcount(static_cast<unsigned>(mask));
+}
+
+void valueHoldsOfSortedCards(const std::array<int, 5>& codes, const PaySchedule& schedule,
+                             std::array<HoldValue, 32>& holds) {
+    // counts[s]: hands of the whole deck holding the cards of s; then, by
+    // inclusion and exclusion over the other cards, those that avoid them.
+    std::array<CategoryCounts, 32> counts;
+    fillSubsetCounts(codes, counts);
+    for (unsigned bit = 1; bit < 32; bit <<= 1) {
+        for (unsigned mask = 0; mask < 32; ++mask) {
+            if ((mask & bit) == 0) {
+                // A copy tells the compiler the rows do not overlap, so the
+                // subtraction runs on whole vectors.
+                const CategoryCounts with = counts[mask | bit];
+                CategoryCounts& without = counts[mask];
+                for (std::size_t c = 0; c < without.size(); ++c) {
+                    without[c] -= with[c];
+                }
+            }
+        }
+    }
+
+    for (unsigned mask = 0; mask < 32; ++mask) {
+        HoldValue& hold = holds[mask];
+        hold.mask = static_cast<std::uint8_t>(mask);
+        std::copy_n(counts[mask].begin(), hold.counts.size(), hold.counts.begin());
+        hold.denominator = drawCount[static_cast<std::size_t>(5 - (fe::rankShapes[mask] & 7U))];
+        std::int64_t total = 0;
+        for (std::size_t c = 0; c < 10; ++c) {
+            total += std::int64_t{counts[mask][c]} * schedule[c];
+        }
+        hold.numerator = total;
+    }
+}
+
+std::array<HoldValue, 32> analyzeHand(const DealtCards& cards, const PaySchedule& schedule) {
+    std::array<int, 5> order = {0, 1, 2, 3, 4};
+    std::sort(order.begin(), order.end(),
+              [&cards](int a, int b) { return cards[a].code < cards[b].code; });
+    std::array<int, 5> codes{};
+    for (std::size_t i = 0; i < 5; ++i) {
+        codes[i] = cards[static_cast<std::size_t>(order[i])].code;
+    }
+    std::array<HoldValue, 32> sorted{};
+    valueHoldsOfSortedCards(codes, schedule, sorted);
+    // Sorted by the exact value as one integer; only equal values need the
+    // full order.
+    std::array<std::uint64_t, 32> keys{};
+    for (unsigned mask = 0; mask < 32; ++mask) {
+        keys[mask] = (static_cast<std::uint64_t>(scaledValue(sorted[mask])) << 5) | mask;
+    }
+    std::sort(keys.begin(), keys.end(), std::greater<>());
+    std::array<std::uint8_t, 32> dealtMask{};
+    for (unsigned mask = 1; mask < 32; ++mask) {
+        dealtMask[mask] = static_cast<std::uint8_t>(
+            dealtMask[mask & (mask - 1)] |
+            (1U << order[static_cast<std::size_t>(std::countr_zero(mask))]));
+    }
+    std::array<HoldValue, 32> holds;
+    for (std::size_t i = 0; i < 32; ++i) {
+        const unsigned mask = keys[i] & 31U;
+        holds[i] = sorted[mask];
+        holds[i].mask = dealtMask[mask];
+    }
+    for (std::size_t i = 0; i < 32;) {
+        std::size_t end = i + 1;
+        while (end < 32 && (keys[end] >> 5) == (keys[i] >> 5)) {
+            ++end;
+        }
+        if (end - i > 1) {
+            std::sort(holds.begin() + static_cast<std::ptrdiff_t>(i),
+                      holds.begin() + static_cast<std::ptrdiff_t>(end),
+                      [](const HoldValue& a, const HoldValue& b) { return rankedBefore(a, b); });
+        }
+        i = end;
+    }
+    return holds;
+}
+
+HoldValue bestHold(const DealtCards& cards, const PaySchedule& schedule) {
+    return analyzeHand(cards, schedule).front();
+}
+
+void prepareHoldValues() {
+    subsetTables();
+}
+
+} // namespace quintaro

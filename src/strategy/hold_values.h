@@ -1,0 +1,89 @@
+#pragma once
+
+#include "strategy/card_codes.h"
+
+#include <array>
+#include <cstdint>
+
+namespace quintaro {
+
+// What each category pays back per unit bet, 0 "No Hand" up to 9 "Royal
+// Flush"; the bet itself is taken at the deal.
+using PaySchedule = std::array<std::int64_t, 10>;
+
+// Larger multipliers are refused: up to this, every total the engine forms
+// (whole schedules included) fits 64 bits.
+inline constexpr std::int64_t MaxMultiplier = 100000;
+
+// The game's own pay table (cards/payouts.h).
+PaySchedule gamePaySchedule();
+
+// True when every multiplier lies in 0..MaxMultiplier.
+bool isValidSchedule(const PaySchedule& schedule);
+
+// One way to hold five dealt cards. Its value is numerator / denominator
+// bets: the pay over every possible draw, over the number of draws C(47, k)
+// for k cards drawn. counts says how many of those draws end in each
+// category.
+struct HoldValue {
+    std::uint8_t mask = 0; // bit i: dealt card i is held
+    std::int64_t numerator = 0;
+    std::int64_t denominator = 1;
+    std::array<std::int32_t, 10> counts{};
+
+    int heldCount() const;
+    double value() const { return static_cast<double>(numerator) / denominator; }
+};
+
+// The least common multiple of C(47, k) for k = 0..5: every value is a
+// whole number of 1/CommonDrawCount bets.
+inline constexpr std::int64_t CommonDrawCount = 7669695;
+
+// The value in 1/CommonDrawCount bets, below 2^40.
+inline std::int64_t scaledValue(const HoldValue& hold) {
+    return hold.numerator * (CommonDrawCount / hold.denominator);
+}
+
+// Compares values exactly: negative, zero or positive as a is worth less
+// than, as much as or more than b.
+inline int compareValues(const HoldValue& a, const HoldValue& b) {
+    // Numerators stay below 2^38 and denominators below 2^21.
+    const std::int64_t left = a.numerator * b.denominator;
+    const std::int64_t right = b.numerator * a.denominator;
+    return left < right ? -1 : (left > right ? 1 : 0);
+}
+
+// The ranking order: higher value first; among equal values the better
+// chance of the highest category first, then of the next, and so on; then
+// the lower mask. Holds that still tie end alike in every category.
+inline bool rankedBefore(const HoldValue& a, const HoldValue& b) {
+    if (const int order = compareValues(a, b); order != 0) {
+        return order > 0;
+    }
+    for (int category = 9; category >= 0; --category) {
+        const auto i = static_cast<std::size_t>(category);
+        const std::int64_t left = std::int64_t{a.counts[i]} * b.denominator;
+        const std::int64_t right = std::int64_t{b.counts[i]} * a.denominator;
+        if (left != right) {
+            return left > right;
+        }
+    }
+    return a.mask < b.mask;
+}
+
+// All 32 holds of five distinct cards, best first.
+std::array<HoldValue, 32> analyzeHand(const DealtCards& cards,
+                                      const PaySchedule& schedule = gamePaySchedule());
+
+// The first of analyzeHand's ranking.
+HoldValue bestHold(const DealtCards& cards, const PaySchedule& schedule = gamePaySchedule());
+
+// The 32 holds in mask order, for cards given in ascending code order;
+// what analyzeHand and the schedule count build on.
+void valueHoldsOfSortedCards(const std::array<int, 5>& codes, const PaySchedule& schedule,
+                             std::array<HoldValue, 32>& holds);
+
+// Builds the engine's tables now rather than on the first hand.
+void prepareHoldValues();
+
+} // namespace quintaro

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "strategy/hold_values.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace quintaro {
+
+// Perfect play over every deal: each of the 2,598,960 deals held the
+// first way analyzeHand ranks it. The draws of a deal count
+// DrawWeightCommon / C(47, k) times each, so that every deal weighs the
+// same and counts over all deals add up to TotalCombinations.
+struct ScheduleReturn {
+    std::int64_t numerator = 0; // in lowest terms
+    std::int64_t denominator = 1;
+    std::array<std::int64_t, 10> counts{};
+
+    static constexpr std::int64_t DrawWeightCommon = CommonDrawCount;
+    static constexpr std::int64_t Deals = 2598960;
+    static constexpr std::int64_t TotalCombinations = Deals * DrawWeightCommon;
+
+    double value() const { return static_cast<double>(numerator) / denominator; }
+};
+
+// threads 0 uses every core.
+ScheduleReturn perfectPlayReturn(const PaySchedule& schedule = gamePaySchedule(), int threads = 0);
+
+// One deal for each way the suits can fall, up to renaming the suits
+// (134,459 of them), with how many of the 2,598,960 deals it stands for.
+struct DealClass {
+    std::array<int, 5> codes{}; // ascending
+    int deals = 0;
+};
+std::vector<DealClass> dealClasses();
+
+} // namespace quintaro

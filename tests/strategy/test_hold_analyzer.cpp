@@ -1,0 +1,45 @@
+#include "strategy/hold_analyzer.h"
+#include "support/test_env.h"
+
+#include <QLineEdit>
+#include <QObject>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace quintaro;
+
+class TestHoldAnalyzer : public QObject {
+    Q_OBJECT
+private slots:
+    // Typed cards are ranked as the engine ranks them, with the money each
+    // hold is worth at the current bet, and the chances of the best hold.
+    void ranksTypedCards() {
+        HoldAnalyzer analyzer;
+        analyzer.setSchedule({0, 1, 2, 3, 4, 6, 9, 25, 50, 800});
+        analyzer.setBet(5);
+        analyzer.show();
+        QTest::keyClicks(analyzer.cardsEdit, QStringLiteral("kh qh jh th 2c"));
+
+        const auto expected =
+            analyzeHand(*readHand(u"KH QH JH TH 2C"), {0, 1, 2, 3, 4, 6, 9, 25, 50, 800});
+        QCOMPARE(analyzer.ranking().size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            QCOMPARE(analyzer.ranking()[i].mask, expected[i].mask);
+        }
+        QTableWidget* table = analyzer.holdTable;
+        QCOMPARE(table->rowCount(), 32);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("K\u2665 Q\u2665 J\u2665 10\u2665"));
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("925/47"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("$98.40"));
+        // A royal flush: the one card of 47 that fills it.
+        QCOMPARE(analyzer.chanceTable->item(0, 0)->text(), QStringLiteral("Royal Flush"));
+        QCOMPARE(analyzer.chanceTable->item(0, 2)->text(), QStringLiteral("1 / 47"));
+
+        QTest::keyClick(analyzer.cardsEdit, Qt::Key_Backspace);
+        QVERIFY(analyzer.ranking().empty());
+        QCOMPARE(table->rowCount(), 0);
+    }
+};
+
+QUINTARO_TEST_MAIN(TestHoldAnalyzer)
+#include "test_hold_analyzer.moc"

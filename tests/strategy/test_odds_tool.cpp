@@ -1,0 +1,100 @@
+#include "support/test_env.h"
+
+#include <QObject>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run runTool(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(QUINTARO_ODDS_TOOL), arguments);
+    Run run;
+    if (!process.waitForFinished(120000)) {
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+class TestOddsTool : public QObject {
+    Q_OBJECT
+private slots:
+    void handListsAllHoldsBestFirst() {
+        const Run run = runTool({"hand", "KH QH JH TH 2C"});
+        QCOMPARE(run.status, 0);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 32);
+        QCOMPARE(lines[0].simplified(), QStringLiteral("KH QH JH TH 1295/47 27.55319149"));
+        QVERIFY(run.err.isEmpty());
+    }
+
+    void handAsTabSeparatedFields() {
+        const Run run = runTool({"hand", "kh,qh,jh,th,2c", "--format", "tsv"});
+        QCOMPARE(run.status, 0);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 32);
+        QCOMPARE(lines[0], QStringLiteral("11110\tKH QH JH TH\t1295/47\t27.55319149"));
+        // Nothing held: the held-cards field is empty, the fraction reduced.
+        QVERIFY(lines.contains(QStringLiteral("00000\t\t46175/139449\t0.33112464")));
+    }
+
+    void returnOfAGivenSchedule() {
+        const Run run = runTool({"return", "--pays", "1,2,3,4,6,9,25,50,800"});
+        QCOMPARE(run.status, 0);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.value(0), QStringLiteral("Return of perfect play: "
+                                                "1653526326983/1661102543100 = 0.99543904"));
+        QVERIFY(lines.filter(QStringLiteral("Royal Flush")).value(0).contains("800"));
+        QVERIFY(lines.last().contains(QStringLiteral("19933230517200")));
+    }
+
+    void badInputIsNamed_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("four cards") << QStringList{"hand", "KH QH JH TH"} << "4 cards given";
+        QTest::newRow("six cards") << QStringList{"hand", "KH QH JH TH 2C 3C"} << "6 cards given";
+        QTest::newRow("same card twice")
+            << QStringList{"hand", "KH QH JH TH kh"} << "KH is given twice";
+        QTest::newRow("bad card") << QStringList{"hand", "KH QH JH TH 1C"}
+                                  << "\"1C\" is not a card";
+        QTest::newRow("bad format")
+            << QStringList{"hand", "KH QH JH TH 2C", "--format", "csv"} << "unknown format";
+        QTest::newRow("short schedule")
+            << QStringList{"return", "--pays", "1,2,3"} << "nine multipliers";
+        QTest::newRow("negative pay") << QStringList{"return", "--pays", "1,2,3,4,6,9,25,50,-1"}
+                                      << "Royal Flush multiplier \"-1\"";
+        QTest::newRow("word for a pay") << QStringList{"return", "--pays", "1,two,3,4,6,9,25,50,8"}
+                                        << "Two Pair multiplier \"two\"";
+        QTest::newRow("unknown command") << QStringList{"deal"} << "unknown command";
+    }
+    void badInputIsNamed() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, named);
+        const Run run = runTool(arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.err.contains(named), qPrintable(run.err));
+    }
+
+    void helpDescribesBothCommands() {
+        const Run run = runTool({"--help"});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.contains("quintaro-odds hand"));
+        QVERIFY(run.out.contains("quintaro-odds return"));
+    }
+};
+
+QUINTARO_TEST_MAIN(TestOddsTool)
+#include "test_odds_tool.moc"
