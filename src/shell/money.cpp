@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <limits>
+#include <vector>
 
 namespace quintaro {
 
@@ -13,23 +14,28 @@ QString groupedDigits(std::uint64_t magnitude, const QLocale& locale) {
 }
 
 // Rounds the digits "int.frac" half to even; nullopt on overflow.
-std::optional<Money> roundHalfEven(const QString& intDigits, const QString& fracDigits,
+using Digits = std::vector<int>; // digit values, most significant first
+
+std::optional<Money> roundHalfEven(const Digits& intDigits, const Digits& fracDigits,
                                    bool negative) {
-    constexpr std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<Money>::max());
+    // The negative side reaches one further, so that every amount held can
+    // be read back.
+    constexpr std::uint64_t largest = static_cast<std::uint64_t>(std::numeric_limits<Money>::max());
+    const std::uint64_t limit = negative ? largest + 1 : largest;
     std::uint64_t value = 0;
-    for (QChar c : intDigits) {
-        const auto d = static_cast<std::uint64_t>(c.digitValue());
+    for (const int digit : intDigits) {
+        const auto d = static_cast<std::uint64_t>(digit);
         if (value > (limit - d) / 10) {
             return std::nullopt;
         }
         value = value * 10 + d;
     }
     bool roundUp = false;
-    if (!fracDigits.isEmpty()) {
-        const int first = fracDigits.at(0).digitValue();
+    if (!fracDigits.empty()) {
+        const int first = fracDigits.front();
         bool restNonZero = false;
-        for (int i = 1; i < fracDigits.size(); ++i) {
-            restNonZero = restNonZero || fracDigits.at(i) != QLatin1Char('0');
+        for (std::size_t i = 1; i < fracDigits.size(); ++i) {
+            restNonZero = restNonZero || fracDigits[i] != 0;
         }
         if (first > 5 || (first == 5 && restNonZero)) {
             roundUp = true;
@@ -43,8 +49,10 @@ std::optional<Money> roundHalfEven(const QString& intDigits, const QString& frac
         }
         ++value;
     }
-    const auto signedValue = static_cast<Money>(value);
-    return negative ? -signedValue : signedValue;
+    if (negative) {
+        return static_cast<Money>(0 - value);
+    }
+    return static_cast<Money>(value);
 }
 
 } // namespace
@@ -58,7 +66,7 @@ QString currencyText(Money amount, const QLocale& locale) {
     const std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
     const QString number =
-        groupedDigits(magnitude, locale) + locale.decimalPoint() + QStringLiteral("00");
+        groupedDigits(magnitude, locale) + locale.decimalPoint() + locale.zeroDigit().repeated(2);
     QString result = pattern;
     const int at = result.indexOf(unit);
     if (at < 0) {
@@ -72,29 +80,57 @@ QString balanceCaption(Money amount, const QLocale& locale) {
     return QLatin1Char(' ') + currencyText(amount, locale) + QLatin1Char(' ');
 }
 
-std::optional<Money> parseMoney(const QString& text, const QLocale& locale) {
-    QString s = text.trimmed();
-    if (s.isEmpty()) {
-        return std::nullopt;
+namespace {
+
+// Direction marks and other invisible format characters that right-to-left
+// locales put around numbers, signs and symbols.
+QString withoutFormatMarks(QString text) {
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    return text;
+}
+
+// The value of the digit at s[i] in any script, or -1; width says how
+// many UTF-16 units it takes (digits beyond the first plane take two).
+int digitAt(const QString& s, int i, int& width) {
+    width = 1;
+    char32_t code = s.at(i).unicode();
+    if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+        code = QChar::surrogateToUcs4(s.at(i), s.at(i + 1));
+        width = 2;
     }
-    bool negative = false;
+    return QChar::isDigit(code) ? QChar::digitValue(code) : -1;
+}
+
+} // namespace
+
+MoneyReading readAmount(const QString& text, const QLocale& locale) {
+    const MoneyReading notANumber{MoneyReading::NotANumber, 0};
+    QString s = withoutFormatMarks(text).trimmed();
+    if (s.isEmpty()) {
+        return notANumber;
+    }
+    // One sign at most: parentheses, or a minus before or after.
+    int signs = 0;
     if (s.startsWith(QLatin1Char('(')) && s.endsWith(QLatin1Char(')'))) {
-        negative = true;
+        ++signs;
         s = s.mid(1, s.size() - 2).trimmed();
     }
-    auto stripSign = [&]() {
-        if (s.startsWith(QLatin1Char('-')) || s.startsWith(locale.negativeSign())) {
-            negative = !negative;
-            s = s.mid(s.startsWith(QLatin1Char('-')) ? 1 : locale.negativeSign().size()).trimmed();
-            return true;
+    const QString localeMinus = withoutFormatMarks(locale.negativeSign());
+    const auto stripLeadingSign = [&] {
+        for (const QString& minus : {QStringLiteral("-"), localeMinus}) {
+            if (!minus.isEmpty() && s.startsWith(minus)) {
+                ++signs;
+                s = s.mid(minus.size()).trimmed();
+                return;
+            }
         }
-        return false;
     };
-    stripSign();
+    stripLeadingSign();
     const QStringList symbols = {locale.currencySymbol(QLocale::CurrencySymbol),
                                  locale.currencySymbol(QLocale::CurrencyIsoCode),
                                  locale.currencySymbol(QLocale::CurrencyDisplayName)};
-    for (const QString& symbol : symbols) {
+    for (const QString& raw : symbols) {
+        const QString symbol = withoutFormatMarks(raw).trimmed();
         if (symbol.isEmpty()) {
             continue;
         }
@@ -105,42 +141,59 @@ std::optional<Money> parseMoney(const QString& text, const QLocale& locale) {
             s = s.trimmed();
         }
     }
-    stripSign();
-    if (s.endsWith(QLatin1Char('-'))) {
-        negative = !negative;
-        s.chop(1);
-        s = s.trimmed();
+    stripLeadingSign();
+    for (const QString& minus : {QStringLiteral("-"), localeMinus}) {
+        if (!minus.isEmpty() && s.endsWith(minus)) {
+            ++signs;
+            s.chop(minus.size());
+            s = s.trimmed();
+            break;
+        }
     }
-    if (s.isEmpty()) {
-        return std::nullopt;
+    if (s.isEmpty() || signs > 1) {
+        return notANumber;
     }
 
-    const QString decimal = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
-    QString intDigits;
-    QString fracDigits;
+    const QString decimal = withoutFormatMarks(locale.decimalPoint());
+    const QString group = withoutFormatMarks(locale.groupSeparator());
+    const bool blankGroups = group == QStringLiteral("\u00a0") || group == QStringLiteral("\u202f");
+    Digits intDigits;
+    Digits fracDigits;
     bool inFraction = false;
     for (int i = 0; i < s.size(); ++i) {
         const QChar c = s.at(i);
-        if (c.isDigit() && c.unicode() < 128) {
-            (inFraction ? fracDigits : intDigits).append(c);
-        } else if (!inFraction && QStringView(s).mid(i).startsWith(decimal)) {
+        int width = 1;
+        if (const int digit = digitAt(s, i, width); digit >= 0) {
+            (inFraction ? fracDigits : intDigits).push_back(digit);
+            i += width - 1;
+        } else if (!inFraction && !decimal.isEmpty() && QStringView(s).mid(i).startsWith(decimal)) {
             inFraction = true;
             i += static_cast<int>(decimal.size()) - 1;
         } else if (!inFraction && !group.isEmpty() && QStringView(s).mid(i).startsWith(group) &&
-                   !intDigits.isEmpty()) {
+                   !intDigits.empty()) {
             i += static_cast<int>(group.size()) - 1;
-        } else if (!inFraction && group == QStringLiteral("\u00a0") && c == QLatin1Char(' ') &&
-                   !intDigits.isEmpty()) {
+        } else if (!inFraction && blankGroups && c == QLatin1Char(' ') && !intDigits.empty()) {
             continue;
         } else {
-            return std::nullopt;
+            return notANumber;
         }
     }
-    if (intDigits.isEmpty() && fracDigits.isEmpty()) {
+    if (intDigits.empty() && fracDigits.empty()) {
+        return notANumber;
+    }
+    const auto value = roundHalfEven(intDigits, fracDigits, signs == 1);
+    if (!value) {
+        return {MoneyReading::TooLarge, 0};
+    }
+    return {MoneyReading::Number, *value};
+}
+
+std::optional<Money> parseMoney(const QString& text, const QLocale& locale) {
+    const MoneyReading reading = readAmount(text, locale);
+    if (reading.kind != MoneyReading::Number) {
         return std::nullopt;
     }
-    return roundHalfEven(intDigits, fracDigits, negative);
+    return reading.amount;
 }
 
 Money readMoney(const QString& text, const QLocale& locale) {
@@ -158,19 +211,19 @@ std::optional<Money> parseFileAmount(const QString& text) {
         negative = true;
         s = s.mid(1);
     }
-    QString intDigits;
-    QString fracDigits;
+    Digits intDigits;
+    Digits fracDigits;
     bool inFraction = false;
     for (QChar c : s) {
-        if (c.isDigit() && c.unicode() < 128) {
-            (inFraction ? fracDigits : intDigits).append(c);
+        if (c.isDigit() && c.unicode() < 128) { // the file is written in ASCII digits
+            (inFraction ? fracDigits : intDigits).push_back(c.digitValue());
         } else if (!inFraction && (c == QLatin1Char('.') || c == QLatin1Char(','))) {
             inFraction = true;
         } else {
             return std::nullopt;
         }
     }
-    if (intDigits.isEmpty() && fracDigits.isEmpty()) {
+    if (intDigits.empty() && fracDigits.empty()) {
         return std::nullopt;
     }
     return roundHalfEven(intDigits, fracDigits, negative);

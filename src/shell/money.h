@@ -20,10 +20,20 @@ QString currencyText(Money amount, const QLocale& locale = QLocale());
 QString balanceCaption(Money amount, const QLocale& locale = QLocale());
 
 // Reads a currency or plain number text: currency symbol, group separators,
-// surrounding blanks, a leading minus or parentheses and decimals are
-// accepted; decimals round half to even. Anything that is not a number, or
+// surrounding blanks, one sign (a minus before or after, or parentheses)
+// and decimals are accepted, in the locale's own digits or in ASCII ones;
+// decimals round half to even. Anything that is not a number, or
 // a number too large to hold, yields nullopt.
 std::optional<Money> parseMoney(const QString& text, const QLocale& locale = QLocale());
+
+// What a text reads as: a number, no number at all, or a number too large
+// to hold (which a bet box must refuse differently from no bet).
+struct MoneyReading {
+    enum Kind { Number, NotANumber, TooLarge };
+    Kind kind = NotANumber;
+    Money amount = 0;
+};
+MoneyReading readAmount(const QString& text, const QLocale& locale = QLocale());
 
 // As parseMoney, with 0 for text that does not read as a number.
 Money readMoney(const QString& text, const QLocale& locale = QLocale());

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QTest>
 
+#include <array>
 #include <limits>
 
 using quintaro::Money;
@@ -46,11 +47,63 @@ private slots:
         QTest::newRow("letters") << "abc" << qint64(0);
         QTest::newRow("mixed") << "12a" << qint64(0);
         QTest::newRow("too large") << "99999999999999999999" << qint64(0);
+        QTest::newRow("two minus signs") << "--5" << qint64(0);
+        QTest::newRow("minus in parentheses") << "(-5)" << qint64(0);
+        QTest::newRow("minus before and after") << "-5-" << qint64(0);
+        QTest::newRow("smallest") << "-9223372036854775808" << std::numeric_limits<qint64>::min();
     }
     void readMoneyAcceptsAndRejects() {
         QFETCH(QString, text);
         QFETCH(qint64, expected);
         QCOMPARE(quintaro::readMoney(text), expected);
+    }
+
+    // Whatever the game writes into a label or the bet box must read back
+    // the same in every locale: native digits, native separators, the
+    // currency symbol on either side, direction marks.
+    void everyLocaleReadsBackWhatItWrites() {
+        const QList<QLocale> locales = QLocale::matchingLocales(
+            QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        QVERIFY(locales.size() > 300);
+        const std::array<qint64, 7> amounts = {0,
+                                               7,
+                                               10000,
+                                               2147483647,
+                                               -250,
+                                               std::numeric_limits<qint64>::max(),
+                                               std::numeric_limits<qint64>::min()};
+        QStringList failures;
+        for (const QLocale& locale : locales) {
+            for (const qint64 amount : amounts) {
+                for (const QString& text : {quintaro::currencyText(amount, locale),
+                                            quintaro::balanceCaption(amount, locale)}) {
+                    const auto read = quintaro::parseMoney(text, locale);
+                    if (read != std::optional<quintaro::Money>(amount)) {
+                        failures << QStringLiteral("%1: %2 -> \"%3\"")
+                                        .arg(locale.name())
+                                        .arg(amount)
+                                        .arg(text);
+                    }
+                }
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 10).join(QLatin1Char('\n'))));
+    }
+
+    void tooLargeIsToldApartFromNoNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("twenty digits")
+            << "12345678901234567890" << int(quintaro::MoneyReading::TooLarge);
+        QTest::newRow("forty digits")
+            << QString(40, QLatin1Char('9')) << int(quintaro::MoneyReading::TooLarge);
+        QTest::newRow("letters") << "1e30" << int(quintaro::MoneyReading::NotANumber);
+        QTest::newRow("largest") << "9223372036854775807" << int(quintaro::MoneyReading::Number);
+    }
+    void tooLargeIsToldApartFromNoNumber() {
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        QCOMPARE(int(quintaro::readAmount(text).kind), kind);
     }
 
     void fileAmounts() {
