@@ -59,6 +59,8 @@ QChart* balanceChart(const QList<BalancePoint>& points) {
     chart->addAxis(balance, Qt::AlignLeft);
     series->attachAxis(hands);
     series->attachAxis(balance);
+    hands->applyNiceNumbers();
+    balance->applyNiceNumbers();
     return chart;
 }
 
@@ -81,6 +83,7 @@ QChart* frequencyChart(const PlayerStatistics& figures) {
     chart->addSeries(series);
     auto* categories = new QBarCategoryAxis;
     categories->append(names);
+    categories->setTruncateLabels(false);
     auto* counts = new QValueAxis;
     counts->setLabelFormat(QStringLiteral("%.0f"));
     counts->setRange(0, top * 1.05);
@@ -89,6 +92,7 @@ QChart* frequencyChart(const PlayerStatistics& figures) {
     chart->addAxis(counts, Qt::AlignBottom);
     series->attachAxis(categories);
     series->attachAxis(counts);
+    counts->applyNiceNumbers();
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
 }

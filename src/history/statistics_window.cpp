@@ -112,6 +112,7 @@ void StatisticsWindow::build() {
     categoryTable->verticalHeader()->hide();
     categoryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     categoryTable->setSelectionMode(QAbstractItemView::NoSelection);
+    categoryTable->setFocusPolicy(Qt::NoFocus);
     categoryTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     categoryTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     categoryTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
