@@ -95,8 +95,22 @@ int main(int argc, char* argv[]) {
             history.record(sampleHand(QStringLiteral("Bob"), random, 500));
             times.push_back(one.nsecsElapsed() / 1e6);
         }
-        std::printf("record one hand: median %.3f ms, slowest %.3f ms (%zu hands, goal < 2 ms)\n",
-                    medianOf(times), *std::max_element(times.begin(), times.end()), times.size());
+        std::sort(times.begin(), times.end());
+        std::printf("record one hand: median %.3f ms, 99th percentile %.3f ms, slowest %.3f ms "
+                    "(%zu hands, goal < 2 ms)\n",
+                    times[times.size() / 2], times[times.size() * 99 / 100], times.back(),
+                    times.size());
+    }
+    {
+        // The table's first hand: the driver, the schema check and the
+        // prepared statements come first.
+        std::mt19937 random(7);
+        QElapsedTimer first;
+        first.start();
+        HandHistory history(path);
+        history.record(sampleHand(QStringLiteral("Bob"), random, 500));
+        std::printf("first hand of a new connection (opening included): %.1f ms\n",
+                    first.nsecsElapsed() / 1e6);
     }
 
     // A cold start as the program has it: a new connection, then the
