@@ -1,0 +1,95 @@
+#pragma once
+
+#include "history/hand_record.h"
+#include "history/player_statistics.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+
+namespace quintaro {
+
+// The hands a player has played, in "history.sqlite" in the data folder,
+// through Qt SQL's SQLite driver with write-ahead logging, so that several
+// windows and copies of the program can read and write it at once.
+//
+// The history must never stop play. No call throws or waits long (a lock
+// held elsewhere is waited for a quarter of a second at most); each says
+// whether it worked. When the history cannot be kept, problem() says why
+// and takeNotice() hands that text out once, for the player to be told.
+//
+// A file that is not a database, or whose database is damaged, is moved
+// aside to "history.sqlite.damaged-<time>" (with its -wal and -shm files)
+// and a new history is begun: the old hands stay on disk for repair, and
+// the hands to come are kept. Nothing here touches the players file.
+class HandHistory {
+public:
+    explicit HandHistory(const QString& databasePath);
+    ~HandHistory();
+    HandHistory(const HandHistory&) = delete;
+    HandHistory& operator=(const HandHistory&) = delete;
+
+    // Each hand is one transaction.
+    bool record(const HandRecord& hand);
+    // Many hands in one transaction (imports, benchmarks).
+    bool recordAll(std::span<const HandRecord> hands);
+
+    // The figures from the kept totals: one row read whatever the number
+    // of hands. nullopt when the history cannot be read.
+    std::optional<PlayerStatistics> statistics(const QString& player, const CategoryOdds& odds);
+
+    // The balance after each hand since the reset, thinned out to about
+    // maxPoints evenly spaced hands (the last hand always included).
+    std::optional<QList<BalancePoint>> balanceSeries(const QString& player, int maxPoints);
+
+    // The figures start again from zero; the hands stay for the export.
+    bool resetStatistics(const QString& player);
+    // Every hand and figure of the player goes.
+    bool deletePlayer(const QString& player);
+
+    // All the player's hands as CSV (header row, RFC 4180 quoting, CR LF),
+    // written whole or not at all.
+    bool exportCsv(const QString& player, const QString& filePath);
+    // Why the last export could not write its file.
+    QString exportError() const { return lastExportError; }
+
+    bool usable() const { return state != State::Broken; }
+    QString problem() const { return problemText; }
+    // The problem the first time it is asked for after it arose, then empty.
+    QString takeNotice();
+    // Where a damaged file was moved to, if it was.
+    QString movedAsideTo() const { return movedAside; }
+    QString path() const { return databasePath; }
+
+private:
+    enum class State { Closed, Open, Broken };
+
+    bool ensureOpen();
+    bool openOnce(QString& error, bool& damaged);
+    void closeConnection();
+    bool moveAside();
+    bool fail(const QString& reason, bool broken = false);
+    bool fail(const QSqlError& error);
+    // Runs work in one write transaction; work returns its error, if any.
+    bool runWrite(const std::function<QSqlError()>& work);
+
+    QString databasePath;
+    QString connectionName;
+    QSqlDatabase db;
+    State state = State::Closed;
+    QString problemText;
+    bool noticeGiven = false;
+    QString movedAside;
+    QString lastExportError;
+
+    struct Statements;
+    std::unique_ptr<Statements> statements;
+};
+
+} // namespace quintaro

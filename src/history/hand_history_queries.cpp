@@ -1,0 +1,200 @@
+// Reading, resetting, deleting and exporting a player's history.
+#include "history/hand_history.h"
+
+#include "history/history_csv.h"
+
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <cmath>
+
+namespace quintaro {
+
+std::optional<PlayerStatistics> HandHistory::statistics(const QString& player,
+                                                        const CategoryOdds& odds) {
+    if (!ensureOpen()) {
+        return std::nullopt;
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT hands, total_bet, total_paid, valued_bet, best_return, lost_bets, lost_money, "
+        "best_category, biggest_win, c0, c1, c2, c3, c4, c5, c6, c7, c8, c9 "
+        "FROM totals WHERE player = ?"));
+    query.addBindValue(player);
+    if (!query.exec()) {
+        fail(query.lastError());
+        return std::nullopt;
+    }
+    PlayerStatistics s;
+    if (query.next()) {
+        s.hands = query.value(0).toLongLong();
+        s.totalBet = query.value(1).toLongLong();
+        s.totalPaid = query.value(2).toLongLong();
+        const qint64 valuedBet = query.value(3).toLongLong();
+        const double bestReturn = query.value(4).toDouble();
+        s.lostBets = query.value(5).toDouble();
+        s.lostMoney = query.value(6).toDouble();
+        s.bestCategory = s.hands > 0 ? query.value(7).toInt() : -1;
+        s.biggestWin = query.value(8).toLongLong();
+        for (int c = 0; c < CategoryCount; ++c) {
+            s.counts[c] = query.value(9 + c).toLongLong();
+        }
+        if (s.totalBet > 0) {
+            s.actualReturn = double(s.totalPaid) / double(s.totalBet);
+        }
+        if (valuedBet > 0) {
+            s.perfectReturn = bestReturn / double(valuedBet);
+        }
+    }
+    for (int c = 0; c < CategoryCount; ++c) {
+        s.expected[c] = odds[c] * double(s.hands);
+    }
+    return s;
+}
+
+std::optional<QList<BalancePoint>> HandHistory::balanceSeries(const QString& player,
+                                                              int maxPoints) {
+    if (!ensureOpen()) {
+        return std::nullopt;
+    }
+    QSqlQuery range(db);
+    range.prepare(QStringLiteral("SELECT since_seq, last_seq FROM totals WHERE player = ?"));
+    range.addBindValue(player);
+    if (!range.exec()) {
+        fail(range.lastError());
+        return std::nullopt;
+    }
+    QList<BalancePoint> points;
+    if (!range.next()) {
+        return points;
+    }
+    const qint64 since = range.value(0).toLongLong();
+    const qint64 count = range.value(1).toLongLong() - since;
+    range.finish();
+    if (count <= 0) {
+        return points;
+    }
+    maxPoints = std::max(maxPoints, 1);
+
+    // Single hands looked up through the (player, seq) index: the cost
+    // follows the points drawn, not the hands played.
+    QSqlQuery at(db);
+    at.setForwardOnly(true);
+    at.prepare(
+        QStringLiteral("SELECT balance, bet, payout FROM hands WHERE player = ? AND seq = ?"));
+    const auto lookUp = [&](qint64 hand) -> bool {
+        at.bindValue(0, player);
+        at.bindValue(1, since + hand);
+        if (!at.exec()) {
+            return false;
+        }
+        if (at.next()) {
+            const Money balance = at.value(0).toLongLong();
+            if (hand == 1) {
+                points.append({0, balance + at.value(1).toLongLong() - at.value(2).toLongLong()});
+            }
+            points.append({hand, balance});
+        }
+        at.finish();
+        return true;
+    };
+    const qint64 steps = std::min<qint64>(count, maxPoints);
+    points.reserve(steps + 2);
+    if (!lookUp(1)) {
+        fail(at.lastError());
+        return std::nullopt;
+    }
+    for (qint64 i = 1; i <= steps; ++i) {
+        const qint64 hand = (i * count + steps - 1) / steps;
+        if (hand > 1 && !lookUp(hand)) {
+            fail(at.lastError());
+            return std::nullopt;
+        }
+    }
+    return points;
+}
+
+bool HandHistory::resetStatistics(const QString& player) {
+    return runWrite([&]() -> QSqlError {
+        QSqlQuery query(db);
+        QString zeroes;
+        for (int c = 0; c < CategoryCount; ++c) {
+            zeroes += QStringLiteral(", c%1 = 0").arg(c);
+        }
+        query.prepare(QStringLiteral("UPDATE totals SET since_seq = last_seq, hands = 0, "
+                                     "total_bet = 0, total_paid = 0, valued_bet = 0, "
+                                     "best_return = 0, lost_bets = 0, lost_money = 0, "
+                                     "best_category = -1, biggest_win = 0") +
+                      zeroes + QStringLiteral(" WHERE player = ?"));
+        query.addBindValue(player);
+        return query.exec() ? QSqlError() : query.lastError();
+    });
+}
+
+bool HandHistory::deletePlayer(const QString& player) {
+    return runWrite([&]() -> QSqlError {
+        QSqlQuery query(db);
+        for (const QString& table : {QStringLiteral("hands"), QStringLiteral("totals")}) {
+            query.prepare(QStringLiteral("DELETE FROM %1 WHERE player = ?").arg(table));
+            query.addBindValue(player);
+            if (!query.exec()) {
+                return query.lastError();
+            }
+        }
+        return {};
+    });
+}
+
+bool HandHistory::exportCsv(const QString& player, const QString& filePath) {
+    if (!ensureOpen()) {
+        return false;
+    }
+    static const QStringList columns = {
+        QStringLiteral("player"),     QStringLiteral("played_at"), QStringLiteral("dealt"),
+        QStringLiteral("final"),      QStringLiteral("held"),      QStringLiteral("category"),
+        QStringLiteral("bet"),        QStringLiteral("payout"),    QStringLiteral("balance"),
+        QStringLiteral("best_value"), QStringLiteral("held_value")};
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                  QStringLiteral(" FROM hands WHERE player = ? ORDER BY seq"));
+    query.addBindValue(player);
+    if (!query.exec()) {
+        return fail(query.lastError());
+    }
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        lastExportError = file.errorString();
+        return false;
+    }
+    QByteArray chunk = csvLine(columns);
+    QStringList fields;
+    while (query.next()) {
+        fields.clear();
+        for (int i = 0; i < columns.size(); ++i) {
+            const QVariant value = query.value(i);
+            if (value.isNull()) {
+                fields << QString();
+            } else if (value.typeId() == QMetaType::Double) {
+                fields << QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+            } else {
+                fields << value.toString();
+            }
+        }
+        chunk += csvLine(fields);
+        if (chunk.size() > 1 << 16) {
+            file.write(chunk);
+            chunk.clear();
+        }
+    }
+    file.write(chunk);
+    if (!file.commit()) {
+        lastExportError = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace quintaro

@@ -1,0 +1,116 @@
+#include "history/history_schema.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace quintaro {
+
+namespace {
+
+bool run(QSqlDatabase& db, const QStringList& statements, QString& error) {
+    QSqlQuery query(db);
+    for (const QString& statement : statements) {
+        if (!query.exec(statement)) {
+            error = query.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The category columns c0..c9 of the totals, with a text before and after
+// each name.
+QString categoryColumns(const QString& before, const QString& after) {
+    QStringList parts;
+    for (int c = 0; c < 10; ++c) {
+        parts << before + QStringLiteral("c%1").arg(c) + after;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QStringList version1() {
+    return {
+        QStringLiteral("CREATE TABLE hands (id INTEGER PRIMARY KEY, player TEXT NOT NULL, "
+                       "played_at TEXT NOT NULL, dealt TEXT NOT NULL, final TEXT NOT NULL, "
+                       "held TEXT NOT NULL, category INTEGER NOT NULL, bet INTEGER NOT NULL, "
+                       "payout INTEGER NOT NULL, balance INTEGER NOT NULL)"),
+        QStringLiteral("CREATE INDEX hands_player ON hands (player)"),
+        QStringLiteral("PRAGMA user_version = 1"),
+    };
+}
+
+QStringList version1To2() {
+    QStringList counts;
+    for (int c = 0; c < 10; ++c) {
+        counts << QStringLiteral("SUM(category = %1)").arg(c);
+    }
+    return {
+        QStringLiteral("ALTER TABLE hands ADD COLUMN best_value REAL"),
+        QStringLiteral("ALTER TABLE hands ADD COLUMN held_value REAL"),
+        QStringLiteral("ALTER TABLE hands ADD COLUMN seq INTEGER"),
+        QStringLiteral("UPDATE hands SET seq = numbered.n FROM (SELECT id, ROW_NUMBER() OVER "
+                       "(PARTITION BY player ORDER BY id) AS n FROM hands) AS numbered "
+                       "WHERE hands.id = numbered.id"),
+        QStringLiteral("DROP INDEX hands_player"),
+        QStringLiteral("CREATE UNIQUE INDEX hands_player_seq ON hands (player, seq)"),
+        // last_seq numbers every hand the player has had; the figures count
+        // the hands after since_seq, which a reset moves up.
+        QStringLiteral("CREATE TABLE totals (player TEXT PRIMARY KEY, last_seq INTEGER NOT NULL, "
+                       "since_seq INTEGER NOT NULL, hands INTEGER NOT NULL, "
+                       "total_bet INTEGER NOT NULL, total_paid INTEGER NOT NULL, "
+                       "valued_bet INTEGER NOT NULL, best_return REAL NOT NULL, "
+                       "lost_bets REAL NOT NULL, lost_money REAL NOT NULL, "
+                       "best_category INTEGER NOT NULL, biggest_win INTEGER NOT NULL, ") +
+            categoryColumns(QString(), QStringLiteral(" INTEGER NOT NULL")) + QLatin1Char(')'),
+        QStringLiteral("INSERT INTO totals SELECT player, MAX(seq), 0, COUNT(*), SUM(bet), "
+                       "SUM(payout), 0, 0, 0, 0, MAX(category), MAX(payout), ") +
+            counts.join(QStringLiteral(", ")) + QStringLiteral(" FROM hands GROUP BY player"),
+        QStringLiteral("PRAGMA user_version = 2"),
+    };
+}
+
+} // namespace
+
+bool createSchemaVersion1(QSqlDatabase& db, QString& error) {
+    return run(db, version1(), error);
+}
+
+bool upgradeSchema(QSqlDatabase& db, QString& error) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        error = query.lastError().text();
+        return false;
+    }
+    const int version = query.value(0).toInt();
+    query.finish();
+    if (version == HistorySchemaVersion) {
+        return true;
+    }
+    if (version > HistorySchemaVersion) {
+        error = QStringLiteral("It was written by a newer version of Quintaro (schema %1).")
+                    .arg(version);
+        return false;
+    }
+    if (!run(db, {QStringLiteral("BEGIN IMMEDIATE")}, error)) {
+        return false;
+    }
+    QStringList steps;
+    if (version < 1) {
+        steps << version1();
+    }
+    if (version < 2) {
+        steps << version1To2();
+    }
+    if (!run(db, steps, error)) {
+        QString ignored;
+        run(db, {QStringLiteral("ROLLBACK")}, ignored);
+        return false;
+    }
+    return run(db, {QStringLiteral("COMMIT")}, error);
+}
+
+} // namespace quintaro

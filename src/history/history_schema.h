@@ -1,0 +1,21 @@
+#pragma once
+
+class QSqlDatabase;
+class QString;
+
+namespace quintaro {
+
+// Version 1 kept the hands only. Version 2 added the hold values, each
+// player's hand number and the per-player totals that let the statistics
+// open without reading every hand.
+inline constexpr int HistorySchemaVersion = 2;
+
+// Creates the tables of version 1; for tests of the upgrade.
+bool createSchemaVersion1(QSqlDatabase& db, QString& error);
+
+// Brings the database to HistorySchemaVersion in one transaction, from
+// empty or from any older version. A newer version than this program
+// knows is refused rather than written to.
+bool upgradeSchema(QSqlDatabase& db, QString& error);
+
+} // namespace quintaro

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "shell/money.h"
+
+#include <QtGlobal>
+
+#include <array>
+
+namespace quintaro {
+
+inline constexpr int CategoryCount = 10;
+
+// For each final category, its chance per hand under perfect play (from the
+// strategy engine, for the pay table in use).
+using CategoryOdds = std::array<double, CategoryCount>;
+
+// A player's figures since their statistics were last reset.
+struct PlayerStatistics {
+    qint64 hands = 0;
+    Money totalBet = 0;
+    Money totalPaid = 0;
+    // Paid ÷ bet; 0 before the first hand.
+    double actualReturn = 0;
+    // What perfect play would have returned on the same deals: the bet-
+    // weighted mean of the best holds' values. Hands recorded before the
+    // values were kept do not count here.
+    double perfectReturn = 0;
+    // The sum of (best value − value held): in bets, and times each bet.
+    double lostBets = 0;
+    double lostMoney = 0;
+    int bestCategory = -1; // -1 before the first hand
+    Money biggestWin = 0;  // the largest payout
+    std::array<qint64, CategoryCount> counts{};
+    std::array<double, CategoryCount> expected{}; // odds × hands
+};
+
+// One point of the balance chart: the player's hand number since the reset
+// (0 is the balance before the first hand) and the balance after it.
+struct BalancePoint {
+    qint64 hand = 0;
+    Money balance = 0;
+};
+
+} // namespace quintaro

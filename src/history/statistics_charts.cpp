@@ -1,0 +1,100 @@
+#include "history/statistics_charts.h"
+
+#include "cards/hand_evaluation.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QHorizontalBarSeries>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace quintaro {
+
+namespace {
+
+QChart* plainChart(const QString& title) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    return chart;
+}
+
+} // namespace
+
+QChart* balanceChart(const QList<BalancePoint>& points) {
+    QChart* chart = plainChart(QStringLiteral("Balance"));
+    chart->legend()->hide();
+    auto* series = new QLineSeries;
+    QList<QPointF> xy;
+    xy.reserve(points.size());
+    double low = 0;
+    double high = 1;
+    for (const BalancePoint& p : points) {
+        xy.append(QPointF(double(p.hand), double(p.balance)));
+    }
+    if (!points.isEmpty()) {
+        const auto [lo, hi] = std::minmax_element(
+            points.begin(), points.end(),
+            [](const BalancePoint& a, const BalancePoint& b) { return a.balance < b.balance; });
+        low = double(lo->balance);
+        high = double(hi->balance);
+    }
+    series->replace(xy);
+    chart->addSeries(series);
+
+    auto* hands = new QValueAxis;
+    hands->setTitleText(QStringLiteral("Hand"));
+    hands->setLabelFormat(QStringLiteral("%.0f"));
+    hands->setRange(0, points.isEmpty() ? 1 : std::max<double>(1, points.last().hand));
+    hands->setTickCount(5);
+    auto* balance = new QValueAxis;
+    balance->setLabelFormat(QStringLiteral("%.0f"));
+    const double pad = std::max(1.0, (high - low) * 0.05);
+    balance->setRange(low - pad, high + pad);
+    chart->addAxis(hands, Qt::AlignBottom);
+    chart->addAxis(balance, Qt::AlignLeft);
+    series->attachAxis(hands);
+    series->attachAxis(balance);
+    hands->applyNiceNumbers();
+    balance->applyNiceNumbers();
+    return chart;
+}
+
+QChart* frequencyChart(const PlayerStatistics& figures) {
+    QChart* chart = plainChart(QStringLiteral("Hands"));
+    auto* played = new QBarSet(QStringLiteral("Played"));
+    auto* expected = new QBarSet(QStringLiteral("Perfect play"));
+    QStringList names;
+    double top = 1;
+    // A horizontal series draws its first category at the bottom.
+    for (int c = 0; c < CategoryCount; ++c) {
+        played->append(double(figures.counts[c]));
+        expected->append(figures.expected[c]);
+        names << handName(c);
+        top = std::max({top, double(figures.counts[c]), figures.expected[c]});
+    }
+    auto* series = new QHorizontalBarSeries;
+    series->append(played);
+    series->append(expected);
+    chart->addSeries(series);
+    auto* categories = new QBarCategoryAxis;
+    categories->append(names);
+    categories->setTruncateLabels(false);
+    auto* counts = new QValueAxis;
+    counts->setLabelFormat(QStringLiteral("%.0f"));
+    counts->setRange(0, top * 1.05);
+    counts->setTickCount(5);
+    chart->addAxis(categories, Qt::AlignLeft);
+    chart->addAxis(counts, Qt::AlignBottom);
+    series->attachAxis(categories);
+    series->attachAxis(counts);
+    counts->applyNiceNumbers();
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    return chart;
+}
+
+} // namespace quintaro

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "history/player_statistics.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace quintaro {
+
+class Messages;
+
+// What the statistics window is opened for.
+struct StatisticsRequest {
+    QString databasePath; // history.sqlite in the data folder
+    QString player;
+    // Each final category's chance per hand under perfect play, for the
+    // expected counts.
+    CategoryOdds odds{};
+    Messages* messages = nullptr; // asks before a reset, tells of failures
+};
+
+// Shows a player's statistics in a window of its own.
+class StatisticsViewer {
+public:
+    virtual ~StatisticsViewer() = default;
+    virtual void showStatistics(const StatisticsRequest& request, QWidget* owner) = 0;
+};
+
+// The window, with Qt Charts, lives in a module that exports this factory
+// (taking a PluginHost), loaded the first time it is asked for.
+inline constexpr char statisticsModuleFile[] = "quintaro-statistics.so";
+inline constexpr char statisticsFactoryName[] = "quintaroCreateStatisticsViewer";
+
+} // namespace quintaro

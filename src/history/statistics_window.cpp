@@ -1,0 +1,260 @@
+#include "history/statistics_window.h"
+
+#include "cards/hand_evaluation.h"
+#include "history/statistics_charts.h"
+#include "shell/messages.h"
+#include "shell/money.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace quintaro {
+
+namespace {
+
+// The figures in the order the window lists them, with their object names.
+struct Figure {
+    const char* name;
+    const char* caption;
+};
+constexpr Figure figures[] = {
+    {"handsPlayed", "Hands played:"},   {"totalBet", "Total bet:"},
+    {"totalPaid", "Total paid:"},       {"actualReturn", "Return:"},
+    {"perfectReturn", "Perfect play:"}, {"lostToMistakes", "Lost to mistakes:"},
+    {"bestHand", "Best hand:"},         {"biggestWin", "Biggest win:"},
+};
+
+QString percentText(double ratio) {
+    return QLocale().toString(ratio * 100.0, 'f', 2) + QLatin1Char('%');
+}
+
+QStringList figureTexts(const PlayerStatistics& s) {
+    const QLocale locale;
+    const QString none = QStringLiteral("-");
+    const bool played = s.hands > 0;
+    return {
+        locale.toString(s.hands),
+        currencyText(s.totalBet),
+        currencyText(s.totalPaid),
+        played ? percentText(s.actualReturn) : none,
+        played && s.perfectReturn > 0 ? percentText(s.perfectReturn) : none,
+        played ? QStringLiteral("%1 bets (%2)")
+                     .arg(locale.toString(s.lostBets, 'f', 2),
+                          currencyText(Money(std::llround(s.lostMoney))))
+               : none,
+        s.bestCategory >= 0 ? handName(s.bestCategory) : none,
+        played ? currencyText(s.biggestWin) : none,
+    };
+}
+
+void replaceChart(QChartView* view, QChart* chart) {
+    QChart* old = view->chart();
+    view->setChart(chart);
+    delete old;
+}
+
+} // namespace
+
+StatisticsData loadStatisticsData(HandHistory& history, const QString& player,
+                                  const CategoryOdds& odds) {
+    StatisticsData data;
+    const auto figures = history.statistics(player, odds);
+    const auto balance = history.balanceSeries(player, BalanceChartPoints);
+    if (figures && balance) {
+        data.figures = *figures;
+        data.balance = *balance;
+    } else {
+        data.problem = history.problem();
+    }
+    return data;
+}
+
+StatisticsWindow::StatisticsWindow(const StatisticsRequest& request, const PluginHost& host,
+                                   QWidget* parent)
+    : QWidget(parent, Qt::Window), request(request), host(host),
+      history(std::make_unique<HandHistory>(request.databasePath)) {
+    setWindowTitle(QStringLiteral("Statistics for %1").arg(request.player));
+    chooseExportFile = [](QWidget* owner, const QString& suggested) {
+        return QFileDialog::getSaveFileName(owner, QStringLiteral("Export History"), suggested,
+                                            QStringLiteral("CSV files (*.csv)"));
+    };
+    build();
+    refresh();
+}
+
+StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::build() {
+    auto* figureForm = new QFormLayout;
+    for (const Figure& f : figures) {
+        auto* value = new QLabel;
+        value->setObjectName(QLatin1String(f.name));
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        figureForm->addRow(QLatin1String(f.caption), value);
+        figureLabels.append(value);
+    }
+
+    categoryTable = new QTableWidget(CategoryCount, 3);
+    categoryTable->setObjectName(QStringLiteral("categories"));
+    categoryTable->setHorizontalHeaderLabels(
+        {QStringLiteral("Hand"), QStringLiteral("Count"), QStringLiteral("Expected")});
+    categoryTable->verticalHeader()->hide();
+    categoryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    categoryTable->setSelectionMode(QAbstractItemView::NoSelection);
+    categoryTable->setFocusPolicy(Qt::NoFocus);
+    categoryTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    categoryTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    categoryTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+
+    problemLabel = new QLabel;
+    problemLabel->setWordWrap(true);
+    problemLabel->setObjectName(QStringLiteral("problem"));
+    problemLabel->hide();
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(figureForm);
+    left->addWidget(categoryTable, 1);
+    left->addWidget(problemLabel);
+
+    balanceView = new QChartView(new QChart);
+    frequencyView = new QChartView(new QChart);
+    for (QChartView* view : {balanceView, frequencyView}) {
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setMinimumSize(460, 250);
+    }
+    auto* right = new QVBoxLayout;
+    right->addWidget(balanceView, 1);
+    right->addWidget(frequencyView, 1);
+
+    auto* panes = new QHBoxLayout;
+    panes->addLayout(left, 0);
+    panes->addLayout(right, 1);
+
+    resetButton = new QPushButton(QStringLiteral("&Reset Statistics..."));
+    exportButton = new QPushButton(QStringLiteral("&Export CSV..."));
+    auto* closeButton = new QPushButton(QStringLiteral("&Close"));
+    connect(resetButton, &QPushButton::clicked, this, &StatisticsWindow::resetClicked);
+    connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::exportClicked);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(resetButton);
+    buttons->addWidget(exportButton);
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(panes, 1);
+    layout->addLayout(buttons);
+    resize(1000, 640);
+}
+
+void StatisticsWindow::refresh() {
+    const StatisticsData data = loadStatisticsData(*history, request.player, request.odds);
+    const QStringList texts = figureTexts(data.figures);
+    for (qsizetype i = 0; i < figureLabels.size(); ++i) {
+        figureLabels[i]->setText(texts[i]);
+    }
+    const QLocale locale;
+    // Best hand on top, as on a pay table.
+    for (int row = 0; row < CategoryCount; ++row) {
+        const int c = CategoryCount - 1 - row;
+        const QStringList cells = {handName(c), locale.toString(data.figures.counts[c]),
+                                   locale.toString(data.figures.expected[c], 'f', 1)};
+        for (int column = 0; column < 3; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column > 0) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            categoryTable->setItem(row, column, item);
+        }
+    }
+    replaceChart(balanceView, balanceChart(data.balance));
+    replaceChart(frequencyView, frequencyChart(data.figures));
+
+    problemLabel->setText(data.problem);
+    problemLabel->setVisible(!data.problem.isEmpty());
+    resetButton->setEnabled(data.problem.isEmpty());
+    exportButton->setEnabled(data.problem.isEmpty());
+}
+
+void StatisticsWindow::resetClicked() {
+    Messages* messages = request.messages;
+    if (messages == nullptr ||
+        !messages->question(QStringLiteral("Reset Statistics"),
+                            QStringLiteral("Reset the statistics of %1?\n\nThe figures start "
+                                           "again from zero. The hands played stay in the "
+                                           "history that Export CSV writes.")
+                                .arg(request.player),
+                            this)) {
+        return;
+    }
+    if (!history->resetStatistics(request.player)) {
+        messages->critical(QStringLiteral("Reset Statistics"), history->problem(), this);
+    }
+    refresh();
+}
+
+void StatisticsWindow::exportClicked() {
+    const QString suggested =
+        QDir::home().filePath(QStringLiteral("%1 history.csv").arg(request.player));
+    const QString path = chooseExportFile(this, suggested);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!history->exportCsv(request.player, path) && request.messages != nullptr) {
+        const QString reason =
+            history->exportError().isEmpty() ? history->problem() : history->exportError();
+        request.messages->critical(QStringLiteral("Export History"),
+                                   QStringLiteral("The history could not be written to %1.\n\n%2")
+                                       .arg(QDir::toNativeSeparators(path), reason),
+                                   this);
+    }
+}
+
+StatisticsWindows::~StatisticsWindows() {
+    for (const QPointer<StatisticsWindow>& window : open) {
+        delete window.data();
+    }
+}
+
+QList<StatisticsWindow*> StatisticsWindows::windows() const {
+    QList<StatisticsWindow*> list;
+    for (const QPointer<StatisticsWindow>& window : open) {
+        if (window) {
+            list.append(window.data());
+        }
+    }
+    return list;
+}
+
+void StatisticsWindows::showStatistics(const StatisticsRequest& request, QWidget* owner) {
+    open.removeAll(nullptr);
+    for (StatisticsWindow* window : windows()) {
+        if (window->player() == request.player) {
+            window->refresh();
+            window->raise();
+            window->activateWindow();
+            return;
+        }
+    }
+    auto* window = new StatisticsWindow(request, host, owner);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    open.append(window);
+    if (host.centerWindow != nullptr) {
+        host.centerWindow(window);
+    }
+    window->show();
+}
+
+} // namespace quintaro

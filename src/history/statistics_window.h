@@ -1,0 +1,85 @@
+#pragma once
+
+#include "history/hand_history.h"
+#include "history/statistics_viewer.h"
+#include "shell/plugin_host.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QChartView;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace quintaro {
+
+// About this many hands are drawn on the balance chart, however many were
+// played: enough for the window's width.
+inline constexpr int BalanceChartPoints = 1000;
+
+// What the window shows, read from the history in one go.
+struct StatisticsData {
+    PlayerStatistics figures;
+    QList<BalancePoint> balance;
+    QString problem; // why the history could not be read, if it could not
+};
+
+StatisticsData loadStatisticsData(HandHistory& history, const QString& player,
+                                  const CategoryOdds& odds);
+
+// One player's statistics: the figures, the categories' counts beside the
+// expected counts, the balance chart and the frequency chart, with Reset and
+// Export CSV. It keeps its own connection to the history.
+class StatisticsWindow : public QWidget {
+public:
+    StatisticsWindow(const StatisticsRequest& request, const PluginHost& host,
+                     QWidget* parent = nullptr);
+    ~StatisticsWindow() override;
+
+    // Asks where to export to; empty for Cancel. A file dialog unless a
+    // test puts its own in.
+    std::function<QString(QWidget* owner, const QString& suggested)> chooseExportFile;
+
+    // Reads the history again and shows it.
+    void refresh();
+
+    QString player() const { return request.player; }
+
+private:
+    void build();
+    void resetClicked();
+    void exportClicked();
+
+    StatisticsRequest request;
+    PluginHost host;
+    std::unique_ptr<HandHistory> history;
+    QList<QLabel*> figureLabels;
+    QLabel* problemLabel = nullptr;
+    QTableWidget* categoryTable = nullptr;
+    QChartView* balanceView = nullptr;
+    QChartView* frequencyView = nullptr;
+    QPushButton* resetButton = nullptr;
+    QPushButton* exportButton = nullptr;
+};
+
+// The module's viewer: one window per player, raised again when it is open.
+class StatisticsWindows : public StatisticsViewer {
+public:
+    explicit StatisticsWindows(const PluginHost& host) : host(host) {}
+    ~StatisticsWindows() override;
+
+    void showStatistics(const StatisticsRequest& request, QWidget* owner) override;
+
+    QList<StatisticsWindow*> windows() const;
+
+private:
+    PluginHost host;
+    QList<QPointer<StatisticsWindow>> open;
+};
+
+} // namespace quintaro

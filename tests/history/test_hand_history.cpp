@@ -1,0 +1,206 @@
+#include "history/hand_history.h"
+#include "history/history_schema.h"
+#include "history_fixtures.h"
+#include "support/test_env.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+using namespace quintaro;
+using quintaro::test::fixtureHand;
+using quintaro::test::freshHistoryPath;
+
+namespace {
+
+// A connection of the test's own beside the one under test, as another
+// window or copy of the game would have.
+class Peek {
+public:
+    explicit Peek(const QString& path) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~Peek() {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    QSqlQuery run(const QString& sql) {
+        QSqlQuery q(db);
+        if (!q.exec(sql)) {
+            qWarning() << sql << q.lastError().text();
+        }
+        return q;
+    }
+    QVariant one(const QString& sql) {
+        QSqlQuery q = run(sql);
+        return q.next() ? q.value(0) : QVariant();
+    }
+    QSqlDatabase db;
+
+private:
+    const QString name = QStringLiteral("peek");
+};
+
+} // namespace
+
+class TestHandHistory : public QObject {
+    Q_OBJECT
+private slots:
+    void aRecordedHandKeepsEveryField() {
+        const QString path = freshHistoryPath();
+        HandHistory history(path);
+        HandRecord hand = fixtureHand(QStringLiteral("Ann"), 5, 0, 9995, 0, 0.625, 0.5);
+        hand.bet = 5'000'000'000'000LL; // beyond 32 bits
+        QVERIFY(history.record(hand));
+        QVERIFY(history.usable());
+        QVERIFY(history.takeNotice().isEmpty());
+
+        Peek peek(path);
+        QSqlQuery q = peek.run(QStringLiteral("SELECT * FROM hands"));
+        QVERIFY(q.next());
+        const QSqlRecord row = q.record();
+        QCOMPARE(row.value("player").toString(), QStringLiteral("Ann"));
+        QCOMPARE(row.value("played_at").toString(), QStringLiteral("2024-03-05T14:07:09.250Z"));
+        QCOMPARE(row.value("dealt").toString(), QStringLiteral("KH QH JH TH AH"));
+        QCOMPARE(row.value("final").toString(), QStringLiteral("KH QH JH TH 2C"));
+        QCOMPARE(row.value("held").toString(), QStringLiteral("11110"));
+        QCOMPARE(row.value("category").toInt(), 0);
+        QCOMPARE(row.value("bet").toLongLong(), 5'000'000'000'000LL);
+        QCOMPARE(row.value("payout").toLongLong(), 0);
+        QCOMPARE(row.value("balance").toLongLong(), 9995);
+        QCOMPARE(row.value("best_value").toDouble(), 0.625);
+        QCOMPARE(row.value("held_value").toDouble(), 0.5);
+        QVERIFY(!q.next());
+        QCOMPARE(peek.one(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+        QCOMPARE(peek.one(QStringLiteral("PRAGMA user_version")).toInt(), HistorySchemaVersion);
+    }
+
+    void aDamagedFileIsMovedAsideAndANewHistoryBegun() {
+        const QString path = freshHistoryPath();
+        const QByteArray garbage = QByteArray("this is no database ").repeated(300);
+        test::writeBytes(path, garbage);
+        HandHistory history(path);
+        QVERIFY(history.record(fixtureHand(QStringLiteral("Ann"), 5, 10, 10005, 1)));
+        QVERIFY(history.usable());
+        // The damaged file is kept whole beside the new one.
+        QVERIFY(!history.movedAsideTo().isEmpty());
+        QCOMPARE(test::readBytes(history.movedAsideTo()), garbage);
+        const QString notice = history.takeNotice();
+        QVERIFY2(notice.contains(QStringLiteral("damaged")), qPrintable(notice));
+        QVERIFY(history.takeNotice().isEmpty());
+        QCOMPARE(history.statistics(QStringLiteral("Ann"), {})->hands, 1);
+    }
+
+    void anUnwritableLocationFailsQuietlyAndSaysSoOnce() {
+        // A regular file where the folder should be: no user, root included,
+        // can create the database there.
+        const QString blocker = freshHistoryPath() + QStringLiteral(".file");
+        test::writeBytes(blocker, "x");
+        HandHistory history(blocker + QStringLiteral("/history.sqlite"));
+        QVERIFY(!history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9995, 0)));
+        QVERIFY(!history.usable());
+        QVERIFY(!history.statistics(QStringLiteral("Ann"), {}).has_value());
+        QVERIFY(!history.exportCsv(QStringLiteral("Ann"), blocker + QStringLiteral(".csv")));
+        const QString notice = history.takeNotice();
+        QVERIFY2(notice.contains(QStringLiteral("cannot be kept")), qPrintable(notice));
+        QVERIFY(history.takeNotice().isEmpty());
+        QVERIFY(!history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9990, 0)));
+        QVERIFY(history.takeNotice().isEmpty());
+    }
+
+    void aLockedDatabaseLosesTheHandButNotTheHistory() {
+        const QString path = freshHistoryPath();
+        HandHistory history(path);
+        QVERIFY(history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9995, 0)));
+        {
+            Peek other(path);
+            other.run(QStringLiteral("BEGIN EXCLUSIVE"));
+            QElapsedTimer waited;
+            waited.start();
+            QVERIFY(!history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9990, 0)));
+            QVERIFY(waited.elapsed() < 5000); // a bounded wait, not a hang
+            QVERIFY(history.usable());
+            QVERIFY(history.takeNotice().contains(QStringLiteral("in use")));
+            other.run(QStringLiteral("ROLLBACK"));
+        }
+        QVERIFY(history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9985, 0)));
+        QCOMPARE(history.statistics(QStringLiteral("Ann"), {})->hands, 2);
+    }
+
+    void twoConnectionsShareTheHistory() {
+        const QString path = freshHistoryPath();
+        HandHistory first(path);
+        HandHistory second(path);
+        QVERIFY(first.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9995, 0)));
+        QVERIFY(second.record(fixtureHand(QStringLiteral("Ann"), 5, 10, 10000, 1)));
+        QCOMPARE(first.statistics(QStringLiteral("Ann"), {})->hands, 2);
+    }
+
+    void theUpgradeFromVersion1KeepsTheHands() {
+        const QString path = freshHistoryPath();
+        {
+            Peek old(path);
+            QString error;
+            QVERIFY2(createSchemaVersion1(old.db, error), qPrintable(error));
+            for (const char* row :
+                 {"('Ann', '2023-01-01T10:00:00Z', 'AC 2C 3C 4C 5C', 'AC 2C 3C 4C 5C', '11111', "
+                  "8, 5, 250, 10245)",
+                  "('Bob', '2023-01-01T10:01:00Z', 'AC 2C 3C 4C 5C', 'AC 2C 3C 4C 6D', '11110', "
+                  "0, 1, 0, 99)",
+                  "('Ann', '2023-01-01T10:02:00Z', 'AC AD 3C 4C 5C', 'AC AD 3C 9H 5C', '11000', "
+                  "1, 5, 5, 10245)"}) {
+                old.run(QStringLiteral("INSERT INTO hands (player, played_at, dealt, final, held, "
+                                       "category, bet, payout, balance) VALUES ") +
+                        QLatin1String(row));
+            }
+        }
+        HandHistory history(path);
+        const auto ann = history.statistics(QStringLiteral("Ann"), {});
+        QVERIFY(ann.has_value());
+        QCOMPARE(ann->hands, 2);
+        QCOMPARE(ann->totalBet, 10);
+        QCOMPARE(ann->totalPaid, 255);
+        QCOMPARE(ann->bestCategory, 8);
+        QCOMPARE(ann->counts[1], 1);
+        QCOMPARE(ann->perfectReturn, 0.0); // the old hands carry no values
+        QVERIFY(history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 10240, 0, 0.5, 0.25)));
+
+        Peek peek(path);
+        QCOMPARE(peek.one(QStringLiteral("PRAGMA user_version")).toInt(), HistorySchemaVersion);
+        QCOMPARE(peek.one(QStringLiteral("SELECT COUNT(*) FROM hands")).toInt(), 4);
+        QCOMPARE(peek.one(QStringLiteral("SELECT group_concat(seq) FROM (SELECT seq FROM hands "
+                                         "WHERE player = 'Ann' ORDER BY id)"))
+                     .toString(),
+                 QStringLiteral("1,2,3"));
+        QCOMPARE(peek.one(QStringLiteral("SELECT held_value FROM hands WHERE seq = 3")).toDouble(),
+                 0.25);
+        QCOMPARE(history.statistics(QStringLiteral("Ann"), {})->perfectReturn, 0.5);
+    }
+
+    void aNewerSchemaIsLeftAlone() {
+        const QString path = freshHistoryPath();
+        {
+            Peek newer(path);
+            newer.run(QStringLiteral("CREATE TABLE hands (x)"));
+            newer.run(QStringLiteral("PRAGMA user_version = 99"));
+        }
+        HandHistory history(path);
+        QVERIFY(!history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9995, 0)));
+        QVERIFY(history.takeNotice().contains(QStringLiteral("newer version")));
+        Peek peek(path);
+        QCOMPARE(peek.one(QStringLiteral("PRAGMA user_version")).toInt(), 99);
+    }
+};
+
+QObject* newTestHandHistory() {
+    return new TestHandHistory;
+}
+
+#include "test_hand_history.moc"

@@ -1,0 +1,196 @@
+#include "history/hand_history.h"
+#include "history/history_csv.h"
+#include "history_fixtures.h"
+#include "support/test_env.h"
+
+#include <QObject>
+#include <QTest>
+
+using namespace quintaro;
+using quintaro::test::fixtureHand;
+using quintaro::test::freshHistoryPath;
+
+Q_DECLARE_METATYPE(QList<quintaro::HandRecord>)
+
+namespace {
+
+const QString ann = QStringLiteral("Ann");
+
+HandRecord annHand(Money bet, Money payout, int category, double best, double held) {
+    return fixtureHand(ann, bet, payout, 1000, category, best, held);
+}
+
+} // namespace
+
+class TestHistoryFigures : public QObject {
+    Q_OBJECT
+private slots:
+    void figuresOfAPlayer_data() {
+        QTest::addColumn<QList<HandRecord>>("hands");
+        QTest::addColumn<qint64>("played");
+        QTest::addColumn<Money>("totalBet");
+        QTest::addColumn<Money>("totalPaid");
+        QTest::addColumn<double>("actualReturn");
+        QTest::addColumn<double>("perfectReturn");
+        QTest::addColumn<double>("lostBets");
+        QTest::addColumn<double>("lostMoney");
+        QTest::addColumn<int>("bestCategory");
+        QTest::addColumn<Money>("biggestWin");
+
+        const HandRecord bobsRoyal = fixtureHand(QStringLiteral("Bob"), 5, 4000, 1, 9, 800, 800);
+        QTest::newRow("nothing played") << QList<HandRecord>{bobsRoyal} << 0LL << Money(0)
+                                        << Money(0) << 0.0 << 0.0 << 0.0 << 0.0 << -1 << Money(0);
+        QTest::newRow("a pair paid even, played right")
+            << QList<HandRecord>{annHand(5, 5, 1, 1.5, 1.5), bobsRoyal} << 1LL << Money(5)
+            << Money(5) << 1.0 << 1.5 << 0.0 << 0.0 << 1 << Money(5);
+        // Perfect play is weighted by the bets: (1 × 1 + 2 × 4) ÷ 5.
+        QTest::newRow("mistakes on small and big bets")
+            << QList<HandRecord>{annHand(1, 0, 0, 1.0, 0.5), annHand(4, 20, 2, 2.0, 1.0)} << 2LL
+            << Money(5) << Money(20) << 4.0 << 1.8 << 1.5 << 4.5 << 2 << Money(20);
+        QTest::newRow("the best hand is the highest, not the last")
+            << QList<HandRecord>{annHand(5, 4000, 9, 800, 800), annHand(5, 30, 5, 6, 6)} << 2LL
+            << Money(10) << Money(4030) << 403.0 << 403.0 << 0.0 << 0.0 << 9 << Money(4000);
+    }
+
+    void figuresOfAPlayer() {
+        QFETCH(QList<HandRecord>, hands);
+        HandHistory history(freshHistoryPath());
+        QVERIFY(history.recordAll(hands));
+        const auto s = history.statistics(ann, {});
+        QVERIFY(s.has_value());
+        QTEST(s->hands, "played");
+        QTEST(s->totalBet, "totalBet");
+        QTEST(s->totalPaid, "totalPaid");
+        QTEST(s->actualReturn, "actualReturn");
+        QTEST(s->perfectReturn, "perfectReturn");
+        QTEST(s->lostBets, "lostBets");
+        QTEST(s->lostMoney, "lostMoney");
+        QTEST(s->bestCategory, "bestCategory");
+        QTEST(s->biggestWin, "biggestWin");
+    }
+
+    void categoryCountsStandBesideTheExpectedCounts() {
+        HandHistory history(freshHistoryPath());
+        QVERIFY(
+            history.recordAll(QList<HandRecord>{annHand(1, 0, 0, 1, 1), annHand(1, 0, 0, 1, 1),
+                                                annHand(1, 1, 1, 1, 1), annHand(1, 800, 9, 1, 1)}));
+        CategoryOdds odds{};
+        odds[0] = 0.5;
+        odds[1] = 0.25;
+        odds[9] = 0.0000248;
+        const auto s = history.statistics(ann, odds);
+        QCOMPARE(s->counts, (std::array<qint64, 10>{2, 1, 0, 0, 0, 0, 0, 0, 0, 1}));
+        QCOMPARE(s->expected[0], 2.0);
+        QCOMPARE(s->expected[1], 1.0);
+        QCOMPARE(s->expected[2], 0.0);
+        QCOMPARE(s->expected[9], 4 * 0.0000248);
+    }
+
+    void aResetStartsTheFiguresAnewAndKeepsTheHands() {
+        const QString path = freshHistoryPath();
+        HandHistory history(path);
+        QVERIFY(history.recordAll(
+            QList<HandRecord>{annHand(5, 4000, 9, 800, 800), annHand(5, 0, 0, 1, 0.5)}));
+        QVERIFY(history.resetStatistics(ann));
+        auto s = history.statistics(ann, {});
+        QCOMPARE(s->hands, 0);
+        QCOMPARE(s->bestCategory, -1);
+        QCOMPARE(s->lostBets, 0.0);
+        QVERIFY(history.balanceSeries(ann, 10)->isEmpty());
+
+        HandRecord next = annHand(5, 10, 1, 1, 1);
+        next.balance = 1005;
+        QVERIFY(history.record(next));
+        s = history.statistics(ann, {});
+        QCOMPARE(s->hands, 1);
+        QCOMPARE(s->bestCategory, 1);
+        QCOMPARE(s->biggestWin, 10);
+        const QList<BalancePoint> series = *history.balanceSeries(ann, 10);
+        QCOMPARE(series.size(), 2);
+        QCOMPARE(series[0].hand, 0);
+        QCOMPARE(series[0].balance, 1000); // before the hand: 1005 - 10 + 5
+        QCOMPARE(series[1].hand, 1);
+        QCOMPARE(series[1].balance, 1005);
+
+        const QString csv = path + QStringLiteral(".csv");
+        QVERIFY(history.exportCsv(ann, csv));
+        QCOMPARE(test::readBytes(csv).count("\r\n"), 4); // header and every hand
+    }
+
+    void deletingAPlayerLeavesTheOthers() {
+        HandHistory history(freshHistoryPath());
+        QVERIFY(history.recordAll(QList<HandRecord>{
+            annHand(5, 0, 0, 1, 1), fixtureHand(QStringLiteral("Bob"), 1, 0, 99, 0)}));
+        QVERIFY(history.deletePlayer(ann));
+        QCOMPARE(history.statistics(ann, {})->hands, 0);
+        QVERIFY(history.balanceSeries(ann, 10)->isEmpty());
+        QCOMPARE(history.statistics(QStringLiteral("Bob"), {})->hands, 1);
+        // A player of the same name later starts from hand one.
+        QVERIFY(history.record(annHand(5, 0, 0, 1, 1)));
+        QCOMPARE(history.balanceSeries(ann, 10)->last().hand, 1);
+    }
+
+    void theBalanceSeriesIsThinnedToAboutTheAskedPoints() {
+        HandHistory history(freshHistoryPath());
+        QList<HandRecord> hands;
+        for (int i = 1; i <= 5000; ++i) {
+            hands.append(fixtureHand(ann, 1, 0, 10000 - i, 0));
+        }
+        QVERIFY(history.recordAll(hands));
+        const QList<BalancePoint> series = *history.balanceSeries(ann, 100);
+        QVERIFY(series.size() <= 102);
+        QCOMPARE(series.first().hand, 0);
+        QCOMPARE(series.first().balance, 10000);
+        QCOMPARE(series.last().hand, 5000);
+        QCOMPARE(series.last().balance, 5000);
+        for (qsizetype i = 1; i < series.size(); ++i) {
+            QVERIFY(series[i].hand > series[i - 1].hand);
+            QCOMPARE(series[i].balance, 10000 - series[i].hand);
+        }
+    }
+
+    void csvFieldQuoting_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("plain") << "KH QH"
+                               << "KH QH";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("comma") << "Smith, Ann"
+                               << "\"Smith, Ann\"";
+        QTest::newRow("quotes doubled") << "say \"hi\""
+                                        << "\"say \"\"hi\"\"\"";
+        QTest::newRow("line break") << "two\nlines"
+                                    << "\"two\nlines\"";
+        QTest::newRow("carriage return") << "a\rb"
+                                         << "\"a\rb\"";
+        QTest::newRow("edge blanks kept") << " Ann "
+                                          << "\" Ann \"";
+    }
+
+    void csvFieldQuoting() {
+        QFETCH(QString, text);
+        QTEST(csvField(text), "field");
+    }
+
+    void anExportHasAHeaderAndOneLinePerHand() {
+        const QString path = freshHistoryPath();
+        HandHistory history(path);
+        const QString player = QStringLiteral("O'Hara, \"Red\"");
+        QVERIFY(history.record(fixtureHand(player, 5, 0, 9995, 0, 0.625, 0.5)));
+        QVERIFY(history.record(fixtureHand(ann, 5, 0, 9995, 0)));
+        const QString csv = path + QStringLiteral(".csv");
+        QVERIFY(history.exportCsv(player, csv));
+        QCOMPARE(test::readBytes(csv),
+                 QByteArray("player,played_at,dealt,final,held,category,bet,payout,balance,"
+                            "best_value,held_value\r\n"
+                            "\"O'Hara, \"\"Red\"\"\",2024-03-05T14:07:09.250Z,KH QH JH TH AH,"
+                            "KH QH JH TH 2C,11110,0,5,0,9995,0.625,0.5\r\n"));
+    }
+};
+
+QObject* newTestHistoryFigures() {
+    return new TestHistoryFigures;
+}
+
+#include "test_history_figures.moc"
