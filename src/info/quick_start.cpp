@@ -6,6 +6,7 @@
 #include "shell/geometry.h"
 #include "shell/settings.h"
 #include "shell/timing.h"
+#include "shell/window_hints.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace quintaro {
 
@@ -46,6 +48,7 @@ QuickStart::QuickStart(AppContext& context)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx(context) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Quick Start"));
+    askForNoCloseButton(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, vbColor(0x00FFFFFF));
@@ -188,6 +191,12 @@ void QuickStart::lblHelp_Click() {
 }
 
 void QuickStart::closeEvent(QCloseEvent* event) {
+    // A close button the window manager shows anyway is the Close button.
+    if (event->spontaneous() && !closing && !Timing::stopping()) {
+        event->ignore();
+        QTimer::singleShot(0, this, &QuickStart::btnCloseWindow_Click);
+        return;
+    }
     // Ending the program at once writes nothing for this window.
     if (!Timing::stopping()) {
         Form_Unload();

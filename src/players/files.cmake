@@ -2,6 +2,7 @@
 target_sources(quintaro_core PRIVATE
   players/crypt_text.h players/crypt_text.cpp
   players/players_file.h players/players_file.cpp
+  players/player_names.h players/player_names.cpp
   players/roster_order.h players/roster_order.cpp
 )
 target_sources(quintaro_gui PRIVATE

@@ -1,11 +1,16 @@
 #include "players/frm_add_player.h"
 
+#include "players/player_names.h"
 #include "players/roster_list.h"
 #include "shell/app_context.h"
 #include "shell/effects.h"
 #include "shell/geometry.h"
+#include "shell/messages.h"
+#include "shell/timing.h"
 #include "shell/widgets.h"
+#include "shell/window_hints.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -34,6 +39,7 @@ QFont dialogFont() {
 frmAddPlayer::frmAddPlayer(AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx(context) {
     setWindowTitle(QStringLiteral("Add Player's Name"));
+    askForNoCloseButton(this);
     setFont(dialogFont());
     const QSize client(tw(kClientWidth), tw(kClientHeight));
     resize(client);
@@ -82,7 +88,18 @@ void frmAddPlayer::btnOkCancel_Click(int index) {
         return;
     }
     if (index == 0) {
-        ctx.CurrentPlayer = txtPlayerName->text().trimmed();
+        const QString name = txtPlayerName->text().trimmed();
+        const QString problem = name.isEmpty() ? QString() : newPlayerNameProblem(name, roster);
+        if (!problem.isEmpty()) {
+            QPointer<frmAddPlayer> self(this);
+            ctx.messages->information(windowTitle(), problem, this);
+            if (!self.isNull() && !Timing::stopping()) {
+                txtPlayerName->setFocus();
+                txtPlayerName->selectAll();
+            }
+            return;
+        }
+        ctx.CurrentPlayer = name;
     }
     unload();
 }
@@ -118,6 +135,11 @@ void frmAddPlayer::changeEvent(QEvent* event) {
             btnOkCancel_Click(std::exchange(pendingClick, -1));
         }
     });
+}
+
+void frmAddPlayer::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    btnOkCancel_Click(1);
 }
 
 void frmAddPlayer::keyPressEvent(QKeyEvent* event) {

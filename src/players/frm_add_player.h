@@ -1,6 +1,9 @@
 #pragma once
 
+#include "players/players_file.h"
+
 #include <QDialog>
+#include <QList>
 #include <QPixmap>
 
 class QLineEdit;
@@ -12,11 +15,15 @@ class SSCommand;
 
 // Asks for a new player's name. The name comes back in ctx.CurrentPlayer:
 // trimmed on OK, left empty on Cancel. Escape does nothing; Enter in the
-// name box is OK.
+// name box is OK; a close button the window manager shows anyway is Cancel.
 class frmAddPlayer : public QDialog {
     Q_OBJECT
 public:
     frmAddPlayer(AppContext& ctx, QWidget* parent);
+
+    // The players already on the roster: OK refuses a name that one of
+    // them has, and one the file cannot store exactly.
+    void setRoster(QList<PlayerRecord> players) { roster = std::move(players); }
 
     void btnOkCancel_Click(int index);
     bool isRolling() const { return rolling; }
@@ -26,6 +33,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +43,7 @@ private:
     void unload();
 
     AppContext& ctx;
+    QList<PlayerRecord> roster;
     QPixmap backdrop;
     bool rolling = false;
     bool unloading = false;

@@ -6,6 +6,7 @@
 #include "shell/effects.h"
 #include "shell/geometry.h"
 #include "shell/widgets.h"
+#include "shell/window_hints.h"
 
 #include <QEvent>
 #include <QHash>
@@ -67,6 +68,10 @@ QFont listFont() {
 frmPlayers::frmPlayers(AppContext& context, QWidget* parent)
     : QMainWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx(context) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // A tool window does not keep the program alive by itself; the roster
+    // must, or closing a message box raised from it would end the program.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    askForNoCloseButton(this);
     setWindowTitle(QStringLiteral("Quintaro Players"));
     buildMenus();
     buildControls();

@@ -77,6 +77,7 @@ private:
     PlayersFileContent content;
     bool namesOnView = false;
     bool unloadedFlag = false;
+    bool unloading = false; // closing on purpose, not at the window manager's word
 };
 
 // Shows the roster: modeless at start-up; modal from the card table's New

@@ -6,6 +6,7 @@
 #include "players/frm_players.h"
 #include "players/roster_list.h"
 #include "shell/app_context.h"
+#include "shell/single_instance.h"
 #include "shell/timing.h"
 #include "shell/web_links.h"
 #include "update/update_check.h"
@@ -15,12 +16,33 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace quintaro {
 
 namespace {
 
 const QString kNoPlayerTitle = QStringLiteral("No Player Selected");
+
+// The question names every player it will delete: the one alone as
+// designed, several by count and, up to a few, by name.
+QString deleteQuestion(const QStringList& names, const QString& currentName,
+                       const QString& currentBalance) {
+    if (names.size() <= 1) {
+        return QStringLiteral("Delete ") + currentName + QStringLiteral(" and his/her score of ") +
+               currentBalance + QStringLiteral(" now?");
+    }
+    constexpr qsizetype kNamed = 5;
+    QString listed = names.mid(0, kNamed).join(QStringLiteral(", "));
+    if (names.size() > kNamed) {
+        listed += QStringLiteral(" and ") + QString::number(names.size() - kNamed) +
+                  QStringLiteral(" more");
+    }
+    return QStringLiteral("Delete these ") + QString::number(names.size()) +
+           QStringLiteral(" players and their scores now?\r\r") + listed;
+}
 
 QPointer<frmPlayers>& shownRoster() {
     static QPointer<frmPlayers> roster;
@@ -67,6 +89,7 @@ void frmPlayers::MenuFileAddPlayer_Click() {
     ctx.CurrentPlayer.clear();
     QPointer<frmPlayers> self(this);
     QPointer<frmAddPlayer> dialog = new frmAddPlayer(ctx, this);
+    dialog->setRoster(content.players);
     dialog->exec();
     delete dialog.data();
     if (self.isNull() || Timing::stopping() || ctx.CurrentPlayer.isEmpty()) {
@@ -91,17 +114,20 @@ void frmPlayers::MenuFileDeletePlayer_Click() {
     const PlayerRecord& current = content.players.at(list->entries()->playerAt(row));
     ctx.CurrentPlayer = current.name;
     ctx.CurrentBalance = current.balance;
+    QList<int> rows = list->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    QStringList names;
+    for (int selected : std::as_const(rows)) {
+        names.append(content.players.at(list->entries()->playerAt(selected)).name);
+    }
     QPointer<frmPlayers> self(this);
     const bool yes = ctx.messages->question(
         QStringLiteral("Delete Player?"),
-        QStringLiteral("Delete ") + ctx.CurrentPlayer + QStringLiteral(" and his/her score of ") +
-            currencyText(ctx.CurrentBalance) + QStringLiteral(" now?"),
-        this);
+        deleteQuestion(names, ctx.CurrentPlayer, currencyText(ctx.CurrentBalance)), this);
     if (!yes || self.isNull() || Timing::stopping()) {
         return;
     }
 
-    const QList<int> rows = list->selectedRows();
     const QSet<int> leftOut(rows.begin(), rows.end());
     QList<NewRecord> remaining;
     const int count = list->entries()->rowCount();
@@ -142,11 +168,20 @@ void frmPlayers::reportFileProblem(const QString& reason) {
 }
 
 void frmPlayers::unload() {
+    unloading = true;
     hide();
     close();
 }
 
 void frmPlayers::closeEvent(QCloseEvent* event) {
+    // A window manager that gives the roster a close button anyway (or
+    // Alt+F4): closing it does what File > Exit does, rather than leaving a
+    // process without a window.
+    if (!unloading && !unloadedFlag) {
+        event->ignore();
+        QTimer::singleShot(0, this, &frmPlayers::MenuFileExit_Click);
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted() && !unloadedFlag) {
         unloadedFlag = true;
@@ -170,8 +205,7 @@ void ShowRoster(AppContext& ctx, bool modal) {
             roster->show();
         }
     } else {
-        roster->raise();
-        roster->activateWindow();
+        bringForward(roster);
     }
     if (!modal || roster->isUnloaded()) {
         return;

@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace quintaro {
@@ -115,14 +115,6 @@ SaveResult failure(const QString& what, const QString& path, const QString& reas
     return result;
 }
 
-QString tempPathIn(const QString& dataFolder) {
-    QString folder = dataFolder;
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) {
-        folder += QLatin1Char('/');
-    }
-    return folder + QStringLiteral("players.tmp");
-}
-
 // The file's bytes; a missing file reads as none.
 struct LoadedBytes {
     bool ok = true;
@@ -161,6 +153,39 @@ void syncFolderOf(const QString& path) {
     }
 }
 
+// Holds an advisory lock on the players file's folder from reading to
+// replacing, so that two writers (a second copy of the game, a script) take
+// turns and neither loses the other's change. The folder rather than the
+// file is locked: every save replaces the file with another one. Where the
+// folder cannot be locked the save goes on unlocked, as it would have.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& file) {
+        const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+        fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~FolderLock() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd = -1;
+};
+
+// Codes 0 and 255 share one remainder in the cipher, so a name's "ÿ" can
+// read back as code 0. No name holds a NUL: it is always the "ÿ".
+void restoreYDiaeresis(QString& name) {
+    name.replace(QChar(u'\0'), QChar(u'\u00FF'));
+}
+
 } // namespace
 
 QList<QByteArray> PlayersFileContent::unreadLineBytes() const {
@@ -196,6 +221,7 @@ PlayersFileContent parsePlayersFile(const QByteArray& bytes, const QString& key)
             const QByteArrayView balanceLine = trimmedSpaces(content.lines.at(balanceIndex).text);
             if (looksEnciphered(balanceLine, kMaxBalanceLine)) {
                 QString name = decipherLine(nameLine, keyCodes);
+                restoreYDiaeresis(name);
                 const std::optional<Money> balance =
                     parseFileAmount(decipherLine(balanceLine, keyCodes));
                 if (balance && hasVisibleText(name)) {
@@ -239,28 +265,25 @@ SaveResult savePlayerBalance(const QString& playersFile, const QString& dataFold
     return savePlayerBalance(playersFile, dataFolder, currentPlayer, balance, clockSeededSource());
 }
 
-SaveResult savePlayerBalance(const QString& playersFile, const QString& dataFolder,
+SaveResult savePlayerBalance(const QString& playersFile, const QString& /*dataFolder*/,
                              const QString& currentPlayer, Money balance,
                              const UniformSource& random) {
     const QString key = CipherKey();
-    const QString tempPath = tempPathIn(dataFolder);
-    if (!QFileInfo::exists(playersFile)) {
-        QDir().mkpath(QFileInfo(playersFile).absolutePath());
-        const SaveResult created = replaceFileAtomically(
-            playersFile, tempPath, encipherRecord(kStarterName, kStarterBalance, random, key));
-        if (!created.ok) {
-            return created;
+    QDir().mkpath(QFileInfo(playersFile).absolutePath());
+    const FolderLock lock(playersFile);
+    PlayersFileContent content;
+    if (QFileInfo::exists(playersFile)) {
+        const ReadResult read = readPlayersFile(playersFile, key);
+        if (!read.ok) {
+            SaveResult result;
+            result.ok = false;
+            result.error = read.error;
+            return result;
         }
+        content = read.content;
+    } else {
+        content = parsePlayersFile(encipherRecord(kStarterName, kStarterBalance, random, key), key);
     }
-
-    const ReadResult read = readPlayersFile(playersFile, key);
-    if (!read.ok) {
-        SaveResult result;
-        result.ok = false;
-        result.error = read.error;
-        return result;
-    }
-    PlayersFileContent content = read.content;
     int updated = 0;
     for (const PlayerRecord& record : std::as_const(content.players)) {
         if (record.name != currentPlayer) {
@@ -282,14 +305,16 @@ SaveResult savePlayerBalance(const QString& playersFile, const QString& dataFold
         }
         bytes.append(encipherRecord(currentPlayer, fileAmountText(balance), random, key));
     }
-    SaveResult result = replaceFileAtomically(playersFile, tempPath, bytes);
+    SaveResult result = replaceFileAtomically(playersFile, bytes);
     result.recordsUpdated = result.ok ? updated : 0;
     result.recordAdded = result.ok && addRecord;
     return result;
 }
 
-SaveResult appendPlayer(const QString& playersFile, const QString& dataFolder, const QString& name,
-                        const UniformSource& random) {
+SaveResult appendPlayer(const QString& playersFile, const QString& /*dataFolder*/,
+                        const QString& name, const UniformSource& random) {
+    QDir().mkpath(QFileInfo(playersFile).absolutePath());
+    const FolderLock lock(playersFile);
     const LoadedBytes loaded = loadBytes(playersFile);
     if (!loaded.ok) {
         return failure(QStringLiteral("Could not read"), playersFile, loaded.reason);
@@ -300,13 +325,10 @@ SaveResult appendPlayer(const QString& playersFile, const QString& dataFolder, c
         bytes.append(kLineBreak);
     }
     bytes.append(encipherRecord(name, kStarterBalance, random));
-    if (!loaded.exists) {
-        QDir().mkpath(QFileInfo(playersFile).absolutePath());
-    }
-    return replaceFileAtomically(playersFile, tempPathIn(dataFolder), bytes);
+    return replaceFileAtomically(playersFile, bytes);
 }
 
-SaveResult rewritePlayers(const QString& playersFile, const QString& dataFolder,
+SaveResult rewritePlayers(const QString& playersFile, const QString& /*dataFolder*/,
                           const QList<NewRecord>& records, const QList<QByteArray>& keptLines,
                           const UniformSource& random) {
     const QString key = CipherKey();
@@ -318,33 +340,31 @@ SaveResult rewritePlayers(const QString& playersFile, const QString& dataFolder,
     for (const QByteArray& line : keptLines) {
         bytes.append(line);
     }
-    return replaceFileAtomically(playersFile, tempPathIn(dataFolder), bytes);
+    const FolderLock lock(playersFile);
+    return replaceFileAtomically(playersFile, bytes);
 }
 
-SaveResult replaceFileAtomically(const QString& target, const QString& tempPath,
-                                 const QByteArray& bytes) {
-    QFile temp(tempPath);
-    if (QFileInfo(tempPath).isDir() || !temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        // Whatever stands at tempPath is not ours to remove.
-        return failure(QStringLiteral("Could not write"), tempPath,
-                       QFileInfo(tempPath).isDir() ? QStringLiteral("it is a folder")
-                                                   : temp.errorString());
+SaveResult replaceFileAtomically(const QString& target, const QByteArray& bytes) {
+    if (QFileInfo(target).isDir()) {
+        return failure(QStringLiteral("Could not replace"), target,
+                       QStringLiteral("it is a folder"));
     }
-    const bool written =
-        temp.write(bytes) == bytes.size() && temp.flush() && ::fsync(temp.handle()) == 0;
-    const QString writeError = temp.errorString();
-    temp.close();
-    if (!written) {
-        QFile::remove(tempPath);
-        return failure(QStringLiteral("Could not write"), tempPath, writeError);
+    // QSaveFile writes a temporary file of its own unique name beside the
+    // target, flushes it to the disk and renames it over the target in one
+    // step: at every moment either the old or the new file is there, whole,
+    // and two writers never share a temporary file.
+    QSaveFile file(target);
+    // Unbuffered, so that a short write shows here rather than in a flush
+    // whose failure commit() would not report.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return failure(QStringLiteral("Could not write"), target, file.errorString());
     }
-    // rename() replaces the old file in one step: at every moment either the
-    // old or the new players file is there, whole.
-    if (std::rename(QFile::encodeName(tempPath).constData(),
-                    QFile::encodeName(target).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(tempPath);
-        return failure(QStringLiteral("Could not replace"), target, reason);
+    if (file.write(bytes) != bytes.size()) {
+        // The temporary file goes with the QSaveFile.
+        return failure(QStringLiteral("Could not write"), target, file.errorString());
+    }
+    if (!file.commit()) {
+        return failure(QStringLiteral("Could not replace"), target, file.errorString());
     }
     syncFolderOf(target);
     return {};

@@ -67,8 +67,10 @@ QByteArray encipherRecord(const QString& name, const QString& balanceText,
 // Writes balance into every record of currentPlayer (exact name, with case).
 // A missing file is first created with "Quintarist" and 10000.00; a player
 // with no record gets one at the end. Every other line stays byte for
-// byte, order kept. The file is replaced in one
-// step through "players.tmp" in dataFolder, so it is never half-written.
+// byte, order kept. The file is read and replaced under a lock, in one step
+// (replaceFileAtomically), so it is never half-written and two writers
+// take turns. dataFolder is no longer used: the temporary file lies beside
+// playersFile.
 SaveResult savePlayerBalance(const QString& playersFile, const QString& dataFolder,
                              const QString& currentPlayer, Money balance);
 SaveResult savePlayerBalance(const QString& playersFile, const QString& dataFolder,
@@ -91,10 +93,9 @@ SaveResult rewritePlayers(const QString& playersFile, const QString& dataFolder,
                           const QList<NewRecord>& records, const QList<QByteArray>& keptLines,
                           const UniformSource& random);
 
-// Writes bytes to tempPath, flushes them to the disk and renames the file
-// over target in one step. On failure target is untouched and no temporary
-// file of ours is left.
-SaveResult replaceFileAtomically(const QString& target, const QString& tempPath,
-                                 const QByteArray& bytes);
+// Writes bytes to a temporary file of unique name beside target, flushes
+// them to the disk and renames the file over target in one step. On
+// failure target is untouched and no temporary file of ours is left.
+SaveResult replaceFileAtomically(const QString& target, const QByteArray& bytes);
 
 } // namespace quintaro

@@ -93,6 +93,16 @@ QList<int> RosterList::selectedRows() const {
     return rows;
 }
 
+void RosterList::focusInEvent(QFocusEvent* event) {
+    const bool hadCurrent = currentIndex().isValid();
+    QListView::focusInEvent(event);
+    // Qt puts the focus frame on the first row, which then looks chosen
+    // though it is not. Nothing looks chosen until the player moves.
+    if (!hadCurrent && currentIndex().isValid()) {
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+}
+
 void RosterList::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -100,13 +110,21 @@ void RosterList::keyPressEvent(QKeyEvent* event) {
         emit chooseRequested();
         return;
     }
-    QListView::keyPressEvent(event);
-    // The arrow keys choose the entry they land on, as in a list box: the
-    // focus frame Qt puts on the first row is not a choice, so a key that
-    // lands there again must still select it.
     const bool moves = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
                        event->key() == Qt::Key_Home || event->key() == Qt::Key_End ||
                        event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    const int rows = model_->rowCount();
+    if (moves && !currentIndex().isValid() && rows > 0) {
+        // From no entry, the first key lands on the first entry (End on the
+        // last), as in a list box.
+        const int row = event->key() == Qt::Key_End ? rows - 1 : 0;
+        setCurrentIndex(model_->index(row));
+        selectionModel()->select(model_->index(row), QItemSelectionModel::ClearAndSelect);
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+    // The arrow keys choose the entry they land on, as in a list box.
     const QModelIndex current = currentIndex();
     if (moves && event->modifiers() == Qt::NoModifier && current.isValid() &&
         !selectionModel()->isSelected(current)) {

@@ -19,7 +19,17 @@ target_sources(quintaro_gui PRIVATE
   shell/timing.h shell/timing.cpp
   shell/web_links.h shell/web_links.cpp
   shell/widgets.h shell/widgets.cpp
+  shell/window_hints.h shell/window_hints.cpp
 )
+# The window-manager hints Qt does not write for us (see window_hints.h).
+find_package(PkgConfig QUIET)
+if(PkgConfig_FOUND)
+  pkg_check_modules(QUINTARO_XCB IMPORTED_TARGET GLOBAL xcb)
+endif()
+if(QUINTARO_XCB_FOUND)
+  target_link_libraries(quintaro_gui PRIVATE PkgConfig::QUINTARO_XCB)
+  set_property(SOURCE shell/window_hints.cpp APPEND PROPERTY COMPILE_DEFINITIONS QUINTARO_HAVE_XCB)
+endif()
 target_sources(quintaro_sound_impl PRIVATE shell/qt_sound.h shell/qt_sound.cpp)
 target_sources(quintaro_sound_module PRIVATE shell/sound_module.cpp)
 target_sources(quintaro_help_impl PRIVATE shell/help_window.h shell/help_window.cpp)

@@ -1,5 +1,6 @@
 #include "shell/messages.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace quintaro {
@@ -9,6 +10,20 @@ bool QtMessages::show(Style style, const QString& title, const QString& text, QW
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // Every box has an owner: one without would count as a window of its
+    // own, and closing it could end a program whose only window is a tool
+    // window, as the roster is.
+    if (parent == nullptr) {
+        parent = QApplication::activeModalWidget();
+    }
+    if (parent == nullptr) {
+        parent = QApplication::activeWindow();
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (parent == nullptr && window->isVisible()) {
+            parent = window;
+        }
+    }
     QMessageBox box(parent);
     box.setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
     box.setText(shown);

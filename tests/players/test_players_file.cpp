@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QObject>
+#include <QProcess>
 #include <QTest>
 
 using namespace quintaro;
@@ -27,8 +28,19 @@ QString playersPath() {
     return dataFolder() + QStringLiteral("players.dat");
 }
 
-QString tempPath() {
-    return dataFolder() + QStringLiteral("players.tmp");
+// What the data folder holds besides the players file: a save leaves no
+// temporary file behind.
+QStringList strayFiles() {
+    QStringList files =
+        QDir(dataFolder())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    files.removeAll(QStringLiteral("players.dat"));
+    return files;
+}
+
+// A source that opens every cipher string with the given seed (1 to 255).
+UniformSource seed(int value) {
+    return [value] { return (value - 1) / 10000.0; };
 }
 
 QStringList namesAndBalances(const PlayersFileContent& content) {
@@ -75,7 +87,7 @@ private slots:
             QCOMPARE(line.lineBreak, QByteArray("\r\n"));
             QVERIFY(!line.text.startsWith(' ') && !line.text.endsWith(' '));
         }
-        QVERIFY(!QFile::exists(tempPath()));
+        QCOMPARE(strayFiles(), QStringList());
     }
 
     void missingFileReadsAsNoPlayers() {
@@ -106,7 +118,7 @@ private slots:
         QCOMPARE(result.recordsUpdated, updated);
         QCOMPARE(result.recordAdded, added);
         QCOMPARE(namesAndBalances(readPlayersFile(playersPath()).content), expected);
-        QVERIFY(!QFile::exists(tempPath()));
+        QCOMPARE(strayFiles(), QStringList());
     }
 
     void saveChangesEveryRecordOfThePlayerAndNothingElse() {
@@ -129,7 +141,7 @@ private slots:
         }
         QCOMPARE(CryptText("D", CipherKey(), QString::fromLatin1(b.at(1).trimmed()), {}),
                  QStringLiteral("10000.00"));
-        QVERIFY(!QFile::exists(tempPath()));
+        QCOMPARE(strayFiles(), QStringList());
     }
 
     void savePutsBackAPlayerWhoseRecordHasGone() {
@@ -150,41 +162,76 @@ private slots:
         QCOMPARE(readPlayersFile(playersPath()).content.players.at(0).balance, big);
     }
 
-    // As root no permission bit stops a write, so the failures are made with
-    // folders standing where files should be.
-    void failedSaveLeavesTheOldFileWhole_data() {
-        QTest::addColumn<QString>("folderAt");
-        QTest::addColumn<QString>("named");
-        QTest::newRow("players.tmp cannot be written") << "players.tmp"
-                                                       << "players.tmp";
-        QTest::newRow("players.dat cannot be read") << "players.dat"
-                                                    << "players.dat";
-    }
+    // As root no permission bit stops a write: a write fails past a file
+    // size limit, a read where a folder stands in place of the file.
     void failedSaveLeavesTheOldFileWhole() {
-        QFETCH(QString, folderAt);
-        QFETCH(QString, named);
         const QByteArray before = record("Ann", "100.00");
-        if (folderAt != QLatin1String("players.dat")) {
-            writeBytes(playersPath(), before);
+        writeBytes(playersPath(), before);
+        SaveResult result;
+        {
+            const test::FileSizeLimit limit(before.size() / 2);
+            result = savePlayerBalance(playersPath(), dataFolder(), "Ann", 5, seeds());
         }
-        QVERIFY(QDir().mkpath(dataFolder() + folderAt + QStringLiteral("/inside")));
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(playersPath()), qPrintable(result.error));
+        QCOMPARE(readBytes(playersPath()), before);
+        QCOMPARE(strayFiles(), QStringList());
+    }
+
+    void unreadableFileIsNotReplaced() {
+        QVERIFY(QDir().mkpath(playersPath() + QStringLiteral("/inside")));
         const SaveResult result = savePlayerBalance(playersPath(), dataFolder(), "Ann", 5, seeds());
         QVERIFY(!result.ok);
-        QVERIFY2(result.error.contains(dataFolder() + named), qPrintable(result.error));
-        QVERIFY(QFileInfo(dataFolder() + folderAt + QStringLiteral("/inside")).isDir());
-        if (folderAt != QLatin1String("players.dat")) {
-            QCOMPARE(readBytes(playersPath()), before);
+        QVERIFY2(result.error.contains(playersPath()), qPrintable(result.error));
+        QVERIFY(QFileInfo(playersPath() + QStringLiteral("/inside")).isDir());
+        const SaveResult replaced = replaceFileAtomically(playersPath(), "new\r\n");
+        QVERIFY(!replaced.ok);
+        QVERIFY(QFileInfo(playersPath() + QStringLiteral("/inside")).isDir());
+    }
+
+    // Codes 0 and 255 share one remainder in the cipher: whatever the seed,
+    // a name with "ÿ" reads back as written, never with a NUL.
+    void namesWithYDiaeresisReadBackWhole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("alone") << QStringLiteral("ÿ");
+        QTest::newRow("doubled") << QStringLiteral("ÿÿ");
+        QTest::newRow("inside a name") << QStringLiteral("Aÿbÿÿc");
+    }
+    void namesWithYDiaeresisReadBackWhole() {
+        QFETCH(QString, name);
+        for (int s = 1; s <= 255; ++s) {
+            const PlayersFileContent read =
+                parsePlayersFile(encipherRecord(name, "1.00", seed(s), CipherKey()));
+            QCOMPARE(read.players.size(), 1);
+            QCOMPARE(read.players.at(0).name, name);
         }
     }
 
-    void refusedRenameKeepsTargetAndRemovesTemp() {
-        const QString target = dataFolder() + QStringLiteral("target");
-        QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
-        const SaveResult result = replaceFileAtomically(target, tempPath(), "new\r\n");
-        QVERIFY(!result.ok);
-        QVERIFY2(result.error.contains(target), qPrintable(result.error));
-        QVERIFY(QFileInfo(target + QStringLiteral("/inside")).isDir());
-        QVERIFY(!QFile::exists(tempPath()));
+    // Two processes adding and saving into one file at once: the lock makes
+    // them take turns, so no player of either is lost.
+    void twoWritersLoseNoPlayer() {
+        constexpr int count = 25;
+        QProcess first;
+        QProcess second;
+        first.start(QStringLiteral(QUINTARO_PLAYERS_WRITER),
+                    {playersPath(), QStringLiteral("First"), QString::number(count)});
+        second.start(QStringLiteral(QUINTARO_PLAYERS_WRITER),
+                     {playersPath(), QStringLiteral("Second"), QString::number(count)});
+        QVERIFY(first.waitForFinished(120000) && second.waitForFinished(120000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+        QStringList expected;
+        for (const char* prefix : {"First", "Second"}) {
+            for (int i = 0; i < count; ++i) {
+                expected << QString::fromLatin1(prefix) + QString::number(i) + QLatin1Char('=') +
+                                QString::number(100 + i);
+            }
+        }
+        QStringList players = namesAndBalances(readPlayersFile(playersPath()).content);
+        players.sort();
+        expected.sort();
+        QCOMPARE(players, expected);
+        QCOMPARE(strayFiles(), QStringList());
     }
 
     // Damaged files: the reader shows what it can; a save rewrites only the
@@ -275,7 +322,7 @@ private slots:
         QCOMPARE(namesAndBalances(again), afterSave.mid(1));
         QCOMPARE(again.unreadLineBytes(), content.unreadLineBytes());
         QVERIFY(rewritten.endsWith(content.unreadLineBytes().join()));
-        QVERIFY(!QFile::exists(tempPath()));
+        QCOMPARE(strayFiles(), QStringList());
     }
 
     void appendAfterALastLineWithoutBreak() {

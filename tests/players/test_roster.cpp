@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -280,15 +281,51 @@ private slots:
         QVERIFY(roster->LstScores->currentEntry() < 0);
     }
 
-    void addingANameTwiceGivesTwoEntries() {
-        writeAnnBobCy();
+    // A name the file cannot store exactly, or one already on the roster
+    // as the file stores it (without case), is refused and the dialog stays
+    // open; a file that already holds one name twice still shows both.
+    void namesTheAddDialogRefuses_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal"); // empty: the name is added
+        QTest::newRow("outside the code page")
+            << QStringLiteral("李雷") << QStringLiteral("characters of the name: 李 雷");
+        QTest::newRow("partly outside")
+            << QStringLiteral("Zoë 😀 Ω") << QStringLiteral("characters of the name: 😀 Ω");
+        QTest::newRow("on the roster")
+            << QStringLiteral(" Ann ") << QStringLiteral("already a player named Ann ");
+        QTest::newRow("on the roster in other case")
+            << QStringLiteral("bOB") << QStringLiteral("already a player named Bob ");
+        QTest::newRow("in the code page") << QStringLiteral("Zoë ÿ €") << QString();
+    }
+    void namesTheAddDialogRefuses() {
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        writeBytes(players(), record("Ann", "100.00") + record("Bob", "10000.00") +
+                                  record("Cy", "10000.00") + record("Ann", "5.00"));
+        const QByteArray before = readBytes(players());
         open();
-        for (int i = 0; i < 2; ++i) {
-            whenAddDialogOpens(tc->sound, [](frmAddPlayer* d) { typeAndPressEnter(d, "  Ann "); });
-            roster->MenuFileAddPlayer->trigger();
+        QCOMPARE(entryNames(roster->LstNames), QStringList({"Ann", "Ann", "Bob", "Cy"}));
+        bool stayedOpen = false;
+        whenAddDialogOpens(tc->sound, [&](frmAddPlayer* d) {
+            // Typed as an input method would: QTest types Latin-1 only.
+            d->txtPlayerName->setText(typed);
+            QTest::keyClick(d->txtPlayerName, Qt::Key_Return);
+            stayedOpen = d->isVisible() && !refusal.isEmpty();
+            if (stayedOpen) {
+                QTest::mouseClick(d->btnOkCancel[1], Qt::LeftButton);
+            }
+        });
+        roster->MenuFileAddPlayer->trigger();
+        if (refusal.isEmpty()) {
+            QVERIFY(tc->messages.shown.isEmpty());
+            QCOMPARE(fileContent(players()).last(), typed + QStringLiteral("=10000"));
+            return;
         }
-        QCOMPARE(entryNames(roster->LstNames), QStringList({"Ann", "Ann", "Ann", "Bob", "Cy"}));
-        QCOMPARE(fileContent(players()).mid(3), QStringList({"Ann=10000", "Ann=10000"}));
+        QVERIFY(stayedOpen);
+        QCOMPARE(tc->messages.shown.size(), 1);
+        QCOMPARE(tc->messages.shown.at(0).title, QStringLiteral("Add Player's Name"));
+        QVERIFY2(tc->messages.lastText().contains(refusal), qPrintable(tc->messages.lastText()));
+        QCOMPARE(readBytes(players()), before);
     }
 
     void blankNameIsCancel() {
@@ -341,8 +378,68 @@ private slots:
         tc->messages.answer({true});
         roster->MenuFileDeletePlayer->trigger();
         QCOMPARE(tc->messages.lastText(),
-                 QStringLiteral("Delete Bob and his/her score of $4.00 now?"));
+                 QStringLiteral("Delete these 3 players and their scores now?\r\rAnn, Bob, Dee"));
         QCOMPARE(fileContent(players()), QStringList({"Cy=3"}));
+    }
+
+    // Nothing looks chosen when the roster opens; the first key lands as
+    // in any list.
+    void keysFromAFreshlyOpenedList_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("row"); // -1: none chosen
+        QTest::newRow("nothing yet") << QList<int>{} << -1;
+        QTest::newRow("Down") << QList<int>{Qt::Key_Down} << 0;
+        QTest::newRow("Down Down") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 1;
+        QTest::newRow("Up") << QList<int>{Qt::Key_Up} << 0;
+        QTest::newRow("Home") << QList<int>{Qt::Key_Home} << 0;
+        QTest::newRow("End") << QList<int>{Qt::Key_End} << 2;
+        QTest::newRow("End Up") << QList<int>{Qt::Key_End, Qt::Key_Up} << 1;
+    }
+    void keysFromAFreshlyOpenedList() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, row);
+        writeAnnBobCy();
+        open();
+        roster->show();
+        QApplication::setActiveWindow(roster);
+        RosterList* list = roster->LstScores;
+        list->setFocus(Qt::ActiveWindowFocusReason);
+        QVERIFY(list->hasFocus());
+        QVERIFY(!list->currentIndex().isValid());
+        for (int key : keys) {
+            QTest::keyClick(list, Qt::Key(key));
+        }
+        QCOMPARE(list->currentEntry(), row);
+        QTest::keyClick(list, Qt::Key_Return);
+        if (row < 0) {
+            QCOMPARE(tc->messages.shown.at(0).title, QStringLiteral("No Player Selected"));
+        } else {
+            QCOMPARE(tc->ctx.CurrentPlayer, entryNames(list).at(row));
+        }
+    }
+
+    // A close button the window manager gives the roster anyway ends the
+    // program as File > Exit does, instead of leaving it without a window.
+    void closingTheRosterIsExit() {
+        writeAnnBobCy();
+        open();
+        roster->show();
+        QVERIFY(!roster->close());
+        QTRY_VERIFY(Timing::stopping());
+    }
+
+    // The roster is a tool window, yet it keeps the program alive: closing
+    // a box raised over it does not end the program.
+    void rosterKeepsTheProgramAlive() {
+        writeAnnBobCy();
+        open();
+        roster->show();
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        QWidget box(nullptr, Qt::Dialog);
+        box.setAttribute(Qt::WA_QuitOnClose, true);
+        box.show();
+        box.close();
+        QCOMPARE(lastClosed.size(), 0);
     }
 
     void deletingTheLastPlayerOpensTheAddDialog() {
@@ -376,13 +473,16 @@ private slots:
     void failedAddIsReported() {
         writeAnnBobCy();
         const QByteArray before = readBytes(players());
-        QVERIFY(QDir().mkpath(tc->ctx.DataFolder + QStringLiteral("players.tmp/inside")));
         open();
         whenAddDialogOpens(tc->sound, [](frmAddPlayer* d) { typeAndPressEnter(d, "Dee"); });
-        roster->MenuFileAddPlayer->trigger();
+        {
+            // As root no permission bit stops the write; a size limit does.
+            const test::FileSizeLimit limit(before.size());
+            roster->MenuFileAddPlayer->trigger();
+        }
         QCOMPARE(tc->messages.shown.size(), 1);
         QCOMPARE(int(tc->messages.shown.at(0).style), int(Messages::Style::Critical));
-        QVERIFY(tc->messages.lastText().contains(tc->ctx.DataFolder + "players.tmp"));
+        QVERIFY(tc->messages.lastText().contains(players()));
         QCOMPARE(readBytes(players()), before);
         QCOMPARE(roster->LstScores->entries()->rowCount(), 3);
     }

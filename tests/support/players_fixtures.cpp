@@ -1,6 +1,8 @@
 #include "support/players_fixtures.h"
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace quintaro::test {
 
@@ -11,6 +13,23 @@ UniformSource steppedSeeds(int modulus) {
 
 QByteArray record(const QString& name, const QString& balance) {
     return encipherRecord(name, balance, steppedSeeds());
+}
+
+FileSizeLimit::FileSizeLimit(long long limit) {
+    // Past the limit a write fails with EFBIG instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit current{};
+    ::getrlimit(RLIMIT_FSIZE, &current);
+    previous = current.rlim_cur;
+    current.rlim_cur = static_cast<rlim_t>(limit);
+    ::setrlimit(RLIMIT_FSIZE, &current);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit current{};
+    ::getrlimit(RLIMIT_FSIZE, &current);
+    current.rlim_cur = static_cast<rlim_t>(previous);
+    ::setrlimit(RLIMIT_FSIZE, &current);
 }
 
 } // namespace quintaro::test

@@ -14,4 +14,17 @@ UniformSource steppedSeeds(int modulus = 97);
 // One player's two enciphered lines, as the game writes them.
 QByteArray record(const QString& name, const QString& balance);
 
+// While it lives, no file of this process may grow beyond limit bytes: a
+// write failure that the permission bits cannot make for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long limit);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long previous = 0;
+};
+
 } // namespace quintaro::test

@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace quintaro {
+
+// Asks the window manager to give window no close button (and no close
+// function), for windows designed without a control box: on X11 through
+// the Motif hints, which Qt only writes with a close function when the
+// window asks for none of minimise, maximise or close. Window managers
+// that ignore the hints still show the button; the window's closeEvent
+// then acts as its own way out. Kept for every later showing.
+void askForNoCloseButton(QWidget* window);
+
+} // namespace quintaro

@@ -1,0 +1,269 @@
+#!/usr/bin/env bash
+# Runs the installed program under an X server with a real window manager
+# (openbox), which gives windows the close buttons and Alt+F4 that an X
+# server alone does not, and checks the roster's life under it:
+# - the roster, the add dialog and Quick Start ask for no close function,
+#   and a close request leaves no process without a window;
+# - a message box raised from the roster does not end the program;
+# - nothing on the roster looks chosen before a key moves: Enter says so,
+#   Down then Enter chooses the first entry;
+# - a later start always finds a window to bring forward.
+#
+# Usage: window_manager.sh <build folder>
+# Exit 77 (skipped) when the X tools or openbox are not installed.
+set -uo pipefail
+
+build=$1
+skip=77
+player="Ann Example"
+
+for tool in Xvfb xdotool openbox wmctrl xprop cmake timeout; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit $skip
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+wm_pid=""
+game_pid=""
+cleanup() {
+  for pid in "$game_pid" "$wm_pid" "$xvfb_pid"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null
+    fi
+  done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+    import -display "$DISPLAY" -window root "$build/e2e_window_manager.png" 2>/dev/null &&
+      echo "screen saved in $build/e2e_window_manager.png"
+  fi
+  if [ -f "$work/game.log" ]; then
+    echo "--- program output"
+    cat "$work/game.log"
+  fi
+  exit 1
+}
+
+step() { echo "== $*"; }
+
+# --- install -------------------------------------------------------------------
+step "installing into a temporary prefix"
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; fail "cmake --install failed"; }
+program="$prefix/bin/quintaro"
+[ -x "$program" ] || fail "no quintaro command in $prefix/bin"
+
+# --- X server and window manager ---------------------------------------------------
+step "starting Xvfb and openbox"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(tr -d '\n' <"$work/display")"
+
+# An empty configuration folder: openbox's own defaults, nothing of the host's.
+export XDG_CONFIG_HOME="$work/config"
+openbox >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+  wmctrl -m >/dev/null 2>&1 && break
+  sleep 0.1
+done
+wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+
+# A fresh user with no browser to start (so that a web link fails), no
+# sound device and en_US money.
+export QT_QPA_PLATFORM=xcb
+export XDG_DATA_HOME="$work/data"
+export XDG_CACHE_HOME="$work/cache"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$work/no-programs"
+export PULSE_SERVER="unix:$work/no-sound-server"
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP
+unset DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+
+start_program() {
+  (
+    export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 PATH="$work/no-programs"
+    exec "$program"
+  ) >"$1" 2>&1 &
+}
+
+game_running() { [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; }
+
+wait_window() {
+  local deadline=$((SECONDS + ${2:-30})) w
+  while [ $SECONDS -lt $deadline ]; do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    if [ -n "$w" ]; then
+      echo "$w"
+      return 0
+    fi
+    game_running || return 1
+    sleep 0.2
+  done
+  return 1
+}
+
+wait_gone() {
+  local deadline=$((SECONDS + ${2:-30}))
+  while [ $SECONDS -lt $deadline ]; do
+    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+focus() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus "$1" 2>/dev/null
+  sleep 0.5
+}
+
+# The program asks for no close function (Motif hints); openbox shows one
+# anyway, and then a close must act as the window's own way out.
+asks_for_no_close() {
+  local hints
+  hints=$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null)
+  case "$hints" in
+  *"= 0x3, 0x4,"*) ;;
+  *) fail "$2 does not ask for a window without close: $hints" ;;
+  esac
+}
+
+# Whatever a close request did, the program either ended or shows a window.
+never_windowless() {
+  sleep 1.5
+  if game_running && [ -z "$(xdotool search --onlyvisible --name '^(Quintaro|Add Player|Quick Start)' 2>/dev/null)" ]; then
+    fail "after $1 the program runs without a window"
+  fi
+}
+
+answer_version_question() {
+  local w
+  w=$(xdotool search --onlyvisible --name '^Version Check$' 2>/dev/null | head -1)
+  if [ -n "$w" ]; then
+    focus "$w"
+    xdotool key Escape
+    wait_gone '^Version Check$' 10
+  fi
+}
+
+# --- the run -------------------------------------------------------------------------
+step "starting the installed program"
+start_program "$work/game.log"
+game_pid=$!
+roster=$(wait_window '^Quintaro Players$' 60) || fail "the roster window did not open"
+dialog=$(wait_window "^Add Player's Name$" 30) || fail "the add dialog did not open"
+
+step "closing the add dialog is Cancel"
+asks_for_no_close "$dialog" "the add dialog"
+wmctrl -c "Add Player's Name"
+wait_gone "^Add Player's Name\$" 20 || fail "closing the add dialog did nothing"
+never_windowless "closing the add dialog"
+game_running || fail "closing the add dialog ended the program"
+roster=$(wait_window '^Quintaro Players$' 10) || fail "the roster went with the add dialog"
+focus "$roster"
+xdotool key ctrl+a
+dialog=$(wait_window "^Add Player's Name$" 20) || fail "Ctrl+A opened no add dialog"
+focus "$dialog"
+xdotool type --delay 40 "$player"
+xdotool key Return
+wait_gone "^Add Player's Name$" 20 || fail "the add dialog did not close"
+sleep 1
+answer_version_question
+
+step "a message box from the roster does not end the program"
+roster=$(wait_window '^Quintaro Players$' 10) || fail "the roster window is gone"
+focus "$roster"
+xdotool key alt+h
+sleep 0.8
+xdotool key d
+box=$(wait_window '^Error Launching Browser$' 20) || fail "the donation item showed no message"
+focus "$box"
+xdotool key Return
+wait_gone '^Error Launching Browser$' 10 || fail "the message did not close"
+sleep 1
+game_running || fail "closing the message ended the program"
+wait_window '^Quintaro Players$' 5 >/dev/null || fail "the roster is gone after the message"
+
+step "a second start brings a window forward"
+start_program "$work/second.log"
+second_pid=$!
+timeout 60 tail --pid="$second_pid" -f /dev/null
+kill -0 "$second_pid" 2>/dev/null && fail "the second start did not end"
+never_windowless "a second start"
+game_running || fail "the first copy ended"
+
+step "nothing looks chosen until a key moves"
+roster=$(wait_window '^Quintaro Players$' 10) || fail "the roster window is gone"
+focus "$roster"
+xdotool key Return
+box=$(wait_window '^No Player Selected$' 10) || fail "Enter on an untouched roster chose someone"
+focus "$box"
+xdotool key Return
+wait_gone '^No Player Selected$' 10 || fail "the message did not close"
+focus "$roster"
+xdotool key Down Return
+table=$(wait_window "^Quintaro - $player\$" 20) || fail "Down then Enter did not choose the first entry"
+
+step "closing Quick Start is its Close button"
+quick=$(wait_window '^Quick Start$' 20) || fail "the Quick Start window did not open"
+asks_for_no_close "$quick" "Quick Start"
+wmctrl -c "Quick Start"
+wait_gone '^Quick Start$' 20 || fail "closing Quick Start did nothing"
+game_running || fail "closing Quick Start ended the program"
+
+step "leaving by File > Exit"
+focus "$table"
+xdotool key alt+f
+sleep 0.8
+xdotool key x
+for _ in $(seq 150); do
+  game_running || break
+  sleep 0.2
+done
+game_running && fail "File > Exit did not end the program"
+wait "$game_pid"
+code=$?
+game_pid=""
+[ $code -eq 0 ] || fail "the program ended with $code"
+
+# Closing the roster is File > Exit: the program ends rather than running
+# on without a window, and the next start shows the roster again.
+for how in alt+F4 wmctrl; do
+  step "closing the roster with $how"
+  start_program "$work/game.log"
+  game_pid=$!
+  roster=$(wait_window '^Quintaro Players$' 60) || fail "the roster did not open again"
+  asks_for_no_close "$roster" "the roster"
+  focus "$roster"
+  if [ "$how" = wmctrl ]; then
+    wmctrl -c "Quintaro Players"
+  else
+    xdotool key alt+F4
+  fi
+  for _ in $(seq 150); do
+    game_running || break
+    sleep 0.2
+  done
+  game_running && fail "closing the roster with $how left the program running"
+  wait "$game_pid"
+  code=$?
+  game_pid=""
+  [ $code -eq 0 ] || fail "closing the roster with $how ended the program with $code"
+done
+
+echo "PASS: under openbox every close acts as the window's own way out"
