@@ -20,6 +20,7 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -71,6 +72,16 @@ void waitForRosterInPlace(const AppContext& ctx) {
     });
     poll.start(20);
     loop.exec();
+}
+
+void setProgramIcon() {
+    // Raster sizes rendered at build time: a scalable icon would load the
+    // SVG libraries at every start. The window manager takes them all.
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icons/quintaro-%1.png").arg(side), QSize(side, side));
+    }
+    QApplication::setWindowIcon(icon);
 }
 
 } // namespace
@@ -139,6 +150,7 @@ int Main(QApplication& app) {
     substituteFonts();
     app.setQuitOnLastWindowClosed(true);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quintaro.Quintaro"));
+    setProgramIcon();
 
     ctx.AppVersion = QStringLiteral("%1.%2.%3")
                          .arg(config::versionMajor)
