@@ -4,6 +4,7 @@
 #include "quintaro_config.h"
 #include "shell/app_context.h"
 #include "shell/app_style.h"
+#include "shell/effects.h"
 #include "shell/folders.h"
 #include "shell/messages.h"
 #include "shell/modules.h"
@@ -15,9 +16,13 @@
 #include "update/update_check.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -43,6 +48,40 @@ void closeAllWindows() {
     for (const QPointer<QWidget>& w : windows) {
         delete w.data();
     }
+}
+
+// The roster slides in at its first activation. A question asked before
+// it has arrived would stand in front of a roster that is not there yet,
+// which then jumps and slides once the question is answered. Without a
+// window manager nothing may activate it: then the wait is short.
+void waitForRosterInPlace(const AppContext& ctx) {
+    const QPointer<QWidget> roster = findWindowTitled(ctx.AppTitle);
+    const auto arrived = [&roster] {
+        return roster.isNull() || !roster->isVisible() || HasSlidIn(roster) || Timing::stopping();
+    };
+    if (arrived()) {
+        return;
+    }
+    QEventLoop loop;
+    QTimer poll;
+    const QDeadlineTimer deadline(3000);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (arrived() || deadline.hasExpired()) {
+            loop.quit();
+        }
+    });
+    poll.start(20);
+    loop.exec();
+}
+
+void setProgramIcon() {
+    // Raster sizes rendered at build time: a scalable icon would load the
+    // SVG libraries at every start. The window manager takes them all.
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icons/quintaro-%1.png").arg(side), QSize(side, side));
+    }
+    QApplication::setWindowIcon(icon);
 }
 
 } // namespace
@@ -111,6 +150,7 @@ int Main(QApplication& app) {
     substituteFonts();
     app.setQuitOnLastWindowClosed(true);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quintaro.Quintaro"));
+    setProgramIcon();
 
     ctx.AppVersion = QStringLiteral("%1.%2.%3")
                          .arg(config::versionMajor)
@@ -133,7 +173,7 @@ int Main(QApplication& app) {
     connectWindows(ctx);
 
     ShowRoster(ctx, false);
-    FirstRunVersionCheck(ctx);
+    FirstRunVersionCheck(ctx, [&ctx] { waitForRosterInPlace(ctx); });
 
     // Ending the program before the loop runs leaves nothing to wait for.
     int code = 0;

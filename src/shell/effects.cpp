@@ -3,8 +3,10 @@
 #include "shell/app_context.h"
 #include "shell/timing.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
@@ -39,19 +41,129 @@ void PlayGameSound(AppContext& ctx, const QString& fileName, bool checkDevice) {
     }
 }
 
+namespace {
+
+// The frame the window manager puts round a window is known only once the
+// window is on screen. The last frame seen stands in for it until then, so
+// that later windows open in the right place at once.
+QMargins& lastFrame() {
+    static QMargins frame;
+    return frame;
+}
+
+QMargins frameOf(const QWidget* window) {
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+QPoint centredPlace(const QWidget* window, const QSize& outer) {
+    QScreen* screen =
+        window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return window->pos();
+    }
+    const QRect area = screen->geometry();
+    return {area.x() + area.width() / 2 - outer.width() / 2,
+            area.y() + area.height() / 2 - outer.height() / 2};
+}
+
+// Centres the window again when its real frame turns out to differ from
+// the one it was centred with, unless something has moved it meanwhile (a
+// slide, the player). Goes away once the window has been shown.
+constexpr char watcherName[] = "quintaroFrameWatcher";
+
+class FrameWatcher : public QObject {
+public:
+    FrameWatcher(QWidget* window, QPoint placed, QMargins assumed)
+        : QObject(window), window(window), placed(placed), assumed(assumed) {
+        setObjectName(QString::fromLatin1(watcherName));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window) {
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::WindowActivate:
+            check(event->type() == QEvent::WindowActivate);
+            break;
+        case QEvent::Hide:
+            done();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void check(bool activated) {
+        if (!window->isVisible()) {
+            return;
+        }
+        const QMargins frame = frameOf(window);
+        if (!frame.isNull()) {
+            lastFrame() = frame;
+            const QRect outer = window->frameGeometry();
+            // Depending on the window system the frame or the window
+            // itself ends up where it was put.
+            const bool untouched =
+                outer.topLeft() == placed || window->geometry().topLeft() == placed;
+            if (frame != assumed && untouched) {
+                window->move(centredPlace(window, outer.size()));
+            }
+            done();
+        } else if (activated) {
+            // Activated without a frame: there is none to wait for.
+            done();
+        }
+    }
+
+    void done() {
+        window->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget* window;
+    QPoint placed;
+    QMargins assumed;
+};
+
+} // namespace
+
 void CenterForm(QWidget* window) {
     if (window == nullptr) {
         return;
     }
-    QScreen* screen =
-        window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return;
+    // Qt settles a window's size from its layout only when it is first
+    // shown; centring needs the size it will have, so settle it now, as
+    // showing would.
+    window->ensurePolished();
+    if (QLayout* layout = window->layout()) {
+        layout->activate();
     }
-    const QRect area = screen->geometry();
-    const QSize size = window->frameGeometry().size();
-    window->move(area.x() + area.width() / 2 - size.width() / 2,
-                 area.y() + area.height() / 2 - size.height() / 2);
+    if (!window->testAttribute(Qt::WA_Resized)) {
+        window->adjustSize();
+    }
+    const QMargins frame =
+        window->isVisible() || !frameOf(window).isNull() ? frameOf(window) : lastFrame();
+    const QSize outer = window->size().grownBy(frame);
+    const QPoint place = centredPlace(window, outer);
+    // A window's place is that of its frame.
+    window->move(place);
+    if (!window->isVisible()) {
+        const auto watchers = window->findChildren<QObject*>(QString::fromLatin1(watcherName),
+                                                             Qt::FindDirectChildrenOnly);
+        qDeleteAll(watchers);
+        new FrameWatcher(window, place, frame);
+    }
 }
 
 void paintGradient(QPainter& painter, const QSize& client, const Gradient& gradient) {

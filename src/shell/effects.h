@@ -27,6 +27,10 @@ void RollClose(AppContext& ctx, QWidget* window, const QString& direction);
 void SlideIn(AppContext& ctx, QWidget* window, const QString& direction);
 void SlideOut(AppContext& ctx, QWidget* window, const QString& direction);
 
+// True once SlideIn has brought the window to its place, so that what
+// should follow the arrival can wait for it.
+bool HasSlidIn(const QWidget* window);
+
 // Places the window in the middle of its screen.
 void CenterForm(QWidget* window);
 

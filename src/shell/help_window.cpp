@@ -1,5 +1,6 @@
 #include "shell/help_window.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
@@ -7,9 +8,12 @@
 #include <QHelpEngine>
 #include <QPointer>
 #include <QSplitter>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace quintaro {
@@ -48,7 +52,7 @@ QModelIndex contentsIndexOf(const QHelpContentModel* model, const QUrl& url,
     for (int row = 0; row < model->rowCount(parent); ++row) {
         const QModelIndex index = model->index(row, 0, parent);
         const QHelpContentItem* item = model->contentItemAt(index);
-        if (item != nullptr && item->url() == url) {
+        if (item != nullptr && item->url() == url.adjusted(QUrl::RemoveFragment)) {
             return index;
         }
         if (const QModelIndex inner = contentsIndexOf(model, url, index); inner.isValid()) {
@@ -77,11 +81,21 @@ public:
         splitter->setStretchFactor(0, 0);
         splitter->setStretchFactor(1, 1);
         splitter->setSizes({300, 520});
-        auto* layout = new QHBoxLayout(this);
+        auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addLayout(buildHistoryButtons());
         layout->addWidget(splitter);
         connect(contents, &QTreeView::activated, this, &HelpBrowserWindow::openEntry);
         connect(contents, &QTreeView::clicked, this, &HelpBrowserWindow::openEntry);
+        // Links, Back and Forward all change the topic; the contents follow.
+        // The browser tells the new topic before source() has it.
+        connect(topic, &QTextBrowser::sourceChanged, this, &HelpBrowserWindow::markTopicAt);
+
+        auto* leave = new QAction(this);
+        leave->setShortcut(QKeySequence(Qt::Key_Escape));
+        connect(leave, &QAction::triggered, this, &QWidget::close);
+        addAction(leave);
     }
 
     void showTopic(QHelpEngine* engine, const QUrl& url) {
@@ -108,7 +122,40 @@ public:
     QTextBrowser* browser() const { return topic; }
     QTreeView* contentsView() const { return contents; }
 
+    QToolButton* backButton() const { return back; }
+    QToolButton* forwardButton() const { return forward; }
+
 private:
+    // Back and Forward, as buttons and as Alt+Left and Alt+Right.
+    QHBoxLayout* buildHistoryButtons() {
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(4, 4, 4, 4);
+        const auto button = [this](const QString& text, QStyle::StandardPixmap icon,
+                                   QKeySequence::StandardKey key) {
+            auto* action = new QAction(style()->standardIcon(icon), text, this);
+            action->setShortcut(key);
+            action->setEnabled(false);
+            addAction(action);
+            auto* b = new QToolButton(this);
+            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            b->setDefaultAction(action);
+            return b;
+        };
+        back = button(QStringLiteral("&Back"), QStyle::SP_ArrowBack, QKeySequence::Back);
+        forward =
+            button(QStringLiteral("&Forward"), QStyle::SP_ArrowForward, QKeySequence::Forward);
+        connect(back->defaultAction(), &QAction::triggered, topic, &QTextBrowser::backward);
+        connect(forward->defaultAction(), &QAction::triggered, topic, &QTextBrowser::forward);
+        connect(topic, &QTextBrowser::backwardAvailable, back->defaultAction(),
+                &QAction::setEnabled);
+        connect(topic, &QTextBrowser::forwardAvailable, forward->defaultAction(),
+                &QAction::setEnabled);
+        row->addWidget(back);
+        row->addWidget(forward);
+        row->addStretch(1);
+        return row;
+    }
+
     QHelpContentModel* model() const { return qobject_cast<QHelpContentModel*>(contents->model()); }
 
     void openEntry(const QModelIndex& index) {
@@ -120,10 +167,11 @@ private:
     }
 
     // Contents arrive from the engine a little after the topic is shown.
-    void markTopic() {
+    void markTopic() { markTopicAt(topic->source()); }
+    void markTopicAt(const QUrl& url) {
         if (const QHelpContentModel* m = model()) {
             contents->expandAll();
-            const QModelIndex index = contentsIndexOf(m, topic->source());
+            const QModelIndex index = contentsIndexOf(m, url);
             if (index.isValid()) {
                 contents->setCurrentIndex(index);
             }
@@ -132,6 +180,8 @@ private:
 
     QTreeView* contents = nullptr;
     HelpBrowser* topic = nullptr;
+    QToolButton* back = nullptr;
+    QToolButton* forward = nullptr;
 };
 
 QString helpTopicForContext(int context) {

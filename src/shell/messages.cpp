@@ -1,9 +1,40 @@
 #include "shell/messages.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace quintaro {
+
+namespace {
+
+// A Yes/No question is answered by Yes or No only: Qt would take Escape
+// and the title bar's close button for No, and "No" on the version
+// question ends the program.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool answerRequired = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (answerRequired && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (answerRequired) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
+
+} // namespace
 
 bool QtMessages::show(Style style, const QString& title, const QString& text, QWidget* parent) {
     // A lone carriage return is the game's line break.
@@ -24,7 +55,7 @@ bool QtMessages::show(Style style, const QString& title, const QString& text, QW
             parent = window;
         }
     }
-    QMessageBox box(parent);
+    MessageBox box(parent);
     box.setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
     box.setText(shown);
     switch (style) {
@@ -36,6 +67,7 @@ bool QtMessages::show(Style style, const QString& title, const QString& text, QW
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
+        box.answerRequired = true;
         break;
     case Style::Information:
         box.setIcon(QMessageBox::Information);

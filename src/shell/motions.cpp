@@ -69,6 +69,8 @@ private:
     QSize maximum;
 };
 
+constexpr char slidInProperty[] = "quintaroSlidIn";
+
 bool usable(QWidget* window) {
     return window != nullptr && !Timing::stopping();
 }
@@ -162,6 +164,13 @@ void SlideIn(AppContext& ctx, QWidget* window, const QString& direction) {
         guard->move(left, top);
     }
     PlayWaveFile(ctx, QStringLiteral("ClickBg.wav"));
+    if (!guard.isNull()) {
+        guard->setProperty(slidInProperty, true);
+    }
+}
+
+bool HasSlidIn(const QWidget* window) {
+    return window != nullptr && window->property(slidInProperty).toBool();
 }
 
 void SlideOut(AppContext& ctx, QWidget* window, const QString& direction) {

@@ -1,8 +1,8 @@
 #include "update/update_check.h"
 
 #include "quintaro_config.h"
-#include "shell/web_links.h"
 #include "shell/app_context.h"
+#include "shell/web_links.h"
 #include "update/update_rules.h"
 
 #include <QCoreApplication>
@@ -80,11 +80,13 @@ void CheckForUpdates(AppContext& ctx) {
     ShowBrowserLaunchFailure(ctx, history);
 }
 
-void FirstRunVersionCheck(AppContext& ctx) {
-    FirstRunVersionCheck(ctx, QCoreApplication::applicationFilePath(), QDate::currentDate());
+void FirstRunVersionCheck(AppContext& ctx, const std::function<void()>& beforeAsking) {
+    FirstRunVersionCheck(ctx, QCoreApplication::applicationFilePath(), QDate::currentDate(),
+                         beforeAsking);
 }
 
-void FirstRunVersionCheck(AppContext& ctx, const QString& programFile, const QDate& today) {
+void FirstRunVersionCheck(AppContext& ctx, const QString& programFile, const QDate& today,
+                          const std::function<void()>& beforeAsking) {
     const QString marker = versionMarkerPath(ctx.DataFolder, ctx.MarkerStem);
     if (QFileInfo::exists(marker)) {
         return;
@@ -101,6 +103,9 @@ void FirstRunVersionCheck(AppContext& ctx, const QString& programFile, const QDa
         return;
     }
     const QString shownDate = QLocale().toString(compiled, QLocale::ShortFormat);
+    if (beforeAsking) {
+        beforeAsking();
+    }
     if (ctx.messages != nullptr &&
         ctx.messages->question(versionCheckTitle(),
                                programAgeQuestion(ctx.AppTitle, ctx.AppVersion, shownDate, days),

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace quintaro {
 
 struct AppContext;
@@ -15,10 +17,12 @@ void CheckForUpdates(AppContext& ctx);
 
 // At the first start of a major version (no version marker yet), writes
 // the marker and offers the check when the program file is more than 30
-// days old. May end the program.
-void FirstRunVersionCheck(AppContext& ctx);
+// days old. May end the program. beforeAsking runs just before the
+// question, when there is one.
+void FirstRunVersionCheck(AppContext& ctx, const std::function<void()>& beforeAsking = {});
 
 // The same, for a given program file and today's date.
-void FirstRunVersionCheck(AppContext& ctx, const QString& programFile, const QDate& today);
+void FirstRunVersionCheck(AppContext& ctx, const QString& programFile, const QDate& today,
+                          const std::function<void()>& beforeAsking = {});
 
 } // namespace quintaro

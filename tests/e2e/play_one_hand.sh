@@ -146,7 +146,7 @@ answer_version_question() {
   w=$(xdotool search --onlyvisible --name '^Version Check$' 2>/dev/null | head -1)
   if [ -n "$w" ]; then
     focus "$w"
-    xdotool key Escape
+    xdotool key n  # No: Escape does not answer a Yes/No question
     wait_gone '^Version Check$' 10
   fi
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
 
@@ -16,6 +17,7 @@ using quintaro::HelpWindow;
 namespace {
 
 const QString helpFile = QStringLiteral(QUINTARO_TEST_QCH);
+const QString winningHandsTitle = QStringLiteral("The Winning Hands and Their Payouts");
 
 QTreeView* contentsOf(const HelpWindow& help) {
     return help.window()->findChild<QTreeView*>();
@@ -50,6 +52,43 @@ private slots:
         // Links between topics resolve inside the help file.
         help.browser()->setSource(QUrl(QStringLiteral("winning_hands.html")));
         QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("1000-1")));
+    }
+
+    // Back and Forward by key and button, the contents following the topic
+    // on view, and Escape to leave.
+    void behavesLikeAHelpWindow() {
+        HelpWindow help(quintaro::programHost());
+        help.showContext(helpFile, 1, nullptr);
+        QWidget* window = help.window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTreeView* contents = contentsOf(help);
+        const auto marked = [contents] { return contents->currentIndex().data().toString(); };
+        QTRY_COMPARE(marked(), QStringLiteral("Welcome to Quintaro"));
+        const QList<QToolButton*> buttons = window->findChildren<QToolButton*>();
+        QCOMPARE(buttons.size(), 2);
+        QToolButton* back = buttons.at(0);
+        QToolButton* forward = buttons.at(1);
+        QVERIFY(!back->isEnabled());
+        QVERIFY(!forward->isEnabled());
+
+        // As a followed link does it.
+        help.browser()->setSource(help.browser()->source().resolved(QUrl("winning_hands.html")));
+        QCOMPARE(marked(), winningHandsTitle);
+        QVERIFY(back->isEnabled());
+
+        QTest::keyClick(help.browser(), Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(help.browser()->source().fileName(), QStringLiteral("index.html"));
+        QCOMPARE(marked(), QStringLiteral("Welcome to Quintaro"));
+        QVERIFY(forward->isEnabled());
+        QTest::keyClick(contents, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(help.browser()->source().fileName(), QStringLiteral("winning_hands.html"));
+        QTest::mouseClick(back, Qt::LeftButton);
+        QCOMPARE(help.browser()->source().fileName(), QStringLiteral("index.html"));
+        QTest::mouseClick(forward, Qt::LeftButton);
+        QCOMPARE(marked(), winningHandsTitle);
+
+        QTest::keyClick(help.browser(), Qt::Key_Escape);
+        QTRY_VERIFY(help.window() == nullptr || !help.window()->isVisible());
     }
 
     void unknownContextOpensTheWelcomeTopic() {

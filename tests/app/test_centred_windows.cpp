@@ -1,0 +1,80 @@
+#include "players/frm_players.h"
+#include "shell/app_context.h"
+#include "support/players_fixtures.h"
+#include "support/test_env.h"
+#include "table/frm_main.h"
+
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+
+using namespace quintaro;
+
+class TestCentredWindows : public QObject {
+    Q_OBJECT
+
+    test::TestContext* tc = nullptr;
+
+    QWidget* open(const QString& which) {
+        if (which == QLatin1String("roster")) {
+            ShowRoster(tc->ctx, false);
+            return findWindow(QStringLiteral("Quintaro Players"));
+        }
+        tc->ctx.CurrentPlayer = QStringLiteral("Ann");
+        tc->ctx.CurrentBalance = QStringLiteral("$100.00");
+        ShowCardTable(tc->ctx, false);
+        return tc->ctx.cardTable.data();
+    }
+
+    static QWidget* findWindow(const QString& title) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowTitle() == title) {
+                return w;
+            }
+        }
+        return nullptr;
+    }
+
+private slots:
+    void init() {
+        tc = new test::TestContext;
+        tc->ctx.ShowQuickStart = false;
+        tc->ctx.showCardTable = [this](bool repaintNow) { ShowCardTable(tc->ctx, repaintNow); };
+        test::writeBytes(tc->ctx.PlayersFile,
+                         test::record(QStringLiteral("Ann"), QStringLiteral("100.00")));
+    }
+    void cleanup() {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            windows.append(w);
+        }
+        for (const QPointer<QWidget>& w : windows) {
+            delete w.data();
+        }
+        delete tc;
+    }
+
+    // The window opens with its frame in the middle of the screen: centred
+    // on the size it has when shown, not on Qt's size before that.
+    void opensCentredWithItsFrame_data() {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("roster") << QStringLiteral("roster");
+        QTest::newRow("card table") << QStringLiteral("table");
+    }
+    void opensCentredWithItsFrame() {
+        QFETCH(QString, which);
+        QPointer<QWidget> window = open(which);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(50); // the opening slide ends where it began
+        const QRect frame = window->frameGeometry();
+        QVERIFY(frame != window->geometry()); // the offscreen frame is there
+        const QRect screen = window->screen()->geometry();
+        const QPoint expected(screen.width() / 2 - frame.width() / 2,
+                              screen.height() / 2 - frame.height() / 2);
+        QCOMPARE(frame.topLeft(), expected);
+    }
+};
+
+QUINTARO_TEST_MAIN(TestCentredWindows)
+#include "test_centred_windows.moc"

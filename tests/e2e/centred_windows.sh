@@ -1,0 +1,230 @@
+#!/usr/bin/env bash
+# Runs the installed program under an X server with a window manager
+# (openbox), as a player at the first start of a version whose program
+# file is old would meet it, and checks what the window manager sees: the
+# roster and the card table open in the middle of the screen, frame
+# included; the roster has slid in before the version question comes; the
+# question is not answered by Escape or by the close button; the windows
+# carry the game's icon.
+#
+# Usage: centred_windows.sh <build folder>
+# Exit 77 (skipped) when the X tools are not installed.
+set -uo pipefail
+
+build=$1
+skip=77
+player="Cy Centre"
+screen_w=1280
+screen_h=1024
+
+for tool in Xvfb openbox xdotool xprop xwininfo wmctrl cmake timeout; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit $skip
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+wm_pid=""
+game_pid=""
+cleanup() {
+  for pid in "$game_pid" "$wm_pid" "$xvfb_pid"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null
+    fi
+  done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+    import -display "$DISPLAY" -window root "$build/e2e_centred_windows.png" 2>/dev/null &&
+      echo "screen saved in $build/e2e_centred_windows.png"
+  fi
+  if [ -f "$work/game.log" ]; then
+    echo "--- program output"
+    cat "$work/game.log"
+  fi
+  exit 1
+}
+
+step() { echo "== $*"; }
+
+# --- install ---------------------------------------------------------------
+step "installing into a temporary prefix"
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; fail "cmake --install failed"; }
+program="$prefix/bin/quintaro"
+[ -x "$program" ] || fail "no quintaro command in $prefix/bin"
+# Old enough for the first start of this version to offer the update check.
+touch -d '40 days ago' "$prefix/lib/quintaro/quintaro"
+
+# --- X server and window manager ------------------------------------------
+step "starting Xvfb and openbox"
+Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp 3>"$work/display" \
+  >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$(tr -d '\n' <"$work/display")"
+for _ in $(seq 100); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+
+export XDG_DATA_HOME="$work/data"
+export XDG_CONFIG_HOME="$work/config"
+export XDG_CACHE_HOME="$work/cache"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do
+  wmctrl -m >/dev/null 2>&1 && break
+  sleep 0.1
+done
+wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+
+# A fresh user: no data, no sound device, no browser, en_US money.
+export QT_QPA_PLATFORM=xcb
+export PULSE_SERVER="unix:$work/no-sound-server"
+export BROWSER=false
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+(
+  export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
+  exec "$program"
+) >"$work/game.log" 2>&1 &
+game_pid=$!
+
+# --- helpers ---------------------------------------------------------------
+game_running() { kill -0 "$game_pid" 2>/dev/null; }
+
+wait_window() {
+  local deadline=$((SECONDS + ${2:-30})) w
+  while [ $SECONDS -lt $deadline ]; do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    if [ -n "$w" ]; then
+      echo "$w"
+      return 0
+    fi
+    game_running || return 1
+    sleep 0.2
+  done
+  return 1
+}
+
+wait_gone() {
+  local deadline=$((SECONDS + ${2:-30}))
+  while [ $SECONDS -lt $deadline ]; do
+    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# The frame's place and size: "x y width height". (xwininfo, not xdotool,
+# whose place of a framed window is off by the frame.)
+outer_geometry() {
+  local info X Y WIDTH HEIGHT extents l r t b
+  info=$(xwininfo -id "$1" 2>/dev/null)
+  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+  [ -n "$X" ] || return 1
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+  IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
+  echo "$((X - l)) $((Y - t)) $((WIDTH + l + r)) $((HEIGHT + t + b))"
+}
+
+# Waits until the window stands still (an opening slide has ended).
+wait_still() {
+  local last now
+  last=$(outer_geometry "$1")
+  for _ in $(seq 40); do
+    sleep 0.5
+    now=$(outer_geometry "$1")
+    [ "$now" = "$last" ] && { echo "$now"; return 0; }
+    last=$now
+  done
+  return 1
+}
+
+# Fails unless the window's frame lies in the middle of the screen (one
+# pixel either way for odd sizes).
+check_centred() {
+  local name=$1 x y w h dx dy
+  read -r x y w h <<<"$2"
+  dx=$((x - (screen_w / 2 - w / 2)))
+  dy=$((y - (screen_h / 2 - h / 2)))
+  echo "$name: frame ${w}x${h} at $x,$y"
+  [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] ||
+    fail "$name is off centre by $dx,$dy (frame ${w}x${h} at $x,$y)"
+}
+
+check_icon() {
+  xprop -id "$2" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (64 x 64)' ||
+    fail "the $1 carries no 64 x 64 icon for the window manager"
+}
+
+# --- the run -----------------------------------------------------------------
+step "the roster and the add dialog of an empty roster"
+roster=$(wait_window '^Quintaro Players$' 60) || fail "the roster window did not open"
+check_icon roster "$roster"
+dialog=$(wait_window "^Add Player's Name$" 30) || fail "the add dialog did not open"
+xdotool windowactivate --sync "$dialog" 2>/dev/null
+xdotool type --delay 40 "$player"
+xdotool key Return
+wait_gone "^Add Player's Name$" 20 || fail "the add dialog did not close"
+
+step "the version question, after the roster has arrived"
+question=$(wait_window '^Version Check$' 30) || fail "no version question at the first start"
+# The roster is in its place by the time the question shows.
+check_centred roster "$(outer_geometry "$roster")"
+xdotool windowactivate --sync "$question" 2>/dev/null
+xdotool key Escape
+sleep 1
+game_running || fail "Escape on the version question ended the program"
+[ -n "$(xdotool search --onlyvisible --name '^Version Check$' 2>/dev/null)" ] ||
+  fail "Escape closed the version question"
+wmctrl -c 'Version Check'
+sleep 1
+game_running || fail "the close button of the version question ended the program"
+[ -n "$(xdotool search --onlyvisible --name '^Version Check$' 2>/dev/null)" ] ||
+  fail "the close button closed the version question"
+# No: no update check now, and the game goes on.
+xdotool windowactivate --sync "$question" 2>/dev/null
+xdotool key n
+wait_gone '^Version Check$' 10 || fail "No did not answer the version question"
+game_running || fail "No on the age question ended the program"
+
+step "the card table"
+xdotool windowactivate --sync "$roster" 2>/dev/null
+xdotool key Home space Return
+table=$(wait_window "^Quintaro - $player\$" 30) || fail "choosing the player opened no card table"
+quick=$(wait_window '^Quick Start$' 20) || fail "the Quick Start window did not open"
+xdotool windowactivate --sync "$quick" 2>/dev/null
+xdotool key alt+c
+wait_gone '^Quick Start$' 20 || fail "the Quick Start window did not close"
+check_centred "card table" "$(wait_still "$table")" || exit 1
+check_icon "card table" "$table"
+
+xdotool windowactivate --sync "$table" 2>/dev/null
+xdotool key alt+f
+sleep 0.8
+xdotool key x
+for _ in $(seq 100); do
+  game_running || break
+  sleep 0.2
+done
+game_running && fail "File > Exit did not end the program"
+game_pid=""
+echo "PASS: roster and card table centred, the version question answered by Yes or No only"
