@@ -1,9 +1,12 @@
 #include "shell/widgets.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+
+#include <algorithm>
 
 namespace quintaro {
 
@@ -135,6 +138,17 @@ void Shape::paintEvent(QPaintEvent*) {
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = std::min(r.width(), r.height()) / 6.0;
     p.drawRoundedRect(r, radius, radius);
+}
+
+QFont fittedFont(const QFont& design, const QString& text, int width) {
+    QFont font = design;
+    double points = design.pointSizeF();
+    constexpr double smallest = 4.0;
+    while (points > smallest && QFontMetricsF(font).horizontalAdvance(text) > width) {
+        points = std::max(smallest, points - 0.25);
+        font.setPointSizeF(points);
+    }
+    return font;
 }
 
 } // namespace quintaro

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 namespace quintaro {
@@ -68,5 +69,9 @@ private:
     QColor fill;
     QColor border;
 };
+
+// The designed font, made smaller only as far as needed for text to fit
+// width pixels: amounts far beyond the usual stay whole where they show.
+QFont fittedFont(const QFont& design, const QString& text, int width);
 
 } // namespace quintaro

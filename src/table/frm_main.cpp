@@ -175,13 +175,18 @@ void frmMain::buildBetArea() {
     Shape7->setGeometry(twRect(600, 110, 8535, 855));
 
     const QFont labelFont = designFont(9.75);
+    BetBoxFont = designFont(8.25);
     lblCurrentBet = makeLabel(Frame1, QStringLiteral("Current Bet:"), labelFont, Qt::white);
     lblCurrentBet->move(tw(1080), tw(240));
     lblCurrentBet->adjustSize();
 
     txtCurrentBet = new QLineEdit(Frame1);
     txtCurrentBet->setGeometry(twRect(2160, 240, 1335, 285));
-    txtCurrentBet->setFont(designFont(8.25));
+    txtCurrentBet->setFont(BetBoxFont);
+    connect(txtCurrentBet, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // The frame and the text margins take about eight pixels.
+        txtCurrentBet->setFont(fittedFont(BetBoxFont, text, txtCurrentBet->width() - 8));
+    });
     txtCurrentBet->installEventFilter(this);
     // Typed text must pass the key filter; an input method would go round it.
     txtCurrentBet->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -190,6 +195,7 @@ void frmMain::buildBetArea() {
     Label2->move(tw(5520), tw(240));
     Label2->adjustSize();
 
+    BalanceFont = labelFont;
     lblPlayersMoney = makeLabel(Frame1, balanceCaption(0), labelFont, vbColor(0x0080FF80));
     lblPlayersMoney->setGeometry(twRect(7200, 240, 1650, 240));
 

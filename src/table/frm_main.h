@@ -3,6 +3,7 @@
 #include "shell/money.h"
 #include "table/table_game.h"
 
+#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -170,6 +171,8 @@ private:
 
     AppContext& ctx;
     TableGame* game = nullptr;
+    QFont BalanceFont; // as designed; smaller only for amounts that need it
+    QFont BetBoxFont;
     std::function<void(AppContext&)> rosterOpener;
     enum class FocusHolder { None, Table, MessageBox, OwnWindow };
     FocusHolder currentFocus = FocusHolder::None;

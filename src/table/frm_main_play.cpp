@@ -69,7 +69,9 @@ private:
 
 void frmMain::connectGame() {
     connect(game, &TableGame::balanceChanged, this, [this](Money balance) {
-        lblPlayersMoney->setText(balanceCaption(balance));
+        const QString caption = balanceCaption(balance);
+        lblPlayersMoney->setFont(fittedFont(BalanceFont, caption, lblPlayersMoney->width()));
+        lblPlayersMoney->setText(caption);
         // The chosen player's balance follows every change, so that the
         // roster and the save see what the table shows.
         ctx.CurrentBalance = balance;
@@ -206,7 +208,11 @@ bool frmMain::offerNewGame(bool& startedOver) {
 
 bool frmMain::dealHand() {
     QPointer<frmMain> self(this);
-    Money bet = readMoney(txtCurrentBet->text());
+    const MoneyReading typed = readAmount(txtCurrentBet->text());
+    if (typed.kind == MoneyReading::TooLarge) {
+        return refuseBet(BetTooLargeMessage);
+    }
+    Money bet = typed.amount;
 
     TableGame::BetCheck check = game->checkBet(bet);
     if (check == TableGame::BetCheck::OutOfMoney) {

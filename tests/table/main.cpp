@@ -7,6 +7,7 @@
 #include <vector>
 
 QObject* newTestCards();
+QObject* newTestTableGame();
 QObject* newTestTablePlay();
 QObject* newTestTableBetting();
 QObject* newTestTableLife();
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     quintaro::test::initTestEnvironment();
     std::vector<std::unique_ptr<QObject>> tests;
     tests.emplace_back(newTestCards());
+    tests.emplace_back(newTestTableGame());
     tests.emplace_back(newTestTablePlay());
     tests.emplace_back(newTestTableBetting());
     tests.emplace_back(newTestTableLife());

@@ -3,8 +3,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <limits>
 
 using namespace quintaro;
 using namespace quintaro::test;
@@ -155,9 +158,15 @@ private slots:
             << qint64(10000000000000000LL) << "5000000000000000" << QList<bool>{} << "" << true
             << " $5,000,000,000,000,000.00 "
             << "$5,000,000,000,000,000.00";
-        QTest::newRow("beyond 64 bits reads as no bet")
-            << qint64(10000) << "99999999999999999999" << QList<bool>{} << NoBet << false
+        QTest::newRow("twenty digits is too large, not no bet")
+            << qint64(10000) << "99999999999999999999" << QList<bool>{} << TooLarge << false
             << " $10,000.00 "
+            << "99999999999999999999";
+        QTest::newRow("two minus signs are no number")
+            << qint64(10000) << "--5" << QList<bool>{} << NoBet << false << " $10,000.00 "
+            << "$0.00";
+        QTest::newRow("minus in parentheses is no number")
+            << qint64(10000) << "(-5)" << QList<bool>{} << NoBet << false << " $10,000.00 "
             << "$0.00";
     }
     void betChecks() {
@@ -190,6 +199,43 @@ private slots:
             QCOMPARE(f.table->txtCurrentBet->selectedText(), betAfter);
             QCOMPARE(f.count(QStringLiteral("deal.wav")), 0);
         }
+    }
+
+    // The largest amounts still show whole where the designed font would
+    // cut them off.
+    void largeAmountsFit() {
+        f.open(std::numeric_limits<Money>::max() / 2);
+        const QLabel* balance = f.table->lblPlayersMoney;
+        QVERIFY(QFontMetrics(balance->font()).horizontalAdvance(balance->text()) <=
+                balance->width());
+        QLineEdit* box = f.table->txtCurrentBet;
+        box->setText(currencyText(std::numeric_limits<Money>::max() / 1000));
+        QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->text()) <= box->width() - 8);
+        box->setText(QStringLiteral("$100.00"));
+        QCOMPARE(box->font().pointSizeF(), 8.25);
+    }
+
+    // In a locale with digits of its own, what the table writes it reads
+    // back: the balance shown, the bet box rewritten at the deal.
+    void nativeDigitsRoundTrip() {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QStringLiteral("fa_IR")));
+        f.open(12345);
+        QCOMPARE(f.balanceText(), balanceCaption(12345));
+        QVERIFY(f.balanceText().contains(QChar(0x06F1))); // a Persian one
+        f.dealWithBet(QStringLiteral("100"));
+        QCOMPARE(f.table->Game().Balance, Money{12245});
+        QCOMPARE(readMoney(f.betText()), Money{100});
+        f.hold({1, 2, 3, 4, 5});
+        f.pressKey(Qt::Key_F12);
+        // The next deal takes the bet the box shows, not nothing.
+        const Money before = f.table->Game().Balance;
+        QTest::keyClick(f.table->txtCurrentBet, Qt::Key_Return);
+        QVERIFY(f.messages().shown.isEmpty());
+        QCOMPARE(f.table->Game().Balance, before - 100);
+        f.table->Form_Activate();
+        QCOMPARE(f.table->Game().Balance, before - 100);
+        QLocale::setDefault(previous);
     }
 
     void outOfMoneyAtTheDeal_data() {
