@@ -119,10 +119,6 @@ void substituteFonts() {
     QFont::insertSubstitution(QStringLiteral("Fixedsys"), QStringLiteral("Liberation Mono"));
 }
 
-void connectWindows(AppContext& ctx) {
-    ctx.showCardTable = [&ctx](bool repaintNow) { ShowCardTable(ctx, repaintNow); };
-}
-
 int Main(QApplication& app) {
     AppContext ctx;
     ctx.AppTitle = QStringLiteral("Quintaro");

@@ -130,6 +130,7 @@ void frmPlayers::buildMenus() {
     MenuFileAddPlayer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     MenuFileDeletePlayer = file->addAction(QStringLiteral("&Delete Player"));
     MenuFileDeletePlayer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    MenuFileStatistics = file->addAction(QStringLiteral("S&tatistics..."));
     file->addSeparator();
     MenuFileExit = file->addAction(QStringLiteral("E&xit"));
 
@@ -161,6 +162,7 @@ void frmPlayers::buildMenus() {
     connect(MenuFileAddPlayer, &QAction::triggered, this, &frmPlayers::MenuFileAddPlayer_Click);
     connect(MenuFileDeletePlayer, &QAction::triggered, this,
             &frmPlayers::MenuFileDeletePlayer_Click);
+    connect(MenuFileStatistics, &QAction::triggered, this, &frmPlayers::MenuFileStatistics_Click);
     connect(MenuFileExit, &QAction::triggered, this, &frmPlayers::MenuFileExit_Click);
     connect(MenuHelpContents, &QAction::triggered, this, &frmPlayers::MenuHelpContents_Click);
     connectHelpItems();

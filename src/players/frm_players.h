@@ -29,6 +29,7 @@ public:
 
     void MenuFileAddPlayer_Click();
     void MenuFileDeletePlayer_Click();
+    void MenuFileStatistics_Click();
     void MenuFileExit_Click();
     void MenuSortBy_Click(int index);
     void MenuHelpContents_Click();
@@ -44,6 +45,7 @@ public:
     CaptionLabel* lblSortedBy = nullptr;
     QAction* MenuFileAddPlayer = nullptr;
     QAction* MenuFileDeletePlayer = nullptr;
+    QAction* MenuFileStatistics = nullptr;
     QAction* MenuFileExit = nullptr;
     QAction* MenuSortBy[2] = {nullptr, nullptr};
     QAction* MenuHelpContents = nullptr;

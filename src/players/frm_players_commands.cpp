@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
@@ -143,8 +144,34 @@ void frmPlayers::MenuFileDeletePlayer_Click() {
                                               content.unreadLineBytes(), clockSeededSource());
     if (!written.ok) {
         reportFileProblem(written.error);
+    } else if (ctx.forgetHistory && QFileInfo::exists(ctx.historyFile())) {
+        const QString whose = names.size() == 1
+                                  ? names.first()
+                                  : QStringLiteral("these %1 players").arg(names.size());
+        const bool forget = ctx.messages->question(
+            QStringLiteral("Delete Player?"),
+            QStringLiteral("Delete the hand history and statistics of %1 too?").arg(whose), this);
+        if (self.isNull() || Timing::stopping()) {
+            return;
+        }
+        if (forget) {
+            ctx.forgetHistory(names);
+        }
     }
     LoadRoster();
+}
+
+void frmPlayers::MenuFileStatistics_Click() {
+    RosterList* list = listOnView();
+    const int row = list->currentEntry();
+    if (row < 0) {
+        ctx.messages->information(kNoPlayerTitle,
+                                  QStringLiteral("Please select a player from the list."), this);
+        return;
+    }
+    if (ctx.showStatistics) {
+        ctx.showStatistics(content.players.at(list->entries()->playerAt(row)).name, this);
+    }
 }
 
 void frmPlayers::MenuFileExit_Click() {

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -53,6 +54,12 @@ struct AppContext {
     // when asked). The program layer installs it, so that the roster need
     // not know the table's window.
     std::function<void(bool repaintNow)> showCardTable;
+    // A player's statistics in a window of their own.
+    std::function<void(const QString& player, QWidget* owner)> showStatistics;
+    // Forgets the hand history of these players.
+    std::function<void(const QStringList& players)> forgetHistory;
+    // The hand history's file in the data folder.
+    QString historyFile() const { return DataFolder + QStringLiteral("history.sqlite"); }
 
     // Fills the names and paths that follow from the folders.
     void setFolders(const QString& appFolder, const QString& dataFolder);

@@ -260,6 +260,9 @@ void frmMain::buildMenus() {
     MenuPlayDealOrDraw = MenuPlay->addAction(QStringLiteral("Deal/Draw Cards"));
     MenuPlayDealOrDraw->setShortcut(QKeySequence(Qt::Key_F12));
     connect(MenuPlayDealOrDraw, &QAction::triggered, this, &frmMain::MenuPlayDealOrDraw_Click);
+    MenuPlay->addSeparator();
+    MenuPlayStatistics = MenuPlay->addAction(QStringLiteral("&Statistics..."));
+    connect(MenuPlayStatistics, &QAction::triggered, this, &frmMain::MenuPlayStatistics_Click);
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     menuContents = mnuHelp->addAction(QStringLiteral("&Contents"));

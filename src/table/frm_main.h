@@ -47,6 +47,10 @@ public:
     bool Form_Load();
     void Form_Activate();
     void SaveScore();
+    // The balance into the players file while playing: when the bet is
+    // taken and when the hand is paid, so that nothing is lost if the
+    // program is killed. A failure is told once.
+    void keepBalance(Money balance);
 
     // --- the hand's steps, paced and shown ---
     bool StartUpRoutine();
@@ -64,6 +68,7 @@ public:
     void btnBet_Click(int share);
     void MenuPlayBetNow_Click(int share);
     void MenuPlayDealOrDraw_Click();
+    void MenuPlayStatistics_Click();
     void MenuFileNewPlayer_Click();
     void MenuFileUseSound_Click();
     void MenuFileExit_Click();
@@ -124,6 +129,7 @@ public:
     QMenu* MenuPlay = nullptr;
     std::array<QAction*, 6> MenuPlayBetNow{};
     QAction* MenuPlayDealOrDraw = nullptr;
+    QAction* MenuPlayStatistics = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* menuContents = nullptr;
     QAction* MenuHelpShowQuickStart = nullptr;
@@ -178,6 +184,7 @@ private:
     FocusHolder currentFocus = FocusHolder::None;
     FocusHolder previousFocus = FocusHolder::None;
     bool handRunning = false;
+    bool keepFailureTold = false;
     bool newPlayerWaiting = false;
 };
 

@@ -142,6 +142,25 @@ void frmMain::SaveScore() {
     }
 }
 
+void frmMain::keepBalance(Money balance) {
+    const SaveResult result =
+        savePlayerBalance(ctx.PlayersFile, ctx.DataFolder, ctx.CurrentPlayer, balance);
+    if (!result.ok && !keepFailureTold && ctx.messages != nullptr) {
+        keepFailureTold = true;
+        ctx.messages->critical(
+            QString(),
+            QStringLiteral("The balance of %1 could not be saved in the file %2.\r%3")
+                .arg(ctx.CurrentPlayer, ctx.PlayersFile, result.error),
+            this);
+    }
+}
+
+void frmMain::MenuPlayStatistics_Click() {
+    if (ctx.showStatistics) {
+        ctx.showStatistics(ctx.CurrentPlayer, this);
+    }
+}
+
 void frmMain::finishHand() {
     if (newPlayerWaiting) {
         newPlayerWaiting = false;

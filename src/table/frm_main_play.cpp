@@ -246,6 +246,10 @@ bool frmMain::dealHand() {
 
     game->takeBet(bet);
     txtCurrentBet->setText(currencyText(bet));
+    keepBalance(game->Balance);
+    if (!stillHere(self)) {
+        return false;
+    }
 
     setDealDrawEnabled(false);
     setQuickBetsEnabled(false);
@@ -362,6 +366,12 @@ bool frmMain::CalculateWinnings() {
         SSPanel2[k]->setBackColor(vbColor(SettledFrame));
     }
     const TableGame::Settlement settlement = game->settle();
+    // The file learns the outcome at once, together with the hand history,
+    // rather than after the sound and the flash.
+    keepBalance(settlement.newBalance);
+    if (!stillHere(self)) {
+        return false;
+    }
 
     PlayGameSound(
         ctx, settlement.win() ? QStringLiteral("scor1.wav") : QStringLiteral("nohand.wav"), true);
@@ -385,6 +395,9 @@ bool frmMain::CalculateWinnings() {
     if (!game->payOut(settlement)) {
         bool startedOver = false;
         const bool alive = offerNewGame(startedOver);
+        if (alive) {
+            keepBalance(game->Balance);
+        }
         if (!alive || startedOver) {
             return alive;
         }

@@ -218,9 +218,10 @@ private slots:
     // In a locale with digits of its own, what the table writes it reads
     // back: the balance shown, the bet box rewritten at the deal.
     void nativeDigitsRoundTrip() {
+        f.open(12345);
         const QLocale previous;
         QLocale::setDefault(QLocale(QStringLiteral("fa_IR")));
-        f.open(12345);
+        f.table->Form_Activate();
         QCOMPARE(f.balanceText(), balanceCaption(12345));
         QVERIFY(f.balanceText().contains(QChar(0x06F1))); // a Persian one
         f.dealWithBet(QStringLiteral("100"));

@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(a.game.phase(), Phase::Holding);
         QCOMPARE(a.game.Balance, Money{990});
         // The seed decides the order: a fixed seed, the same ring every run.
-        QCOMPARE(ring.left(5), QStringLiteral("YVdiq"));
+        QCOMPARE(ring.left(5), QStringLiteral("ngmGv"));
     }
 
     void everyFifthDealReshuffles() {

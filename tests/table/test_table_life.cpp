@@ -60,11 +60,13 @@ private slots:
         QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
         QCOMPARE(itemTexts(f.table->MenuFile),
                  QStringList({"New &Player", "Use &Sound Effects", "-", "E&xit"}));
+        // The designed items come first; what the game adds follows a
+        // separator after them.
         QCOMPARE(
-            itemTexts(f.table->MenuPlay),
+            itemTexts(f.table->MenuPlay).mid(0, 8),
             QStringList({"Bet 10% of Account Balance NOW\tF5", "Bet 20% of Account Balance NOW\tF6",
                          "Bet 30% of Account Balance NOW\tF7", "Bet 40% of Account Balance NOW\tF8",
-                         "Bet 50% of Account Balance NOW\tF9", "-", "Deal/Draw Cards\tF12"}));
+                         "Bet 50% of Account Balance NOW\tF9", "-", "Deal/Draw Cards\tF12", "-"}));
         QCOMPARE(itemTexts(f.table->mnuHelp),
                  QStringList({"&Contents\tF1", "Show &Quick Start Information", "-",
                               "Make a Small &Donation to Support this Program",

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "history/hand_history.h"
+#include "table/table_game.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace quintaro {
+
+struct AppContext;
+class frmMain;
+
+// Keeps every settled hand of one card table in the hand history, with the
+// exact values of the best hold and of the hold made. A history that cannot
+// be kept never stops play: the player is told once and the game goes on.
+class HandRecorder : public QObject {
+    Q_OBJECT
+public:
+    HandRecorder(AppContext& ctx, frmMain* table);
+
+    HandHistory& history() { return hands; }
+
+private:
+    void record(const TableGame::Settlement& settlement);
+
+    AppContext& ctx;
+    QPointer<frmMain> table;
+    HandHistory hands;
+    bool toldOfProblem = false;
+};
+
+// What a settled hand leaves in the history: the cards as dealt and after
+// the draw, the hold, the payout and the values of the holds.
+HandRecord settledHand(const TableGame& game, const TableGame::Settlement& settlement,
+                       const QString& player);
+
+} // namespace quintaro

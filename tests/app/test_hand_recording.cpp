@@ -1,0 +1,194 @@
+// The card table's hands in the hand history, and the balance in the
+// players file at every step of a hand.
+
+#include "cards/cards.h"
+#include "cards/payouts.h"
+#include "players/players_file.h"
+#include "shell/timing.h"
+#include "strategy/card_codes.h"
+#include "strategy/hold_values.h"
+#include "support/test_env.h"
+#include "table/frm_main.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <optional>
+
+using namespace quintaro;
+using namespace quintaro::test;
+
+namespace {
+
+std::optional<Money> savedBalance(const QString& playersFile, const QString& player) {
+    for (const PlayerRecord& record : readPlayersFile(playersFile).content.players) {
+        if (record.name == player) {
+            return record.balance;
+        }
+    }
+    return std::nullopt;
+}
+
+struct HandRow {
+    QString dealt, finalCards, held;
+    int category = -1;
+    qint64 bet = 0, payout = 0, balance = 0;
+    double best = 0, heldValue = 0;
+    QString playedAt;
+};
+
+// The player's hands, oldest first, read with a connection of the test's own.
+QList<HandRow> handRows(const QString& file, const QString& player) {
+    QList<HandRow> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("t"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral(
+                "SELECT dealt, final, held, category, bet, payout, balance, best_value, "
+                "held_value, played_at FROM hands WHERE player = ? ORDER BY rowid"));
+            q.addBindValue(player);
+            q.exec();
+            while (q.next()) {
+                rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                             q.value(3).toInt(), q.value(4).toLongLong(), q.value(5).toLongLong(),
+                             q.value(6).toLongLong(), q.value(7).toDouble(), q.value(8).toDouble(),
+                             q.value(9).toString()});
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("t"));
+    return rows;
+}
+
+} // namespace
+
+class TestHandRecording : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestContext> tc;
+    QPointer<frmMain> table;
+
+    frmMain* openTable(Money balance) {
+        Timing::resetStop();
+        tc = std::make_unique<TestContext>();
+        tc->ctx.PlaySounds = false;
+        tc->ctx.CurrentPlayer = QStringLiteral("Ann");
+        tc->ctx.CurrentBalance = balance;
+        tc->ctx.showCardTable(false);
+        table = qobject_cast<frmMain*>(tc->ctx.cardTable.data());
+        return table;
+    }
+    void stack(const QString& top) {
+        QString rest = fullDeck();
+        for (QChar c : top) {
+            rest.remove(c);
+        }
+        table->Game().Deck = top + rest;
+        table->Game().HandsSinceShuffle = 0;
+    }
+    void deal(const QString& bet) {
+        table->txtCurrentBet->setText(bet);
+        QTest::keyClick(table->txtCurrentBet, Qt::Key_Return);
+    }
+
+private slots:
+    void init() {
+        QFile::remove(TestContext().ctx.historyFile());
+        QFile::remove(TestContext().ctx.PlayersFile);
+    }
+    void cleanup() {
+        delete table.data();
+        tc.reset();
+        Timing::resetStop();
+    }
+
+    void aSettledHandIsRecordedWithItsValues() {
+        QVERIFY(openTable(1000));
+        // Two jacks and three small clubs of the jack's suit: the hold made
+        // is the pair.
+        stack(QStringLiteral("KXBCD"));
+        deal(QStringLiteral("10"));
+        QCOMPARE(savedBalance(tc->ctx.PlayersFile, QStringLiteral("Ann")), Money{990});
+        table->btnDiscard_Click(1);
+        table->btnDiscard_Click(2);
+        table->btnDraw_Click();
+
+        const QList<HandRow> rows = handRows(tc->ctx.historyFile(), QStringLiteral("Ann"));
+        QCOMPARE(rows.size(), 1);
+        const HandRow& row = rows.first();
+        DealtCards dealt{};
+        QString readable;
+        for (int k = 0; k < 5; ++k) {
+            dealt[k] = *cardFromLetter(QStringLiteral("KXBCD").at(k));
+            readable += (k > 0 ? QStringLiteral(" ") : QString()) + cardText(dealt[k]);
+        }
+        QCOMPARE(row.dealt, readable);
+        QVERIFY(row.finalCards.startsWith(readable.left(5)));
+        QCOMPARE(row.held, QStringLiteral("11000"));
+        QCOMPARE(row.category, table->Game().HandCategory);
+        QCOMPARE(row.bet, 10);
+        QCOMPARE(row.payout, row.category >= 1 ? 10 * payoutMultiplier(row.category) : 0);
+        QCOMPARE(row.balance, table->Game().Balance);
+        const auto holds = analyzeHand(dealt);
+        QCOMPARE(row.best, holds.front().value());
+        for (const HoldValue& hold : holds) {
+            if (hold.mask == 0b00011U) {
+                QCOMPARE(row.heldValue, hold.value());
+            }
+        }
+        QVERIFY(QDateTime::fromString(row.playedAt, Qt::ISODateWithMs).isValid());
+        QCOMPARE(savedBalance(tc->ctx.PlayersFile, QStringLiteral("Ann")), row.balance);
+    }
+
+    void aDamagedHistoryNeverStopsPlay() {
+        writeBytes(TestContext().ctx.historyFile(), QByteArray(4096, '\x5a'));
+        QVERIFY(openTable(1000));
+        for (int hand = 0; hand < 2; ++hand) {
+            deal(QStringLiteral("10"));
+            table->btnDraw_Click();
+        }
+        // Told once, and the balance reached the players file both times.
+        QCOMPARE(tc->messages.shown.size(), 1);
+        QVERIFY(tc->messages.lastText().contains(QStringLiteral("history")));
+        QCOMPARE(savedBalance(tc->ctx.PlayersFile, QStringLiteral("Ann")), table->Game().Balance);
+    }
+
+    // Killed at any moment, the players file holds the balance after the
+    // last settled hand, or that less the bet of a hand in progress.
+    void killedMidHandLosesNothing() {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QTemporaryDir data;
+            QProcess player;
+            player.start(QStringLiteral(QUINTARO_HAND_PLAYER), {data.path() + QLatin1Char('/')});
+            QVERIFY(player.waitForStarted());
+            int hands = 0;
+            const int target = 3 + attempt * 4;
+            while (hands < target && player.waitForReadyRead(20000)) {
+                hands += player.readAll().count("hand ");
+            }
+            QVERIFY2(hands >= target, player.readAllStandardError().constData());
+            QTest::qWait(QRandomGenerator::global()->bounded(15));
+            player.kill();
+            player.waitForFinished();
+
+            const QString playersFile = data.path() + QStringLiteral("/players.dat");
+            const auto saved = savedBalance(playersFile, QStringLiteral("Runner"));
+            QVERIFY(saved.has_value());
+            const QList<HandRow> rows =
+                handRows(data.path() + QStringLiteral("/history.sqlite"), QStringLiteral("Runner"));
+            QVERIFY(rows.size() >= target);
+            const qint64 last = rows.last().balance;
+            QVERIFY2(
+                *saved == last || *saved == last - 10,
+                qPrintable(QStringLiteral("players file %1, last hand %2").arg(*saved).arg(last)));
+        }
+    }
+};
+
+QUINTARO_TEST_MAIN(TestHandRecording)
+#include "test_hand_recording.moc"
