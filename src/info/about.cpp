@@ -46,7 +46,7 @@ constexpr unsigned int yellow = 0x0000FFFF;
 
 } // namespace
 
-about::about(AppContext& context, QWidget* parent)
+AboutBox::AboutBox(AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ctx(context) {
     setFixedSize(tw(6975), tw(5310));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -113,17 +113,17 @@ about::about(AppContext& context, QWidget* parent)
     OK->setText(QStringLiteral("&Ok"));
     OK->setFont(sansFont(12.0, false));
     OK->setGeometry(twRect(3000, 4560, 855, 495));
-    connect(OK, &SSCommand::clicked, this, &about::OK_Click);
+    connect(OK, &SSCommand::clicked, this, &AboutBox::OK_Click);
 
     Form_Load();
 }
 
-void about::Form_Load() {
+void AboutBox::Form_Load() {
     btnStakewise->lower();
     CenterForm(this);
 }
 
-void about::paintEvent(QPaintEvent*) {
+void AboutBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), vbColor(0x00800000));
     paintGradient(p, size(), aboutGradient());
@@ -132,21 +132,21 @@ void about::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-bool about::event(QEvent* event) {
+bool AboutBox::event(QEvent* event) {
     const bool result = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate) {
         // Run after the activation has been delivered: the motion lets
         // events run, and the window may be gone before it ends.
-        QMetaObject::invokeMethod(this, &about::Form_Activate, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &AboutBox::Form_Activate, Qt::QueuedConnection);
     }
     return result;
 }
 
-void about::setPanelHeight(int units) {
+void AboutBox::setPanelHeight(int units) {
     pnlStakewise->resize(pnlStakewise->width(), scaleUnits(units, height()));
 }
 
-void about::Form_Activate() {
+void AboutBox::Form_Activate() {
     lblVersion->setText(QStringLiteral("Version ") + ctx.AppVersion);
     sizeToText(lblVersion);
     update();
@@ -157,7 +157,7 @@ void about::Form_Activate() {
     // An activation during a running animation starts a new one; the old
     // one stops at its next pause, as it does when the box closes or goes.
     const int run = ++animationRun;
-    const QPointer<about> self(this);
+    const QPointer<AboutBox> self(this);
     const auto stop = [&] {
         return self.isNull() || Timing::stopping() || self->closing || self->animationRun != run;
     };
@@ -183,7 +183,7 @@ void about::Form_Activate() {
     ++animationsDone;
 }
 
-void about::keyPressEvent(QKeyEvent* event) {
+void AboutBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && OK->isVisible()) {
         OK_Click();
         return;
@@ -191,12 +191,12 @@ void about::keyPressEvent(QKeyEvent* event) {
     event->ignore();
 }
 
-void about::OK_Click() {
+void AboutBox::OK_Click() {
     if (closing) {
         return;
     }
     closing = true;
-    const QPointer<about> self(this);
+    const QPointer<AboutBox> self(this);
     SlideOut(ctx, this, QStringLiteral("UP"));
     if (self.isNull() || Timing::stopping()) {
         return;
@@ -207,7 +207,7 @@ void about::OK_Click() {
 void ShowAboutBox(AppContext& ctx) {
     // Parented to the window it was opened from, so that it stays over it
     // and out of the task bar; that window may go while the box is open.
-    const QPointer<about> box = new about(ctx, QApplication::activeWindow());
+    const QPointer<AboutBox> box = new AboutBox(ctx, QApplication::activeWindow());
     box->exec();
     delete box.data();
 }

@@ -14,10 +14,10 @@ class SSPanel;
 // The about box: title, version, notices, and a panel for Stakewise that
 // grows and blinks each time the box becomes active. OK and Escape slide it
 // up and away.
-class about : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit about(AppContext& ctx, QWidget* parent = nullptr);
+    explicit AboutBox(AppContext& ctx, QWidget* parent = nullptr);
 
     QLabel* Label3[2] = {};
     QLabel* lblTM = nullptr;

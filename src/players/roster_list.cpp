@@ -1,7 +1,7 @@
 #include "players/roster_list.h"
 
 #include "players/roster_order.h"
-#include "table/card_pictures.h"
+#include "shell/card_pictures.h"
 
 #include <QApplication>
 #include <QKeyEvent>

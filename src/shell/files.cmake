@@ -6,6 +6,7 @@ target_sources(quintaro_core PRIVATE
 )
 target_sources(quintaro_gui PRIVATE
   shell/app_context.h shell/app_context.cpp
+  shell/card_pictures.h shell/card_pictures.cpp
   shell/app_style.h shell/app_style.cpp
   shell/effects.h shell/effects.cpp shell/motions.cpp
   shell/geometry.h

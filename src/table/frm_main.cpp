@@ -5,7 +5,7 @@
 #include "shell/effects.h"
 #include "shell/geometry.h"
 #include "shell/widgets.h"
-#include "table/card_pictures.h"
+#include "shell/card_pictures.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "shell/geometry.h"
 #include "shell/timing.h"
 #include "shell/widgets.h"
-#include "table/card_pictures.h"
+#include "shell/card_pictures.h"
 
 #include <QAction>
 #include <QLabel>

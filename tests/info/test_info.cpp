@@ -225,7 +225,7 @@ private slots:
     }
 
     void aboutShowsVersionAndAnimatesThePanel() {
-        quintaro::about box(env->ctx);
+        quintaro::AboutBox box(env->ctx);
         HeightWatch watch;
         box.pnlStakewise->installEventFilter(&watch);
         box.show();
@@ -251,7 +251,7 @@ private slots:
     }
 
     void aboutReplaysTheAnimationAtEachActivation() {
-        quintaro::about box(env->ctx);
+        quintaro::AboutBox box(env->ctx);
         box.show();
         QVERIFY(QTest::qWaitForWindowActive(&box));
         QTRY_COMPARE(box.finishedAnimations(), 1);
@@ -269,7 +269,7 @@ private slots:
     }
 
     void aboutPanelAndFrameOpenStakewise() {
-        quintaro::about box(env->ctx);
+        quintaro::AboutBox box(env->ctx);
         box.show();
         QVERIFY(QTest::qWaitForWindowActive(&box));
         QTRY_COMPARE(box.finishedAnimations(), 1);
@@ -284,7 +284,7 @@ private slots:
         bool pressed = false;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
-            QVERIFY(qobject_cast<quintaro::about*>(box));
+            QVERIFY(qobject_cast<quintaro::AboutBox*>(box));
             pressed = true;
             QTest::keyClick(box, Qt::Key_Escape);
         });
@@ -303,7 +303,7 @@ private slots:
     }
     void aboutClosedDuringTheAnimation() {
         QFETCH(bool, destroy);
-        QPointer<quintaro::about> box = new quintaro::about(env->ctx);
+        QPointer<quintaro::AboutBox> box = new quintaro::AboutBox(env->ctx);
         HeightWatch watch;
         box->pnlStakewise->installEventFilter(&watch);
         const int stopAt = quintaro::scaleUnits(11, box->height());

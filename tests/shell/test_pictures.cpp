@@ -1,6 +1,6 @@
 #include "shell/geometry.h"
 #include "support/test_env.h"
-#include "table/card_pictures.h"
+#include "shell/card_pictures.h"
 
 #include <QImage>
 

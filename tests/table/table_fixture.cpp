@@ -2,7 +2,7 @@
 
 #include "shell/timing.h"
 #include "shell/widgets.h"
-#include "table/card_pictures.h"
+#include "shell/card_pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>

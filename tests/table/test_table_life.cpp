@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 
 using namespace quintaro;
 using namespace quintaro::test;
@@ -125,6 +126,46 @@ private slots:
         f.table->Form_Activate();
         QCOMPARE(f.balanceText(), QStringLiteral(" $9,900.00 "));
         QVERIFY(!f.table->txtCurrentBet->isEnabled());
+    }
+
+    // A message box closed over the table, or a trip to another program,
+    // leaves a half-typed bet as it was; coming back from another window of
+    // the game readies the bet box again.
+    void activateRunsOnlyAfterAnotherWindowOfTheGame_data() {
+        QTest::addColumn<bool>("messageBox");
+        QTest::addColumn<bool>("readied");
+        QTest::newRow("message box") << true << false;
+        QTest::newRow("another window of the game") << false << true;
+    }
+    void activateRunsOnlyAfterAnotherWindowOfTheGame() {
+        QFETCH(bool, messageBox);
+        QFETCH(bool, readied);
+        f.open();
+        QLineEdit* box = f.table->txtCurrentBet;
+        box->setText(QStringLiteral("12"));
+        box->setCursorPosition(1);
+        QVERIFY(!box->hasSelectedText());
+
+        QPointer<QWidget> other;
+        if (messageBox) {
+            other = new QMessageBox(QMessageBox::Critical, QString(), QStringLiteral("Oops"),
+                                    QMessageBox::Ok, f.table);
+        } else {
+            other = new QWidget(nullptr, Qt::Window);
+            other->resize(200, 100);
+        }
+        other->show();
+        other->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(other));
+        delete other.data();
+        f.table->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.table));
+
+        QCOMPARE(box->text(), QStringLiteral("12"));
+        QCOMPARE(box->hasSelectedText(), readied);
+        if (!readied) {
+            QCOMPARE(box->cursorPosition(), 1);
+        }
     }
 
     void exitSavesWritesTheSoundSettingAndEnds_data() {

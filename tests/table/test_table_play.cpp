@@ -1,6 +1,6 @@
 #include "shell/geometry.h"
 #include "shell/widgets.h"
-#include "table/card_pictures.h"
+#include "shell/card_pictures.h"
 #include "table_fixture.h"
 
 #include <QAction>

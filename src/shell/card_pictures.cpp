@@ -1,4 +1,4 @@
-#include "table/card_pictures.h"
+#include "shell/card_pictures.h"
 
 #include "shell/geometry.h"
 
