@@ -30,6 +30,8 @@ public:
     void MenuFileAddPlayer_Click();
     void MenuFileDeletePlayer_Click();
     void MenuFileStatistics_Click();
+    // The entry chosen in the list, or -1 after asking the player to choose.
+    int selectedRowOrAsk(RosterList* list);
     void MenuFileExit_Click();
     void MenuSortBy_Click(int index);
     void MenuHelpContents_Click();

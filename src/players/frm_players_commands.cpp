@@ -104,12 +104,19 @@ void frmPlayers::MenuFileAddPlayer_Click() {
     LoadRoster();
 }
 
-void frmPlayers::MenuFileDeletePlayer_Click() {
-    RosterList* list = listOnView();
+int frmPlayers::selectedRowOrAsk(RosterList* list) {
     const int row = list->currentEntry();
     if (row < 0) {
         ctx.messages->information(kNoPlayerTitle,
                                   QStringLiteral("Please select a player from the list."), this);
+    }
+    return row;
+}
+
+void frmPlayers::MenuFileDeletePlayer_Click() {
+    RosterList* list = listOnView();
+    const int row = selectedRowOrAsk(list);
+    if (row < 0) {
         return;
     }
     const PlayerRecord& current = content.players.at(list->entries()->playerAt(row));
@@ -163,10 +170,8 @@ void frmPlayers::MenuFileDeletePlayer_Click() {
 
 void frmPlayers::MenuFileStatistics_Click() {
     RosterList* list = listOnView();
-    const int row = list->currentEntry();
+    const int row = selectedRowOrAsk(list);
     if (row < 0) {
-        ctx.messages->information(kNoPlayerTitle,
-                                  QStringLiteral("Please select a player from the list."), this);
         return;
     }
     if (ctx.showStatistics) {

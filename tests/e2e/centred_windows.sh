@@ -12,92 +12,23 @@
 set -uo pipefail
 
 build=$1
-skip=77
+check=e2e_centred_windows
 player="Cy Centre"
 screen_w=1280
 screen_h=1024
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
 
-for tool in Xvfb openbox xdotool xprop xwininfo wmctrl cmake timeout; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit $skip
-  fi
-done
+require_tools Xvfb openbox xdotool xprop xwininfo wmctrl cmake timeout
 
-work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-game_pid=""
-cleanup() {
-  for pid in "$game_pid" "$wm_pid" "$xvfb_pid"; do
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null
-    fi
-  done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
-    import -display "$DISPLAY" -window root "$build/e2e_centred_windows.png" 2>/dev/null &&
-      echo "screen saved in $build/e2e_centred_windows.png"
-  fi
-  if [ -f "$work/game.log" ]; then
-    echo "--- program output"
-    cat "$work/game.log"
-  fi
-  exit 1
-}
-
-step() { echo "== $*"; }
-
-# --- install ---------------------------------------------------------------
-step "installing into a temporary prefix"
-prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
-  { cat "$work/install.log"; fail "cmake --install failed"; }
-program="$prefix/bin/quintaro"
-[ -x "$program" ] || fail "no quintaro command in $prefix/bin"
+install_build
 # Old enough for the first start of this version to offer the update check.
 touch -d '40 days ago' "$prefix/lib/quintaro/quintaro"
+start_x openbox
+fresh_user
 
-# --- X server and window manager ------------------------------------------
-step "starting Xvfb and openbox"
-Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(tr -d '\n' <"$work/display")"
-for _ in $(seq 100); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
-
-export XDG_DATA_HOME="$work/data"
-export XDG_CONFIG_HOME="$work/config"
-export XDG_CACHE_HOME="$work/cache"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 50); do
-  wmctrl -m >/dev/null 2>&1 && break
-  sleep 0.1
-done
-wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
-
-# A fresh user: no data, no sound device, no browser, en_US money.
-export QT_QPA_PLATFORM=xcb
-export PULSE_SERVER="unix:$work/no-sound-server"
+# No browser either, and en_US money.
 export BROWSER=false
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 (
   export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
   exec "$program"
@@ -105,30 +36,6 @@ unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 game_pid=$!
 
 # --- helpers ---------------------------------------------------------------
-game_running() { kill -0 "$game_pid" 2>/dev/null; }
-
-wait_window() {
-  local deadline=$((SECONDS + ${2:-30})) w
-  while [ $SECONDS -lt $deadline ]; do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    if [ -n "$w" ]; then
-      echo "$w"
-      return 0
-    fi
-    game_running || return 1
-    sleep 0.2
-  done
-  return 1
-}
-
-wait_gone() {
-  local deadline=$((SECONDS + ${2:-30}))
-  while [ $SECONDS -lt $deadline ]; do
-    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
 
 # The frame's place and size: "x y width height". (xwininfo, not xdotool,
 # whose place of a framed window is off by the frame.)

@@ -11,91 +11,20 @@ set -uo pipefail
 
 build=$1
 read_players=$2
-skip=77
+check=e2e_play_one_hand
 player="Ann Example"
 bet=100
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
 
-for tool in Xvfb xdotool cmake; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit $skip
-  fi
-done
+require_tools Xvfb xdotool cmake
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
-    kill "$game_pid" 2>/dev/null
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-  fi
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
-    import -display "$DISPLAY" -window root "$build/e2e_play_one_hand.png" 2>/dev/null &&
-      echo "screen saved in $build/e2e_play_one_hand.png"
-  fi
-  if [ -f "$work/game.log" ]; then
-    echo "--- program output"
-    cat "$work/game.log"
-  fi
-  exit 1
-}
-
-step() { echo "== $*"; }
-
-# --- install ---------------------------------------------------------------
-step "installing into a temporary prefix"
-prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
-  { cat "$work/install.log"; fail "cmake --install failed"; }
-program="$prefix/bin/quintaro"
-[ -x "$program" ] || fail "no quintaro command in $prefix/bin"
+install_build
 for f in quintaro qtaro.qch deal.wav; do
   [ -f "$prefix/lib/quintaro/$f" ] || fail "$f is not in the program folder"
 done
-
-# --- X server --------------------------------------------------------------
-# Display 95 is this check's own; when it is taken the server picks one.
-step "starting Xvfb"
-if [ ! -e /tmp/.X95-lock ]; then
-  Xvfb :95 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  display=95
-else
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  display=$(tr -d '\n' <"$work/display")
-fi
-export DISPLAY=":$display"
-for _ in $(seq 100); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
-
-# A fresh user: no data, settings or cache, no sound device, en_US money.
-export QT_QPA_PLATFORM=xcb
-export XDG_DATA_HOME="$work/data"
-export XDG_CONFIG_HOME="$work/config"
-export XDG_CACHE_HOME="$work/cache"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export PULSE_SERVER="unix:$work/no-sound-server"
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE
-data="$XDG_DATA_HOME/Quintaro"
+start_x
+fresh_user
 
 # Money as "$10,000.00"; Qt reads the locale's name, no system locale needed.
 # Started in the background; $! is the program itself.
@@ -104,33 +33,6 @@ start_program() {
     export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
     exec "$program"
   ) >"$1" 2>&1 &
-}
-
-# --- helpers ---------------------------------------------------------------
-game_running() { [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; }
-
-# The first visible window whose title matches, waiting up to $2 seconds.
-wait_window() {
-  local deadline=$((SECONDS + ${2:-30})) w
-  while [ $SECONDS -lt $deadline ]; do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    if [ -n "$w" ]; then
-      echo "$w"
-      return 0
-    fi
-    game_running || return 1
-    sleep 0.2
-  done
-  return 1
-}
-
-wait_gone() {
-  local deadline=$((SECONDS + ${2:-30}))
-  while [ $SECONDS -lt $deadline ]; do
-    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
-    sleep 0.2
-  done
-  return 1
 }
 
 # There is no window manager: focus is given directly.

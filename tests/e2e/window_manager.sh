@@ -14,85 +14,20 @@
 set -uo pipefail
 
 build=$1
-skip=77
+check=e2e_window_manager
 player="Ann Example"
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
 
-for tool in Xvfb xdotool openbox wmctrl xprop cmake timeout; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit $skip
-  fi
-done
+require_tools Xvfb xdotool openbox wmctrl xprop cmake timeout
 
-work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-game_pid=""
-cleanup() {
-  for pid in "$game_pid" "$wm_pid" "$xvfb_pid"; do
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null
-    fi
-  done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+install_build
+start_x openbox
+fresh_user
 
-fail() {
-  echo "FAIL: $*"
-  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
-    import -display "$DISPLAY" -window root "$build/e2e_window_manager.png" 2>/dev/null &&
-      echo "screen saved in $build/e2e_window_manager.png"
-  fi
-  if [ -f "$work/game.log" ]; then
-    echo "--- program output"
-    cat "$work/game.log"
-  fi
-  exit 1
-}
-
-step() { echo "== $*"; }
-
-# --- install -------------------------------------------------------------------
-step "installing into a temporary prefix"
-prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
-  { cat "$work/install.log"; fail "cmake --install failed"; }
-program="$prefix/bin/quintaro"
-[ -x "$program" ] || fail "no quintaro command in $prefix/bin"
-
-# --- X server and window manager ---------------------------------------------------
-step "starting Xvfb and openbox"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(tr -d '\n' <"$work/display")"
-
-# An empty configuration folder: openbox's own defaults, nothing of the host's.
-export XDG_CONFIG_HOME="$work/config"
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-  wmctrl -m >/dev/null 2>&1 && break
-  sleep 0.1
-done
-wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
-
-# A fresh user with no browser to start (so that a web link fails), no
-# sound device and en_US money.
-export QT_QPA_PLATFORM=xcb
-export XDG_DATA_HOME="$work/data"
-export XDG_CACHE_HOME="$work/cache"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# No browser to start (so that a web link fails).
 mkdir "$work/no-programs"
-export PULSE_SERVER="unix:$work/no-sound-server"
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP
+unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP
 unset DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
 
 start_program() {
@@ -100,31 +35,6 @@ start_program() {
     export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 PATH="$work/no-programs"
     exec "$program"
   ) >"$1" 2>&1 &
-}
-
-game_running() { [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; }
-
-wait_window() {
-  local deadline=$((SECONDS + ${2:-30})) w
-  while [ $SECONDS -lt $deadline ]; do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    if [ -n "$w" ]; then
-      echo "$w"
-      return 0
-    fi
-    game_running || return 1
-    sleep 0.2
-  done
-  return 1
-}
-
-wait_gone() {
-  local deadline=$((SECONDS + ${2:-30}))
-  while [ $SECONDS -lt $deadline ]; do
-    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
-    sleep 0.2
-  done
-  return 1
 }
 
 focus() {

@@ -1,0 +1,125 @@
+# What the end-to-end checks share; sourced by each, never run alone.
+# The caller sets `build` (the build folder) and `check` (its own name, for
+# the screenshot left on failure) before sourcing it.
+
+skip=77
+work=$(mktemp -d)
+xvfb_pid=""
+wm_pid=""
+game_pid=""
+
+cleanup() {
+  for pid in "$game_pid" "$wm_pid" "$xvfb_pid"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null
+    fi
+  done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Skips the check (exit 77) unless every tool named is installed.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed"
+      exit $skip
+    fi
+  done
+}
+
+fail() {
+  echo "FAIL: $*"
+  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+    import -display "$DISPLAY" -window root "$build/$check.png" 2>/dev/null &&
+      echo "screen saved in $build/$check.png"
+  fi
+  if [ -f "$work/game.log" ]; then
+    echo "--- program output"
+    cat "$work/game.log"
+  fi
+  exit 1
+}
+
+step() { echo "== $*"; }
+
+# Installs the build into a temporary prefix; sets `prefix` and `program`.
+install_build() {
+  step "installing into a temporary prefix"
+  prefix="$work/prefix"
+  cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log"; fail "cmake --install failed"; }
+  program="$prefix/bin/quintaro"
+  [ -x "$program" ] || fail "no quintaro command in $prefix/bin"
+}
+
+# An X server of the check's own, 1280 x 1024, on a free display; with
+# "openbox", the window manager too, with its own defaults only.
+start_x() {
+  step "starting Xvfb${1:+ and $1}"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(tr -d '\n' <"$work/display")"
+  for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+  export XDG_CONFIG_HOME="$work/config"
+  if [ "${1:-}" = openbox ]; then
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+      wmctrl -m >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+  fi
+}
+
+# A fresh user: no data, settings or cache, no sound device; money is
+# written as in en_US by start_program.
+fresh_user() {
+  export QT_QPA_PLATFORM=xcb
+  export XDG_DATA_HOME="$work/data"
+  export XDG_CACHE_HOME="$work/cache"
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export PULSE_SERVER="unix:$work/no-sound-server"
+  unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+  data="$XDG_DATA_HOME/Quintaro"
+}
+
+game_running() { [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; }
+
+# The first visible window whose title matches, waiting up to $2 seconds.
+wait_window() {
+  local deadline=$((SECONDS + ${2:-30})) w
+  while [ $SECONDS -lt $deadline ]; do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    if [ -n "$w" ]; then
+      echo "$w"
+      return 0
+    fi
+    game_running || return 1
+    sleep 0.2
+  done
+  return 1
+}
+
+wait_gone() {
+  local deadline=$((SECONDS + ${2:-30}))
+  while [ $SECONDS -lt $deadline ]; do
+    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
