@@ -12,6 +12,8 @@
 #include "shell/shell_services.h"
 #include "shell/single_instance.h"
 #include "shell/timing.h"
+#include "strategy/analyzer_window.h"
+#include "strategy/hold_analyzer.h"
 #include "table/frm_main.h"
 #include "update/update_check.h"
 
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 namespace quintaro {
@@ -121,6 +124,9 @@ void substituteFonts() {
 
 void connectWindows(AppContext& ctx) {
     ctx.showCardTable = [&ctx](bool repaintNow) { ShowCardTable(ctx, repaintNow); };
+    ctx.showAnalyzer = [window = std::make_shared<QPointer<HoldAnalyzer>>()](QWidget* owner) {
+        ShowHoldAnalyzer(*window, owner, std::nullopt, 1);
+    };
 }
 
 int Main(QApplication& app) {

@@ -28,6 +28,8 @@ struct AppContext {
 
     bool PlaySounds = false;
     bool ShowQuickStart = false;
+    // The card table asks before a draw with a hold worth less than the best.
+    bool Trainer = false;
 
     // The chosen player: the name as the players file holds it, the
     // record's place among the file's players, and the balance, which the
@@ -53,6 +55,10 @@ struct AppContext {
     // when asked). The program layer installs it, so that the roster need
     // not know the table's window.
     std::function<void(bool repaintNow)> showCardTable;
+
+    // Opens the hold analyzer with no hand over owner, which it goes with.
+    // The program layer installs it, for windows below the analyzer's.
+    std::function<void(QWidget* owner)> showAnalyzer;
 
     // Fills the names and paths that follow from the folders.
     void setFolders(const QString& appFolder, const QString& dataFolder);

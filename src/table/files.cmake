@@ -6,4 +6,5 @@ target_sources(quintaro_gui PRIVATE
   table/card_pictures.h table/card_pictures.cpp
   table/frm_main.h table/frm_main.cpp
   table/frm_main_play.cpp table/frm_main_betting.cpp table/frm_main_life.cpp
+  table/frm_main_strategy.cpp
 )

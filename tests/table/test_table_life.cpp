@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(itemTexts(f.table->MenuFile),
                  QStringList({"New &Player", "Use &Sound Effects", "-", "E&xit"}));
         QCOMPARE(
-            itemTexts(f.table->MenuPlay),
+            itemTexts(f.table->MenuPlay).first(7),
             QStringList({"Bet 10% of Account Balance NOW\tF5", "Bet 20% of Account Balance NOW\tF6",
                          "Bet 30% of Account Balance NOW\tF7", "Bet 40% of Account Balance NOW\tF8",
                          "Bet 50% of Account Balance NOW\tF9", "-", "Deal/Draw Cards\tF12"}));
