@@ -1,5 +1,6 @@
 #include "strategy/analyzer_window.h"
 
+#include "shell/effects.h"
 #include "strategy/hold_analyzer.h"
 
 #include <QLineEdit>
@@ -17,6 +18,7 @@ HoldAnalyzer* ShowHoldAnalyzer(QPointer<HoldAnalyzer>& window, QWidget* parent,
         window = new HoldAnalyzer(parent);
         window->setWindowFlag(Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        CenterForm(window);
     }
     window->setBet(bet);
     window->setCards(cards);

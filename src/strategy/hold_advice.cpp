@@ -1,5 +1,7 @@
 #include "strategy/hold_advice.h"
 
+#include "strategy/fraction_text.h"
+
 #include <QStringList>
 
 namespace quintaro {
@@ -51,11 +53,22 @@ QString heldCardsText(const DealtCards& cards, unsigned mask) {
     return held.isEmpty() ? QStringLiteral("no cards (draw five)") : held.join(QLatin1Char(' '));
 }
 
-QString holdWorthText(const HoldValue& hold, Money bet, const QLocale& locale) {
+QString holdWorthText(const HoldValue& hold, Money bet, int places, const QLocale& locale) {
     const double bets = hold.value();
     return QStringLiteral("%1 bets (%2)")
-        .arg(locale.toString(bets, 'f', 2),
+        .arg(locale.toString(bets, 'f', places),
              centsCurrencyText(static_cast<double>(bet) * bets, locale));
+}
+
+int placesToTell(const HoldValue& a, const HoldValue& b) {
+    constexpr int mostPlaces = 6;
+    for (int places = 2; places < mostPlaces; ++places) {
+        if (decimalText(a.numerator, a.denominator, places) !=
+            decimalText(b.numerator, b.denominator, places)) {
+            return places;
+        }
+    }
+    return mostPlaces;
 }
 
 } // namespace quintaro

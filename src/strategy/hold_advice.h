@@ -36,7 +36,13 @@ std::optional<DealtCards> cardsFromLetters(const std::array<QChar, 5>& letters);
 // five)" for an empty hold.
 QString heldCardsText(const DealtCards& cards, unsigned mask);
 
-// A hold's worth in bets and in money at the bet: "19.68 bets ($98.40)".
-QString holdWorthText(const HoldValue& hold, Money bet, const QLocale& locale = QLocale());
+// A hold's worth in bets and in money at the bet: "19.68 bets ($98.40)",
+// the bets to so many decimals.
+QString holdWorthText(const HoldValue& hold, Money bet, int places = 2,
+                      const QLocale& locale = QLocale());
+
+// The decimals, from 2 up to 6, at which two different values no longer
+// read the same.
+int placesToTell(const HoldValue& a, const HoldValue& b);
 
 } // namespace quintaro

@@ -14,6 +14,7 @@
 #include "strategy/hold_analyzer.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -76,9 +77,16 @@ void frmMain::MenuPlayHint_Click() {
             SSPanel2[k]->setBackColor(vbColor(hold ? HoldFrame : DiscardFrame));
         }
     }
-    SSPanelStatus->setCaption(
-        QStringLiteral("Best hold: %1 \u2014 %2")
-            .arg(heldCardsText(*cards, best.mask), holdWorthText(best, game->CurrentBet)));
+    const QString held =
+        QStringLiteral("Best hold: %1 \u2014 ").arg(heldCardsText(*cards, best.mask));
+    QString caption = held + holdWorthText(best, game->CurrentBet);
+    // At a very large bet the money would run past the panel: the value in
+    // bets says it all.
+    if (QFontMetrics(SSPanelStatus->font()).horizontalAdvance(caption) >
+        SSPanelStatus->width() - 8) {
+        caption = held + QLocale().toString(best.value(), 'f', 2) + QStringLiteral(" bets");
+    }
+    SSPanelStatus->setCaption(caption);
 }
 
 void frmMain::MenuPlayTrainer_Click() {
@@ -101,13 +109,19 @@ bool frmMain::trainerAllowsDraw() {
         return true;
     }
     const Money bet = game->CurrentBet;
+    // Enough decimals that two close values do not read alike, and a cost
+    // below a cent is not shown as nothing.
+    const int places = placesToTell(advice.chosen, advice.best);
+    const double cost = advice.cost(bet);
+    const QString costText = cost < 0.005 ? QStringLiteral("less than ") + centsCurrencyText(0.01)
+                                          : centsCurrencyText(cost);
     const QString question =
         QStringLiteral("Your hold, %1, is worth %2.\rThe best hold, %3, is worth %4.\r"
                        "Drawing now costs %5 on average at your bet of %6.\r\r"
                        "Draw anyway?  Choose No to change your hold.")
-            .arg(heldCardsText(*cards, advice.chosen.mask), holdWorthText(advice.chosen, bet),
-                 heldCardsText(*cards, advice.best.mask), holdWorthText(advice.best, bet),
-                 centsCurrencyText(advice.cost(bet)), currencyText(bet));
+            .arg(heldCardsText(*cards, advice.chosen.mask),
+                 holdWorthText(advice.chosen, bet, places), heldCardsText(*cards, advice.best.mask),
+                 holdWorthText(advice.best, bet, places), costText, currencyText(bet));
     QPointer<frmMain> self(this);
     const bool drawAnyway = ctx.messages->question(QString(), question, this);
     if (self.isNull() || Timing::stopping()) {

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QTableWidget>
 
+#include <limits>
+
 using namespace quintaro;
 using namespace quintaro::test;
 
@@ -153,6 +155,21 @@ private slots:
         f.pressKey(Qt::Key_F12);
         QVERIFY(!f.holding());
         QVERIFY(!t->MenuPlayHint->isEnabled());
+    }
+
+    // The largest bet the table takes still leaves the hint readable.
+    void hintFitsAtAnyBet() {
+        f.close();
+        const Money bet = std::numeric_limits<Money>::max() / 2000;
+        f.open(bet);
+        f.stackDeck(RoyalDraw);
+        f.dealWithBet(QString::number(bet));
+        QVERIFY(f.holding());
+        f.table->MenuPlayHint->trigger();
+        QVERIFY2(f.status().startsWith(QStringLiteral("Best hold: ") + BestOfRoyalDraw),
+                 qPrintable(f.status()));
+        QVERIFY(QFontMetrics(f.table->SSPanelStatus->font()).horizontalAdvance(f.status()) <=
+                f.table->SSPanelStatus->width() - 8);
     }
 
     void analyzerShowsTheHandWithoutChangingIt() {
