@@ -6,10 +6,15 @@
 #include "app/startup.h"
 #include "history/module_statistics.h"
 #include "shell/app_context.h"
+#include "strategy/analyzer_window.h"
+#include "strategy/hold_analyzer.h"
 #include "strategy/schedule_return.h"
 #include "table/frm_main.h"
 
+#include <QPointer>
+
 #include <future>
+#include <memory>
 
 namespace quintaro {
 
@@ -52,6 +57,9 @@ void connectWindows(AppContext& ctx) {
         static ModuleStatistics viewer(ctx.AppFolder);
         viewer.showStatistics({ctx.historyFile(), player, perfectPlayOdds().get(), ctx.messages},
                               owner);
+    };
+    ctx.showAnalyzer = [window = std::make_shared<QPointer<HoldAnalyzer>>()](QWidget* owner) {
+        ShowHoldAnalyzer(*window, owner, std::nullopt, 1);
     };
     ctx.forgetHistory = [&ctx](const QStringList& players) {
         HandHistory history(ctx.historyFile());

@@ -142,6 +142,7 @@ void frmPlayers::buildMenus() {
     MenuHelpContents = help->addAction(QStringLiteral("&Contents"));
     MenuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
     MenuHelpShowQuickStart = help->addAction(QStringLiteral("Show &Quick Start Information"));
+    MenuHelpAnalyzer = help->addAction(QStringLiteral("A&nalyze Hand..."));
     help->addSeparator();
     MenuHelpDonate =
         help->addAction(QStringLiteral("Make a Small &Donation to Support this Program"));

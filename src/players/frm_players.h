@@ -52,6 +52,7 @@ public:
     QAction* MenuSortBy[2] = {nullptr, nullptr};
     QAction* MenuHelpContents = nullptr;
     QAction* MenuHelpShowQuickStart = nullptr;
+    QAction* MenuHelpAnalyzer = nullptr;
     QAction* MenuHelpDonate = nullptr;
     QAction* MenuHelpStakewise = nullptr;
     QAction* MenuHelpCheckForUpdates = nullptr;

@@ -55,6 +55,11 @@ QPointer<frmPlayers>& shownRoster() {
 void frmPlayers::connectHelpItems() {
     connect(MenuHelpShowQuickStart, &QAction::triggered, this,
             [this] { ShowQuickStartWindow(ctx, false); });
+    connect(MenuHelpAnalyzer, &QAction::triggered, this, [this] {
+        if (ctx.showAnalyzer) {
+            ctx.showAnalyzer(this);
+        }
+    });
     connect(MenuHelpDonate, &QAction::triggered, this, [this] { OpenDonationPage(ctx); });
     connect(MenuHelpStakewise, &QAction::triggered, this, [this] { OpenStakewisePage(ctx); });
     connect(MenuHelpCheckForUpdates, &QAction::triggered, this, [this] { CheckForUpdates(ctx); });

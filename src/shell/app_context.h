@@ -29,6 +29,8 @@ struct AppContext {
 
     bool PlaySounds = false;
     bool ShowQuickStart = false;
+    // The card table asks before a draw with a hold worth less than the best.
+    bool Trainer = false;
 
     // The chosen player: the name as the players file holds it, the
     // record's place among the file's players, and the balance, which the
@@ -60,6 +62,10 @@ struct AppContext {
     std::function<void(const QStringList& players)> forgetHistory;
     // The hand history's file in the data folder.
     QString historyFile() const { return DataFolder + QStringLiteral("history.sqlite"); }
+
+    // Opens the hold analyzer with no hand over owner, which it goes with.
+    // The program layer installs it, for windows below the analyzer's.
+    std::function<void(QWidget* owner)> showAnalyzer;
 
     // Fills the names and paths that follow from the folders.
     void setFolders(const QString& appFolder, const QString& dataFolder);

@@ -76,6 +76,10 @@ QString currencyText(Money amount, const QLocale& locale) {
     return result;
 }
 
+QString centsCurrencyText(double amount, const QLocale& locale) {
+    return locale.toCurrencyString(amount, QString(), 2);
+}
+
 QString balanceCaption(Money amount, const QLocale& locale) {
     return QLatin1Char(' ') + currencyText(amount, locale) + QLatin1Char(' ');
 }

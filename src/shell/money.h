@@ -16,6 +16,10 @@ using Money = std::int64_t;
 // every 64-bit value ("$10,000.00" in en_US).
 QString currencyText(Money amount, const QLocale& locale = QLocale());
 
+// An amount that may hold cents, such as an expected payout, in the
+// locale's currency format rounded to two decimals ("$98.40").
+QString centsCurrencyText(double amount, const QLocale& locale = QLocale());
+
 // The balance label's form: one blank, the currency text, one blank.
 QString balanceCaption(Money amount, const QLocale& locale = QLocale());
 

@@ -16,8 +16,9 @@ QString ReadSetting(const QString& section, const QString& key, const QString& d
                     const QString& file);
 
 // Reads "Play Sounds" and "Show Quick Start" from ctx.SettingsFile into
-// ctx.PlaySounds and ctx.ShowQuickStart. Missing keys count as "Yes"; only
-// "Yes" in any case turns a flag on.
+// ctx.PlaySounds and ctx.ShowQuickStart, and "Trainer" into ctx.Trainer.
+// Missing keys count as "Yes", except "Trainer", which counts as "No";
+// only "Yes" in any case turns a flag on.
 void ReadSettings(AppContext& ctx);
 
 // Writes one key of the "Quintaro" section of ctx.SettingsFile, creating

@@ -62,6 +62,14 @@ std::optional<Card> cardFromText(QStringView text) {
     return Card::of(rank, suit);
 }
 
+QString cardSymbolText(Card card) {
+    static const std::array<const char*, 13> ranks = {"2", "3",  "4", "5", "6", "7", "8",
+                                                      "9", "10", "J", "Q", "K", "A"};
+    static const std::array<char16_t, 4> suits = {u'\u2663', u'\u2666', u'\u2665', u'\u2660'};
+    return QString::fromLatin1(ranks[static_cast<std::size_t>(card.rank())]) +
+           QChar(suits[static_cast<std::size_t>(card.suit())]);
+}
+
 QString handText(const DealtCards& cards) {
     QStringList texts;
     for (const Card card : cards) {

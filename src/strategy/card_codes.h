@@ -39,6 +39,9 @@ QString cardText(Card card);
 // Reads "KH", "th", "2c"; nullopt for anything else.
 std::optional<Card> cardFromText(QStringView text);
 
+// A card as windows show it: rank and suit symbol ("K♥", "10♣").
+QString cardSymbolText(Card card);
+
 // The cards' texts joined by blanks.
 QString handText(const DealtCards& cards);
 

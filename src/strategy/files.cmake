@@ -8,6 +8,7 @@ target_sources(quintaro_core PRIVATE
   strategy/hold_values.h strategy/hold_values.cpp
   strategy/schedule_return.h strategy/schedule_return.cpp
   strategy/odds_tool.h strategy/odds_tool.cpp
+  strategy/hold_advice.h strategy/hold_advice.cpp
 )
 
 # The command-line tool needs QtCore alone and is installed beside the
@@ -20,4 +21,5 @@ install(TARGETS quintaro-odds RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
 target_sources(quintaro_gui PRIVATE
   strategy/hold_analyzer.h strategy/hold_analyzer.cpp
+  strategy/analyzer_window.h strategy/analyzer_window.cpp
 )

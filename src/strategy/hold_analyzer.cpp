@@ -14,8 +14,6 @@ namespace quintaro {
 
 namespace {
 
-constexpr std::array<char16_t, 4> suitSymbols = {u'\u2663', u'\u2666', u'\u2665', u'\u2660'};
-
 bool isRed(Card card) {
     return card.suit() == 1 || card.suit() == 2;
 }
@@ -41,19 +39,9 @@ void setUpTable(QTableWidget* table, const QStringList& headers) {
 
 } // namespace
 
-QString cardSymbolText(Card card) {
-    static const std::array<const char*, 13> ranks = {"2", "3",  "4", "5", "6", "7", "8",
-                                                      "9", "10", "J", "Q", "K", "A"};
-    return QString::fromLatin1(ranks[static_cast<std::size_t>(card.rank())]) +
-           QChar(suitSymbols[static_cast<std::size_t>(card.suit())]);
-}
-
 HoldAnalyzer::HoldAnalyzer(QWidget* parent) : QWidget(parent) {
     setWindowTitle(tr("Hold Analyzer"));
-    moneyFormat = [](double amount) {
-        const QLocale locale;
-        return locale.toCurrencyString(amount, locale.currencySymbol(), 2);
-    };
+    moneyFormat = [](double amount) { return centsCurrencyText(amount); };
 
     auto* layout = new QVBoxLayout(this);
     auto* prompt = new QLabel(tr("&Cards (rank A K Q J T 9-2, suit C D H S):"), this);

@@ -55,7 +55,4 @@ private:
     std::vector<HoldValue> holds;
 };
 
-// A card as the analyzer shows it: rank and suit symbol ("K♥", "10♣").
-QString cardSymbolText(Card card);
-
 } // namespace quintaro

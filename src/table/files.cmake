@@ -5,4 +5,5 @@ target_sources(quintaro_core PRIVATE
 target_sources(quintaro_gui PRIVATE
   table/frm_main.h table/frm_main.cpp
   table/frm_main_play.cpp table/frm_main_betting.cpp table/frm_main_life.cpp
+  table/frm_main_strategy.cpp
 )

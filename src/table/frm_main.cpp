@@ -87,6 +87,7 @@ frmMain::frmMain(AppContext& context, QWidget* parent)
     buildPayoutArea();
     buildMenus();
     connectGame();
+    buildStrategyItems();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmMain::followFocus);
 
     // A fixed single border: the window keeps the size of its client area

@@ -22,6 +22,7 @@ namespace quintaro {
 
 struct AppContext;
 class CardPicture;
+class HoldAnalyzer;
 class PromoPanels;
 class SSCommand;
 class SSPanel;
@@ -78,6 +79,10 @@ public:
     void MenuHelpStakewise_Click();
     void MenuHelpCheckForUpdates_Click();
     void menuAbout_Click();
+    // The strategy items at the end of the Play menu.
+    void MenuPlayHint_Click();
+    void MenuPlayTrainer_Click();
+    void MenuPlayAnalyze_Click();
 
     // Where each reseed takes its seed from; the clock unless a test fixes
     // it, so that a seeded table deals the same cards every run.
@@ -137,6 +142,10 @@ public:
     QAction* MenuHelpStakewise = nullptr;
     QAction* MenuHelpCheckForUpdates = nullptr;
     QAction* menuAbout = nullptr;
+    QAction* MenuPlayHint = nullptr;
+    QAction* MenuPlayTrainer = nullptr;
+    QAction* MenuPlayAnalyze = nullptr;
+    QPointer<HoldAnalyzer> analyzer; // while open
 
     PromoPanels* promo = nullptr;
 
@@ -174,6 +183,11 @@ private:
     void markPlace(int place, bool hold);
     void finishHand();
     bool betKeyPress(QKeyEvent* event);
+
+    void buildStrategyItems();
+    // The trainer's question before a draw; false to go back to holding
+    // (or when the table went away meanwhile).
+    bool trainerAllowsDraw();
 
     AppContext& ctx;
     TableGame* game = nullptr;

@@ -322,7 +322,7 @@ void frmMain::picCard_Click(int place) {
 }
 
 void frmMain::btnDraw_Click() {
-    if (handRunning || !game->holding()) {
+    if (handRunning || !game->holding() || !trainerAllowsDraw()) {
         return;
     }
     runHandStep(&frmMain::drawHand);

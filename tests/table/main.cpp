@@ -11,6 +11,7 @@ QObject* newTestTableGame();
 QObject* newTestTablePlay();
 QObject* newTestTableBetting();
 QObject* newTestTableLife();
+QObject* newTestTableStrategy();
 
 // Several test classes in one executable; each runs with the shared
 // environment and all must pass.
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     tests.emplace_back(newTestTablePlay());
     tests.emplace_back(newTestTableBetting());
     tests.emplace_back(newTestTableLife());
+    tests.emplace_back(newTestTableStrategy());
     int failures = 0;
     for (const auto& test : tests) {
         failures += QTest::qExec(test.get(), argc, argv);

@@ -1,0 +1,34 @@
+#include "strategy/analyzer_window.h"
+
+#include "shell/effects.h"
+#include "strategy/hold_analyzer.h"
+
+#include <QLineEdit>
+
+namespace quintaro {
+
+HoldAnalyzer* ShowHoldAnalyzer(QPointer<HoldAnalyzer>& window, QWidget* parent,
+                               const std::optional<DealtCards>& cards, Money bet) {
+    if (!window.isNull() && window->parentWidget() != parent) {
+        // It belongs to another window, which may be about to go.
+        window->close();
+        window = nullptr;
+    }
+    if (window.isNull()) {
+        window = new HoldAnalyzer(parent);
+        window->setWindowFlag(Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        CenterForm(window);
+    }
+    window->setBet(bet);
+    window->setCards(cards);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (!cards) {
+        window->cardsEdit->setFocus();
+    }
+    return window;
+}
+
+} // namespace quintaro

@@ -1,0 +1,74 @@
+#include "strategy/hold_advice.h"
+
+#include "strategy/fraction_text.h"
+
+#include <QStringList>
+
+namespace quintaro {
+
+double HoldAdvice::cost(Money bet) const {
+    // The difference is exact in 1/CommonDrawCount bets; only the money
+    // figure is rounded.
+    const std::int64_t lost = scaledValue(best) - scaledValue(chosen);
+    return static_cast<double>(bet) * static_cast<double>(lost) /
+           static_cast<double>(CommonDrawCount);
+}
+
+HoldAdvice adviseHold(const DealtCards& cards, unsigned mask, const PaySchedule& schedule) {
+    const auto ranked = analyzeHand(cards, schedule);
+    HoldAdvice advice;
+    advice.best = ranked.front();
+    for (const HoldValue& hold : ranked) {
+        if (hold.mask == (mask & 31U)) {
+            advice.chosen = hold;
+        }
+    }
+    return advice;
+}
+
+std::optional<DealtCards> cardsFromLetters(const std::array<QChar, 5>& letters) {
+    DealtCards cards{};
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const auto card = cardFromLetter(letters[i]);
+        if (!card) {
+            return std::nullopt;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (cards[j] == *card) {
+                return std::nullopt;
+            }
+        }
+        cards[i] = *card;
+    }
+    return cards;
+}
+
+QString heldCardsText(const DealtCards& cards, unsigned mask) {
+    QStringList held;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if ((mask >> i) & 1U) {
+            held.append(cardSymbolText(cards[i]));
+        }
+    }
+    return held.isEmpty() ? QStringLiteral("no cards (draw five)") : held.join(QLatin1Char(' '));
+}
+
+QString holdWorthText(const HoldValue& hold, Money bet, int places, const QLocale& locale) {
+    const double bets = hold.value();
+    return QStringLiteral("%1 bets (%2)")
+        .arg(locale.toString(bets, 'f', places),
+             centsCurrencyText(static_cast<double>(bet) * bets, locale));
+}
+
+int placesToTell(const HoldValue& a, const HoldValue& b) {
+    constexpr int mostPlaces = 6;
+    for (int places = 2; places < mostPlaces; ++places) {
+        if (decimalText(a.numerator, a.denominator, places) !=
+            decimalText(b.numerator, b.denominator, places)) {
+            return places;
+        }
+    }
+    return mostPlaces;
+}
+
+} // namespace quintaro

@@ -1,0 +1,148 @@
+// The strategy items of the Play menu: the hint, the trainer and the hold
+// analyzer. They read the hand from the game and never change it, except
+// that the hint marks holds as the player's clicks would.
+
+#include "table/frm_main.h"
+
+#include "shell/app_context.h"
+#include "shell/geometry.h"
+#include "shell/settings.h"
+#include "shell/timing.h"
+#include "shell/widgets.h"
+#include "strategy/analyzer_window.h"
+#include "strategy/hold_advice.h"
+#include "strategy/hold_analyzer.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace quintaro {
+
+namespace {
+
+// The frame colours a click gives a card.
+constexpr unsigned int HoldFrame = 0x0080FF80;
+constexpr unsigned int DiscardFrame = 0x00800000;
+
+std::optional<DealtCards> cardsOnTable(const TableGame& game) {
+    std::array<QChar, 5> letters{};
+    for (int k = 1; k <= 5; ++k) {
+        letters[static_cast<std::size_t>(k - 1)] = game.card(k);
+    }
+    return cardsFromLetters(letters);
+}
+
+} // namespace
+
+void frmMain::buildStrategyItems() {
+    MenuPlay->addSeparator();
+    MenuPlayHint = MenuPlay->addAction(QStringLiteral("&Hint"));
+    // Ctrl+H leaves plain letters and digits to the bet box and the hold keys.
+    MenuPlayHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    MenuPlayHint->setEnabled(false);
+    connect(MenuPlayHint, &QAction::triggered, this, &frmMain::MenuPlayHint_Click);
+
+    MenuPlayTrainer = MenuPlay->addAction(QStringLiteral("&Trainer"));
+    MenuPlayTrainer->setCheckable(true);
+    MenuPlayTrainer->setChecked(ctx.Trainer);
+    connect(MenuPlayTrainer, &QAction::triggered, this, &frmMain::MenuPlayTrainer_Click);
+
+    MenuPlayAnalyze = MenuPlay->addAction(QStringLiteral("&Analyze Hand..."));
+    connect(MenuPlayAnalyze, &QAction::triggered, this, &frmMain::MenuPlayAnalyze_Click);
+
+    connect(game, &TableGame::phaseChanged, this, [this](TableGame::Phase phase) {
+        MenuPlayHint->setEnabled(phase == TableGame::Phase::Holding);
+        // An analyzer left open follows each new hand.
+        if (phase == TableGame::Phase::Holding && !analyzer.isNull()) {
+            analyzer->setBet(game->CurrentBet);
+            analyzer->setCards(cardsOnTable(*game));
+        }
+    });
+}
+
+void frmMain::MenuPlayHint_Click() {
+    if (handRunning || !game->holding()) {
+        return;
+    }
+    const auto cards = cardsOnTable(*game);
+    if (!cards) {
+        return;
+    }
+    const HoldValue best = bestHold(*cards);
+    for (int k = 1; k <= 5; ++k) {
+        const bool hold = ((best.mask >> (k - 1)) & 1U) != 0;
+        if (game->held(k) != hold && game->toggleHold(k)) {
+            SSPanel2[k]->setBackColor(vbColor(hold ? HoldFrame : DiscardFrame));
+        }
+    }
+    const QString held =
+        QStringLiteral("Best hold: %1 \u2014 ").arg(heldCardsText(*cards, best.mask));
+    QString caption = held + holdWorthText(best, game->CurrentBet);
+    // At a very large bet the money would run past the panel: the value in
+    // bets says it all.
+    if (QFontMetrics(SSPanelStatus->font()).horizontalAdvance(caption) >
+        SSPanelStatus->width() - 8) {
+        caption = held + QLocale().toString(best.value(), 'f', 2) + QStringLiteral(" bets");
+    }
+    SSPanelStatus->setCaption(caption);
+}
+
+void frmMain::MenuPlayTrainer_Click() {
+    ctx.Trainer = MenuPlayTrainer->isChecked();
+    // Saved at once, so that a run ended any way keeps the choice.
+    WriteSetting(ctx, QStringLiteral("Trainer"),
+                 ctx.Trainer ? QStringLiteral("Yes") : QStringLiteral("No"));
+}
+
+bool frmMain::trainerAllowsDraw() {
+    if (!ctx.Trainer || ctx.messages == nullptr) {
+        return true;
+    }
+    const auto cards = cardsOnTable(*game);
+    if (!cards) {
+        return true;
+    }
+    const HoldAdvice advice = adviseHold(*cards, game->holdMask());
+    if (!advice.mistake()) {
+        return true;
+    }
+    const Money bet = game->CurrentBet;
+    // Enough decimals that two close values do not read alike, and a cost
+    // below a cent is not shown as nothing.
+    const int places = placesToTell(advice.chosen, advice.best);
+    const double cost = advice.cost(bet);
+    const QString costText = cost < 0.005 ? QStringLiteral("less than ") + centsCurrencyText(0.01)
+                                          : centsCurrencyText(cost);
+    const QString question =
+        QStringLiteral("Your hold, %1, is worth %2.\rThe best hold, %3, is worth %4.\r"
+                       "Drawing now costs %5 on average at your bet of %6.\r\r"
+                       "Draw anyway?  Choose No to change your hold.")
+            .arg(heldCardsText(*cards, advice.chosen.mask),
+                 holdWorthText(advice.chosen, bet, places), heldCardsText(*cards, advice.best.mask),
+                 holdWorthText(advice.best, bet, places), costText, currencyText(bet));
+    QPointer<frmMain> self(this);
+    const bool drawAnyway = ctx.messages->question(QString(), question, this);
+    if (self.isNull() || Timing::stopping()) {
+        return false;
+    }
+    // The box let events run: draw only if the hand still waits for it.
+    return drawAnyway && !handRunning && game->holding();
+}
+
+void frmMain::MenuPlayAnalyze_Click() {
+    // The hand in play, at its bet; between hands an empty hand at the bet
+    // the box holds.
+    std::optional<DealtCards> cards;
+    Money bet = 0;
+    if (game->holding()) {
+        cards = cardsOnTable(*game);
+        bet = game->CurrentBet;
+    } else {
+        bet = readMoney(txtCurrentBet->text());
+    }
+    ShowHoldAnalyzer(analyzer, this, cards, bet > 0 ? bet : 1);
+}
+
+} // namespace quintaro

@@ -1,0 +1,201 @@
+#include "shell/geometry.h"
+#include "shell/profile.h"
+#include "shell/settings.h"
+#include "shell/widgets.h"
+#include "strategy/hold_analyzer.h"
+#include "table_fixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
+
+#include <limits>
+
+using namespace quintaro;
+using namespace quintaro::test;
+
+namespace {
+
+// Hearts run N (ace) to Z (king), clubs A to M, spades a to m, diamonds
+// n to z: K♥ Q♥ J♥ 10♥ 2♣, whose best hold keeps the four hearts.
+const QString RoyalDraw = QStringLiteral("ZYXWB");
+// Four kings and a two: keeping the kings and keeping all five are worth
+// exactly the same.
+const QString FourKings = QStringLiteral("MZmzB");
+
+const QString BestOfRoyalDraw = QStringLiteral("K\u2665 Q\u2665 J\u2665 10\u2665");
+// 1295/47 bets: a royal, a straight flush, 7 flushes, 6 straights and 9
+// high pairs out of 47 draws, at a bet of 100.
+const QString WorthOfRoyalDraw = QStringLiteral("27.55 bets ($2,755.32)");
+
+constexpr unsigned int HoldFrame = 0x0080FF80;
+constexpr unsigned int DiscardFrame = 0x00800000;
+
+} // namespace
+
+class TestTableStrategy : public QObject {
+    Q_OBJECT
+    TableFixture f;
+
+private slots:
+    void init() { f.open(); }
+    void cleanup() { f.close(); }
+
+    void itemsFollowThePlayMenu() {
+        QStringList texts;
+        for (const QAction* item : f.table->MenuPlay->actions()) {
+            texts.append(item->isSeparator()
+                             ? QStringLiteral("-")
+                             : item->text() + QLatin1Char('\t') +
+                                   item->shortcut().toString(QKeySequence::NativeText));
+        }
+        QCOMPARE(texts.mid(texts.size() - 4),
+                 QStringList({"-", "&Hint\tCtrl+H", "&Trainer\t", "&Analyze Hand...\t"}));
+        QVERIFY(f.table->MenuPlayTrainer->isCheckable());
+        QVERIFY(!f.table->MenuPlayTrainer->isChecked());
+    }
+
+    void trainerAsksOnlyWhenTheHoldIsWorse_data() {
+        QTest::addColumn<bool>("trainer");
+        QTest::addColumn<QString>("cards");
+        QTest::addColumn<QList<int>>("holds");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("drawAnyway");
+        QTest::newRow("worse hold, draw anyway")
+            << true << RoyalDraw << QList<int>{1, 2} << true << true;
+        QTest::newRow("worse hold, change it")
+            << true << RoyalDraw << QList<int>{1, 2} << true << false;
+        QTest::newRow("nothing held") << true << RoyalDraw << QList<int>{} << true << false;
+        QTest::newRow("the best hold")
+            << true << RoyalDraw << QList<int>{1, 2, 3, 4} << false << true;
+        QTest::newRow("a tie with the best")
+            << true << FourKings << QList<int>{1, 2, 3, 4, 5} << false << true;
+        QTest::newRow("trainer off") << false << RoyalDraw << QList<int>{1, 2} << false << true;
+    }
+
+    void trainerAsksOnlyWhenTheHoldIsWorse() {
+        QFETCH(bool, trainer);
+        QFETCH(QString, cards);
+        QFETCH(QList<int>, holds);
+        QFETCH(bool, asked);
+        QFETCH(bool, drawAnyway);
+        frmMain* t = f.table;
+        if (trainer) {
+            t->MenuPlayTrainer->trigger();
+        }
+        f.stackDeck(cards);
+        f.dealWithBet(QStringLiteral("100"));
+        f.hold(holds);
+        const unsigned marked = t->Game().holdMask();
+        if (asked) {
+            f.messages().answer({drawAnyway});
+        }
+        f.pressKey(Qt::Key_F12);
+
+        QCOMPARE(f.messages().shown.size(), asked ? 1 : 0);
+        if (asked) {
+            const QString text = f.messages().lastText();
+            QVERIFY2(text.contains(QStringLiteral("The best hold, %1, is worth %2.")
+                                       .arg(BestOfRoyalDraw, WorthOfRoyalDraw)),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("at your bet of $100.00")), qPrintable(text));
+        }
+        QCOMPARE(f.holding(), !drawAnyway);
+        if (!drawAnyway) {
+            // Back to holding the same cards, nothing drawn or paid.
+            QCOMPARE(t->Game().holdMask(), marked);
+            QCOMPARE(t->Game().phase(), TableGame::Phase::Holding);
+            QCOMPARE(f.balanceText(), QStringLiteral(" $9,900.00 "));
+            QVERIFY(t->btnDraw->isEnabled());
+            for (int k = 1; k <= 5; ++k) {
+                QVERIFY(!t->btnDiscard[k]->isHidden());
+            }
+        }
+    }
+
+    void trainerChoiceIsSaved() {
+        f.table->MenuPlayTrainer->trigger();
+        QVERIFY(f.ctx().Trainer);
+        AppContext later;
+        later.SettingsFile = f.ctx().SettingsFile;
+        ReadSettings(later);
+        QVERIFY(later.Trainer);
+
+        f.table->MenuPlayTrainer->trigger();
+        ReadSettings(later);
+        QVERIFY(!later.Trainer);
+        QCOMPARE(GetProfileString(later.SettingsFile, QStringLiteral("Quintaro"),
+                                  QStringLiteral("Trainer"), QString()),
+                 QStringLiteral("No"));
+    }
+
+    void hintMarksTheBestHold() {
+        frmMain* t = f.table;
+        QVERIFY(!t->MenuPlayHint->isEnabled());
+        f.stackDeck(RoyalDraw);
+        f.dealWithBet(QStringLiteral("100"));
+        QVERIFY(t->MenuPlayHint->isEnabled());
+        f.hold({5, 1});
+        f.sound().played.clear();
+
+        QTest::keyClick(t, Qt::Key_H, Qt::ControlModifier);
+
+        QCOMPARE(t->Game().holdMask(), 0b01111U);
+        for (int k = 1; k <= 5; ++k) {
+            const bool hold = k != 5;
+            QCOMPARE(t->SSPanel2[k]->backColor(), vbColor(hold ? HoldFrame : DiscardFrame));
+            QVERIFY(t->btnDiscard[k]->text().endsWith(hold ? QStringLiteral("Hold")
+                                                           : QStringLiteral("Discard")));
+        }
+        QCOMPARE(f.status(),
+                 QStringLiteral("Best hold: %1 \u2014 %2").arg(BestOfRoyalDraw, WorthOfRoyalDraw));
+        QVERIFY(f.sound().played.isEmpty());
+
+        f.pressKey(Qt::Key_F12);
+        QVERIFY(!f.holding());
+        QVERIFY(!t->MenuPlayHint->isEnabled());
+    }
+
+    // The largest bet the table takes still leaves the hint readable.
+    void hintFitsAtAnyBet() {
+        f.close();
+        const Money bet = std::numeric_limits<Money>::max() / 2000;
+        f.open(bet);
+        f.stackDeck(RoyalDraw);
+        f.dealWithBet(QString::number(bet));
+        QVERIFY(f.holding());
+        f.table->MenuPlayHint->trigger();
+        QVERIFY2(f.status().startsWith(QStringLiteral("Best hold: ") + BestOfRoyalDraw),
+                 qPrintable(f.status()));
+        QVERIFY(QFontMetrics(f.table->SSPanelStatus->font()).horizontalAdvance(f.status()) <=
+                f.table->SSPanelStatus->width() - 8);
+    }
+
+    void analyzerShowsTheHandWithoutChangingIt() {
+        frmMain* t = f.table;
+        f.stackDeck(RoyalDraw);
+        f.dealWithBet(QStringLiteral("100"));
+        f.hold({2});
+        const QString deck = t->Game().Deck;
+
+        t->MenuPlayAnalyze->trigger();
+
+        QVERIFY(!t->analyzer.isNull());
+        QCOMPARE(t->analyzer->cardsEdit->text(), QStringLiteral("KH QH JH TH 2C"));
+        QCOMPARE(int(t->analyzer->ranking().front().mask), 0b01111);
+        QCOMPARE(t->analyzer->holdTable->item(0, 3)->text(), QStringLiteral("$2,755.32"));
+        QCOMPARE(t->Game().holdMask(), 0b00010U);
+        QCOMPARE(t->Game().Deck, deck);
+        QVERIFY(f.holding());
+        t->analyzer->close();
+        QVERIFY(f.holding());
+        QCOMPARE(t->Game().holdMask(), 0b00010U);
+    }
+};
+
+QObject* newTestTableStrategy() {
+    return new TestTableStrategy;
+}
+
+#include "test_table_strategy.moc"
