@@ -1,6 +1,6 @@
-# Writes the payouts topic with the exact return of perfect play, as the
-# built quintaro-odds works it out for the game's pay schedule, so that the
-# figure in the help is computed rather than typed in.
+# Writes the payouts topic with the game's own pay table and the exact
+# return of perfect play, as the built quintaro-odds reports them, so that
+# neither is typed into the help.
 #
 #   cmake -DODDS=<quintaro-odds> -DTEMPLATE=<topic.in> -DOUTPUT=<topic> -P this
 
@@ -31,6 +31,22 @@ endif()
 math(EXPR whole "${scaled} / 10000")
 math(EXPR fraction "${scaled} % 10000 + 10000")
 string(SUBSTRING "${fraction}" 1 4 fraction)
+
+# The pay table as the game has it: each hand's name and payout, from the
+# same report (best hand first), for NAME_<category> and PAYS_<category>.
+string(REPLACE "\n" ";" lines "${report}")
+set(category 10)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([A-Za-z][A-Za-z ]*[a-z]) +([0-9]+) +[0-9]+ +[0-9.]+$")
+    math(EXPR category "${category} - 1")
+    string(STRIP "${CMAKE_MATCH_1}" name)
+    set(NAME_${category} "${name}")
+    set(PAYS_${category} "${CMAKE_MATCH_2}")
+  endif()
+endforeach()
+if(NOT category EQUAL 0)
+  message(FATAL_ERROR "quintaro-odds return printed no pay table:\n${report}")
+endif()
 
 set(PERFECT_PLAY_PERCENT "${whole}.${fraction}")
 set(PERFECT_PLAY_FRACTION "${numerator}/${denominator}")
