@@ -28,6 +28,8 @@ struct AppContext {
 
     bool PlaySounds = false;
     bool ShowQuickStart = false;
+    // Fast Play: hands paced for speed; off unless the settings file says so.
+    bool FastPlay = false;
 
     // The chosen player: the name as the players file holds it, the
     // record's place among the file's players, and the balance, which the

@@ -25,6 +25,7 @@ void ReadSettings(AppContext& ctx) {
         isYes(ReadSetting(section, QStringLiteral("Play Sounds"), yes, ctx.SettingsFile));
     ctx.ShowQuickStart =
         isYes(ReadSetting(section, QStringLiteral("Show Quick Start"), yes, ctx.SettingsFile));
+    ctx.FastPlay = isYes(ReadSetting(section, FastPlayKey, QStringLiteral("No"), ctx.SettingsFile));
 }
 
 void WriteSetting(const AppContext& ctx, const QString& key, const QString& value) {

@@ -1,5 +1,6 @@
 #include "shell/widgets.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -30,8 +31,14 @@ SSPanel::SSPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void SSPanel::setCaption(const QString& caption) {
+    if (caption == text) {
+        return;
+    }
     text = caption;
     update();
+    // A caption is the panel's text for assistive tools too, as a label's.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void SSPanel::setForeColor(const QColor& color) {
@@ -53,6 +60,13 @@ void SSPanel::paintEvent(QPaintEvent*) {
         p.setFont(font());
         const QRect area = rect().adjusted(bevel + 2, bevel, -bevel - 2, -bevel);
         p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(bevel + 1, bevel + 1, -bevel - 1, -bevel - 1);
+        option.backgroundColor = back;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
     }
 }
 

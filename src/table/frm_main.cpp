@@ -6,6 +6,7 @@
 #include "shell/geometry.h"
 #include "shell/widgets.h"
 #include "table/card_pictures.h"
+#include "table/payout_schedule.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,7 +87,10 @@ frmMain::frmMain(AppContext& context, QWidget* parent)
     buildBetArea();
     buildPayoutArea();
     buildMenus();
+    buildFeedback();
     connectGame();
+    connectFeedback();
+    setUpAccessibility();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmMain::followFocus);
 
     // A fixed single border: the window keeps the size of its client area
@@ -216,12 +220,10 @@ void frmMain::buildPayoutArea() {
     Label1->adjustSize();
 
     const QFont lineFont = designFont(8.25);
-    lblScheduleTop = makeLabel(fraWinners, scheduleLineText(0), lineFont, Qt::white);
-    lblScheduleTop->move(tw(960), tw(360));
-    lblScheduleTop->adjustSize();
-    lblScheduleBottom = makeLabel(fraWinners, scheduleLineText(1), lineFont, Qt::white);
-    lblScheduleBottom->move(tw(480), tw(600));
-    lblScheduleBottom->adjustSize();
+    lblScheduleTop = new PayoutLine(0, lineFont, Qt::white, fraWinners);
+    lblScheduleTop->placeText({tw(960), tw(360)});
+    lblScheduleBottom = new PayoutLine(1, lineFont, Qt::white, fraWinners);
+    lblScheduleBottom->placeText({tw(480), tw(600)});
 
     // Below the visible client area; nothing writes to it.
     Label4_1 = makeLabel(client, QString(), designFont(18), Qt::white);

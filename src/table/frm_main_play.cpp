@@ -118,11 +118,12 @@ bool frmMain::DrawCard(int place) {
 
 bool frmMain::paceCard() {
     QPointer<frmMain> self(this);
-    Timing::Pause(durations::CardLanded);
+    const durations::HandPacing& pace = pacing();
+    Timing::Pause(pace.cardLanded);
     if (!stillHere(self)) {
         return false;
     }
-    if (ctx.PlaySounds) {
+    if (ctx.PlaySounds && pace.dealSounds) {
         if (ctx.sound == nullptr || ctx.sound->deviceCount() < 1) {
             return true;
         }
@@ -270,14 +271,15 @@ bool frmMain::dealHand() {
 
 bool frmMain::runDealAnimation() {
     QPointer<frmMain> self(this);
-    for (int pass = 1; pass <= 4; ++pass) {
+    const durations::HandPacing& pace = pacing();
+    for (int pass = 1; pass <= pace.dealPasses; ++pass) {
         for (int place = 1; place <= 5; ++place) {
             // Faces 1-50 only: the last two never flash by.
             picCard[place]->setNumber(game->randomFace());
-            if (ctx.PlaySounds) {
+            if (ctx.PlaySounds && pace.dealSounds) {
                 PlayGameSound(ctx, QStringLiteral("deal.wav"), false);
             } else {
-                Timing::Pause(durations::DealFace);
+                Timing::Pause(pace.dealFace);
             }
             if (!stillHere(self)) {
                 return false;
@@ -357,18 +359,22 @@ bool frmMain::CalculateWinnings() {
     }
     const TableGame::Settlement settlement = game->settle();
 
-    PlayGameSound(
-        ctx, settlement.win() ? QStringLiteral("scor1.wav") : QStringLiteral("nohand.wav"), true);
-    if (!stillHere(self)) {
-        return false;
+    const durations::HandPacing& pace = pacing();
+    if (pace.resultSounds) {
+        PlayGameSound(ctx,
+                      settlement.win() ? QStringLiteral("scor1.wav") : QStringLiteral("nohand.wav"),
+                      true);
+        if (!stillHere(self)) {
+            return false;
+        }
     }
 
     if (settlement.win()) {
-        for (int flash = 0; flash < durations::WinFlashes; ++flash) {
+        for (int flash = 0; flash < pace.winFlashes; ++flash) {
             for (const unsigned int colour : {FlashGreen, FlashBlue}) {
                 SSPanel1->setBackColor(vbColor(colour));
                 SSPanel1->repaint();
-                Timing::Pause(durations::WinFlash);
+                Timing::Pause(pace.winFlash);
                 if (!stillHere(self)) {
                     return false;
                 }

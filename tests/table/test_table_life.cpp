@@ -64,7 +64,8 @@ private slots:
             itemTexts(f.table->MenuPlay),
             QStringList({"Bet 10% of Account Balance NOW\tF5", "Bet 20% of Account Balance NOW\tF6",
                          "Bet 30% of Account Balance NOW\tF7", "Bet 40% of Account Balance NOW\tF8",
-                         "Bet 50% of Account Balance NOW\tF9", "-", "Deal/Draw Cards\tF12"}));
+                         "Bet 50% of Account Balance NOW\tF9", "-", "Deal/Draw Cards\tF12", "-",
+                         "Fast Play"}));
         QCOMPARE(itemTexts(f.table->mnuHelp),
                  QStringList({"&Contents\tF1", "Show &Quick Start Information", "-",
                               "Make a Small &Donation to Support this Program",
