@@ -37,8 +37,12 @@ void SSPanel::setCaption(const QString& caption) {
     text = caption;
     update();
     // A caption is the panel's text for assistive tools too, as a label's.
-    QAccessibleEvent changed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    // Only told when a tool listens: asking earlier would fix the panel's
+    // interface before its owner has given it a role.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void SSPanel::setForeColor(const QColor& color) {

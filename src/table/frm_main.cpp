@@ -7,6 +7,7 @@
 #include "shell/widgets.h"
 #include "table/card_pictures.h"
 #include "table/payout_schedule.h"
+#include "table/table_accessible.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,6 +75,7 @@ protected:
 
 frmMain::frmMain(AppContext& context, QWidget* parent)
     : QMainWindow(parent), ctx(context), game(new TableGame(this)) {
+    installDrawnControls();
     setWindowTitle(QStringLiteral("Quintaro"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -98,14 +98,14 @@ void frmMain::connectAccessibility() {
     connect(game, &TableGame::cardChanged, this, [this](int place, QChar) { describeCard(place); });
     connect(game, &TableGame::holdChanged, this, [this](int place, bool hold) {
         describeCard(place);
-        btnDiscard[place]->setAccessibleName(
-            QStringLiteral("Card %1: %2")
-                .arg(place)
-                .arg(hold ? QStringLiteral("Hold") : QStringLiteral("Discard")));
+        rename(btnDiscard[place],
+               QStringLiteral("Card %1: %2")
+                   .arg(place)
+                   .arg(hold ? QStringLiteral("Hold") : QStringLiteral("Discard")));
     });
     connect(game, &TableGame::balanceChanged, this, [this](Money) {
-        lblPlayersMoney->setAccessibleName(QStringLiteral("Account balance: ") +
-                                           lblPlayersMoney->text().trimmed());
+        rename(lblPlayersMoney,
+               QStringLiteral("Account balance: ") + lblPlayersMoney->text().trimmed());
     });
     connect(game, &TableGame::settled, this,
             [this](const TableGame::Settlement&) { announce(SSPanelStatus); });
@@ -117,10 +117,10 @@ void frmMain::describeCard(int place) {
     const QChar card = game->card(place);
     const QString face = faceName(card.isNull() ? CardBackPicture : cardPicture(card));
     const bool held = game->held(place);
-    picCard[place]->setAccessibleName(face);
-    SSPanel2[place]->setAccessibleName(QStringLiteral("Card %1: %2%3")
-                                           .arg(place)
-                                           .arg(face, held ? QStringLiteral(", held") : QString()));
+    rename(picCard[place], face);
+    rename(SSPanel2[place], QStringLiteral("Card %1: %2%3")
+                                .arg(place)
+                                .arg(face, held ? QStringLiteral(", held") : QString()));
     setAccessibleChecked(SSPanel2[place], held);
 }
 

@@ -70,7 +70,7 @@ void PayoutEntry::setLit(bool on) {
 
 void PayoutEntry::describe() {
     const QString name = words.simplified();
-    setAccessibleName(lit ? name + QStringLiteral(", won") : name);
+    rename(this, lit ? name + QStringLiteral(", won") : name);
 }
 
 void PayoutEntry::paintEvent(QPaintEvent*) {

@@ -12,11 +12,32 @@ namespace {
 constexpr const char* RoleProperty = "quintaroAccessibleRole";
 constexpr const char* CheckedProperty = "quintaroAccessibleChecked";
 
+std::function<void(QObject*, QAccessible::Event)>& listener() {
+    static std::function<void(QObject*, QAccessible::Event)> heard;
+    return heard;
+}
+
+void tell(QAccessibleEvent& event) {
+    // Sending resolves the widget's interface for good; only do it when a
+    // tool listens, which is after the table has given out its roles.
+    if (QAccessible::isActive()) {
+        QAccessible::updateAccessibility(&event);
+    }
+    if (listener()) {
+        listener()(event.object(), event.type());
+    }
+}
+
 class DrawnControl : public QAccessibleWidget {
 public:
-    explicit DrawnControl(QWidget* widget)
-        : QAccessibleWidget(
-              widget, static_cast<QAccessible::Role>(widget->property(RoleProperty).toInt())) {}
+    explicit DrawnControl(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    // Read each time: a panel's interface may be made before its owner
+    // gives it a role.
+    QAccessible::Role role() const override {
+        const QVariant role = widget()->property(RoleProperty);
+        return role.isValid() ? static_cast<QAccessible::Role>(role.toInt()) : QAccessible::Pane;
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
@@ -62,13 +83,18 @@ private:
 };
 
 QAccessibleInterface* drawnControlFactory(const QString&, QObject* object) {
-    if (object == nullptr || !object->isWidgetType() || !object->property(RoleProperty).isValid()) {
+    if (object == nullptr || !object->isWidgetType()) {
+        return nullptr;
+    }
+    if (!object->property(RoleProperty).isValid() && qobject_cast<SSPanel*>(object) == nullptr) {
         return nullptr;
     }
     return new DrawnControl(static_cast<QWidget*>(object));
 }
 
-void installFactoryOnce() {
+} // namespace
+
+void installDrawnControls() {
     static const bool installed = [] {
         QAccessible::installFactory(drawnControlFactory);
         return true;
@@ -76,10 +102,8 @@ void installFactoryOnce() {
     Q_UNUSED(installed);
 }
 
-} // namespace
-
 void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
-    installFactoryOnce();
+    installDrawnControls();
     widget->setProperty(RoleProperty, static_cast<int>(role));
 }
 
@@ -90,13 +114,26 @@ void setAccessibleChecked(QWidget* widget, bool checked) {
         QAccessible::State changed;
         changed.checked = true;
         QAccessibleStateChangeEvent event(widget, changed);
-        QAccessible::updateAccessibility(&event);
+        tell(event);
     }
+}
+
+void rename(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() == name) {
+        return;
+    }
+    widget->setAccessibleName(name);
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    tell(event);
 }
 
 void announce(QWidget* widget) {
     QAccessibleEvent event(widget, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+    tell(event);
+}
+
+void setAccessibilityListener(std::function<void(QObject*, QAccessible::Event)> heard) {
+    listener() = std::move(heard);
 }
 
 } // namespace quintaro
