@@ -23,11 +23,12 @@ struct HandPacing {
     int winFlashes;    // green-blue pairs
     double winFlash;   // each colour
     bool resultSounds; // the win or lose sound
+    bool holdSounds;   // the click of a hold mark
 };
 
 inline constexpr HandPacing TablePacing = {4,          DealFace, true, CardLanded,
-                                           WinFlashes, WinFlash, true};
-inline constexpr HandPacing FastPacing = {1, 0.016, false, 0.005, 1, 0.05, false};
+                                           WinFlashes, WinFlash, true, true};
+inline constexpr HandPacing FastPacing = {1, 0.016, false, 0.005, 1, 0.05, false, false};
 
 // The most a Fast Play hand waits: five faces, ten cards, one flash.
 inline constexpr double FastHandLimit = 0.3;

@@ -300,9 +300,11 @@ void frmMain::btnDiscard_Click(int place) {
     }
     const bool hold = game->held(place);
     SSPanel2[place]->setBackColor(vbColor(hold ? HoldFrame : DiscardFrame));
-    PlayGameSound(ctx, hold ? QStringLiteral("bloop.wav") : QStringLiteral("bloop2.wav"), true);
-    if (!stillHere(self)) {
-        return;
+    if (pacing().holdSounds) {
+        PlayGameSound(ctx, hold ? QStringLiteral("bloop.wav") : QStringLiteral("bloop2.wav"), true);
+        if (!stillHere(self)) {
+            return;
+        }
     }
     SSPanelStatus->setCaption(DrawPrompt);
 }

@@ -249,10 +249,8 @@ private slots:
         const double waited = Timing::waitedSeconds();
         if (fast) {
             QVERIFY2(waited <= durations::FastHandLimit, qPrintable(QString::number(waited)));
-            // Nothing that paces the hand is played; holds still click.
-            QCOMPARE(f.count(QStringLiteral("deal.wav")), 0);
-            QCOMPARE(f.count(QStringLiteral("scor1.wav")), 0);
-            QCOMPARE(f.count(QStringLiteral("bloop.wav")), sounds ? 4 : 0);
+            // No sound holds the hand back.
+            QVERIFY(f.sound().played.isEmpty());
         } else {
             // Twenty faces, six cards, three green-blue flashes.
             QCOMPARE(waited, 20 * durations::DealFace + 6 * durations::CardLanded +
