@@ -46,7 +46,7 @@ void frmMain::buildFeedback() {
 
     // Between the bet box and "Account Balance:", on the balance's row.
     lblWon = new QLabel(Frame1);
-    lblWon->setGeometry(twRect(3600, 240, 1860, 240));
+    lblWon->setGeometry(twRect(3540, 240, 1860, 240));
     lblWon->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont face(QStringLiteral("Liberation Sans"));
     face.setPointSizeF(WonPoints);
