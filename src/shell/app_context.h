@@ -31,6 +31,8 @@ struct AppContext {
     bool ShowQuickStart = false;
     // The card table asks before a draw with a hold worth less than the best.
     bool Trainer = false;
+    // Fast Play: hands paced for speed; off unless the settings file says so.
+    bool FastPlay = false;
 
     // The chosen player: the name as the players file holds it, the
     // record's place among the file's players, and the balance, which the

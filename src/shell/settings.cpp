@@ -27,6 +27,7 @@ void ReadSettings(AppContext& ctx) {
         isYes(ReadSetting(section, QStringLiteral("Show Quick Start"), yes, ctx.SettingsFile));
     ctx.Trainer = isYes(
         ReadSetting(section, QStringLiteral("Trainer"), QStringLiteral("No"), ctx.SettingsFile));
+    ctx.FastPlay = isYes(ReadSetting(section, FastPlayKey, QStringLiteral("No"), ctx.SettingsFile));
 }
 
 void WriteSetting(const AppContext& ctx, const QString& key, const QString& value) {

@@ -8,6 +8,8 @@ struct AppContext;
 
 // The settings file's one section; the same text as AppTitle.
 inline constexpr const char* settingsSection = "Quintaro";
+// Whether hands are paced for speed: "Yes" or "No", "No" when missing.
+inline const QString FastPlayKey = QStringLiteral("Fast Play");
 
 // The key's value from the settings file, or defaultValue when the file,
 // the section or the key is missing. Values longer than 254 characters come
@@ -16,9 +18,9 @@ QString ReadSetting(const QString& section, const QString& key, const QString& d
                     const QString& file);
 
 // Reads "Play Sounds" and "Show Quick Start" from ctx.SettingsFile into
-// ctx.PlaySounds and ctx.ShowQuickStart, and "Trainer" into ctx.Trainer.
-// Missing keys count as "Yes", except "Trainer", which counts as "No";
-// only "Yes" in any case turns a flag on.
+// ctx.PlaySounds and ctx.ShowQuickStart, "Trainer" into ctx.Trainer and
+// "Fast Play" into ctx.FastPlay. Missing keys count as "Yes", but a missing
+// "Trainer" or "Fast Play" as "No"; only "Yes" in any case turns a flag on.
 void ReadSettings(AppContext& ctx);
 
 // Writes one key of the "Quintaro" section of ctx.SettingsFile, creating

@@ -13,6 +13,14 @@ namespace quintaro {
 namespace {
 std::atomic<double> timeFactor{1.0};
 std::atomic<bool> stopRequested{false};
+// Only the UI thread waits; the atomic keeps a stray reader honest.
+std::atomic<double> waited{0.0};
+
+void noteWait(double seconds) {
+    if (seconds > 0) {
+        waited.store(waited.load() + seconds);
+    }
+}
 } // namespace
 
 void Timing::processEvents() {
@@ -22,6 +30,7 @@ void Timing::processEvents() {
 }
 
 void Timing::Pause(double seconds) {
+    noteWait(seconds);
     processEvents();
     const double ms = std::max(0.0, seconds * 1000.0 * timeFactor.load());
     const auto whole = static_cast<unsigned long>(std::lround(ms));
@@ -32,6 +41,7 @@ void Timing::Pause(double seconds) {
 }
 
 void Timing::frame() {
+    noteWait(durations::MotionFrame);
     processEvents();
     const auto ms = static_cast<unsigned long>(
         std::lround(durations::MotionFrame * 1000.0 * timeFactor.load()));
@@ -46,6 +56,18 @@ void Timing::setFactor(double factor) {
 
 double Timing::factor() {
     return timeFactor.load();
+}
+
+double Timing::waitedSeconds() {
+    return waited.load();
+}
+
+void Timing::addWaited(double seconds) {
+    noteWait(seconds);
+}
+
+void Timing::resetWaited() {
+    waited.store(0.0);
 }
 
 void Timing::requestStop() {

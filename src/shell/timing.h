@@ -17,6 +17,14 @@ public:
     static void setFactor(double factor);
     static double factor();
 
+    // The waiting asked for so far, in seconds before the time factor, so
+    // that a test or a benchmark can weigh a hand's pacing on any clock.
+    // Waits that do not go through Pause or frame (a synchronous sound)
+    // add themselves with addWaited.
+    static double waitedSeconds();
+    static void addWaited(double seconds);
+    static void resetWaited();
+
     // Set when the program is ending at once: loops check it after every
     // step and stop touching their windows.
     static void requestStop();

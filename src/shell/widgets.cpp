@@ -1,5 +1,6 @@
 #include "shell/widgets.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,8 +34,18 @@ SSPanel::SSPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void SSPanel::setCaption(const QString& caption) {
+    if (caption == text) {
+        return;
+    }
     text = caption;
     update();
+    // A caption is the panel's text for assistive tools too, as a label's.
+    // Only told when a tool listens: asking earlier would fix the panel's
+    // interface before its owner has given it a role.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void SSPanel::setForeColor(const QColor& color) {
@@ -56,6 +67,13 @@ void SSPanel::paintEvent(QPaintEvent*) {
         p.setFont(font());
         const QRect area = rect().adjusted(bevel + 2, bevel, -bevel - 2, -bevel);
         p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(bevel + 1, bevel + 1, -bevel - 1, -bevel - 1);
+        option.backgroundColor = back;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "cards/pay_table.h"
 #include "shell/app_context.h"
+#include "shell/card_pictures.h"
 #include "shell/effects.h"
 #include "shell/geometry.h"
 #include "shell/widgets.h"
-#include "shell/card_pictures.h"
+#include "table/payout_schedule.h"
+#include "table/table_accessible.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,6 +75,7 @@ protected:
 
 frmMain::frmMain(AppContext& context, QWidget* parent)
     : QMainWindow(parent), ctx(context), game(new TableGame(this)) {
+    installDrawnControls();
     setWindowTitle(QStringLiteral("Quintaro"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -86,8 +89,11 @@ frmMain::frmMain(AppContext& context, QWidget* parent)
     buildBetArea();
     buildPayoutArea();
     buildMenus();
+    buildFeedback();
     connectGame();
     buildStrategyItems();
+    connectFeedback();
+    setUpAccessibility();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmMain::followFocus);
 
     // A fixed single border: the window keeps the size of its client area
@@ -223,12 +229,10 @@ void frmMain::buildPayoutArea() {
     Label1->adjustSize();
 
     const QFont lineFont = designFont(8.25);
-    lblScheduleTop = makeLabel(fraWinners, scheduleLineText(0), lineFont, Qt::white);
-    lblScheduleTop->move(tw(960), tw(360));
-    lblScheduleTop->adjustSize();
-    lblScheduleBottom = makeLabel(fraWinners, scheduleLineText(1), lineFont, Qt::white);
-    lblScheduleBottom->move(tw(480), tw(600));
-    lblScheduleBottom->adjustSize();
+    lblScheduleTop = new PayoutLine(0, lineFont, Qt::white, fraWinners);
+    lblScheduleTop->placeText({tw(960), tw(360)});
+    lblScheduleBottom = new PayoutLine(1, lineFont, Qt::white, fraWinners);
+    lblScheduleBottom->placeText({tw(480), tw(600)});
 
     // Below the visible client area; nothing writes to it.
     Label4_1 = makeLabel(client, QString(), designFont(18), Qt::white);
@@ -261,9 +265,6 @@ void frmMain::buildMenus() {
     MenuPlayDealOrDraw = MenuPlay->addAction(QStringLiteral("Deal/Draw Cards"));
     MenuPlayDealOrDraw->setShortcut(QKeySequence(Qt::Key_F12));
     connect(MenuPlayDealOrDraw, &QAction::triggered, this, &frmMain::MenuPlayDealOrDraw_Click);
-    MenuPlay->addSeparator();
-    MenuPlayStatistics = MenuPlay->addAction(QStringLiteral("&Statistics..."));
-    connect(MenuPlayStatistics, &QAction::triggered, this, &frmMain::MenuPlayStatistics_Click);
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     menuContents = mnuHelp->addAction(QStringLiteral("&Contents"));

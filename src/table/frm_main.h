@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/durations.h"
 #include "shell/money.h"
 #include "table/table_game.h"
 
@@ -16,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QShortcut;
 class QWindow;
 
 namespace quintaro {
@@ -23,6 +25,8 @@ namespace quintaro {
 struct AppContext;
 class CardPicture;
 class HoldAnalyzer;
+class HeldMarker;
+class PayoutLine;
 class PromoPanels;
 class SSCommand;
 class SSPanel;
@@ -70,6 +74,7 @@ public:
     void MenuPlayBetNow_Click(int share);
     void MenuPlayDealOrDraw_Click();
     void MenuPlayStatistics_Click();
+    void MenuPlayFastPlay_Click();
     void MenuFileNewPlayer_Click();
     void MenuFileUseSound_Click();
     void MenuFileExit_Click();
@@ -123,8 +128,8 @@ public:
     std::array<QPushButton*, 6> btnBet{};
     QWidget* fraWinners = nullptr;
     QLabel* Label1 = nullptr;
-    QLabel* lblScheduleTop = nullptr;    // Royal Flush ... Flush
-    QLabel* lblScheduleBottom = nullptr; // Straight ... Jacks or Better
+    PayoutLine* lblScheduleTop = nullptr;    // One Pair ... Straight Flush
+    PayoutLine* lblScheduleBottom = nullptr; // Three of a Kind ... Royal Flush
     QLabel* Label4_1 = nullptr;
 
     QMenu* MenuFile = nullptr;
@@ -135,6 +140,7 @@ public:
     std::array<QAction*, 6> MenuPlayBetNow{};
     QAction* MenuPlayDealOrDraw = nullptr;
     QAction* MenuPlayStatistics = nullptr;
+    QAction* MenuPlayFastPlay = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* menuContents = nullptr;
     QAction* MenuHelpShowQuickStart = nullptr;
@@ -149,6 +155,11 @@ public:
 
     PromoPanels* promo = nullptr;
 
+    // --- beside the designed table ---
+    std::array<HeldMarker*, 6> heldMarker{}; // over each held card until the next deal
+    QLabel* lblWon = nullptr;                // "Won $200.00" until the next deal
+    std::array<QShortcut*, 11> holdKeys{};   // 1-5, then the keypad 1-5 at 6-10
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -161,6 +172,16 @@ private:
     void buildBetArea();
     void buildPayoutArea();
     void buildMenus();
+    // Held markers, the amount won, the hold keys and Fast Play.
+    void buildFeedback();
+    void connectFeedback();
+    void showWin(Money payout, int category);
+    const durations::HandPacing& pacing() const;
+    // Names and roles for assistive tools, keyboard reach, announcements.
+    void setUpAccessibility();
+    void connectAccessibility();
+    void describeCard(int place);
+    bool panelKeyPress(QObject* watched, QEvent* event);
 
     void connectGame();
     void followFocus(QWindow* window);

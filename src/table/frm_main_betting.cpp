@@ -25,6 +25,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtCurrentBet && event->type() == QEvent::KeyPress) {
         return betKeyPress(static_cast<QKeyEvent*>(event));
     }
+    if (panelKeyPress(watched, event)) {
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

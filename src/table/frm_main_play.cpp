@@ -4,12 +4,12 @@
 
 #include "info/promo_panels.h"
 #include "shell/app_context.h"
+#include "shell/card_pictures.h"
 #include "shell/durations.h"
 #include "shell/effects.h"
 #include "shell/geometry.h"
 #include "shell/timing.h"
 #include "shell/widgets.h"
-#include "shell/card_pictures.h"
 
 #include <QAction>
 #include <QLabel>
@@ -120,11 +120,12 @@ bool frmMain::DrawCard(int place) {
 
 bool frmMain::paceCard() {
     QPointer<frmMain> self(this);
-    Timing::Pause(durations::CardLanded);
+    const durations::HandPacing& pace = pacing();
+    Timing::Pause(pace.cardLanded);
     if (!stillHere(self)) {
         return false;
     }
-    if (ctx.PlaySounds) {
+    if (ctx.PlaySounds && pace.dealSounds) {
         if (ctx.sound == nullptr || ctx.sound->deviceCount() < 1) {
             return true;
         }
@@ -280,14 +281,15 @@ bool frmMain::dealHand() {
 
 bool frmMain::runDealAnimation() {
     QPointer<frmMain> self(this);
-    for (int pass = 1; pass <= 4; ++pass) {
+    const durations::HandPacing& pace = pacing();
+    for (int pass = 1; pass <= pace.dealPasses; ++pass) {
         for (int place = 1; place <= 5; ++place) {
             // Faces 1-50 only: the last two never flash by.
             picCard[place]->setNumber(game->randomFace());
-            if (ctx.PlaySounds) {
+            if (ctx.PlaySounds && pace.dealSounds) {
                 PlayGameSound(ctx, QStringLiteral("deal.wav"), false);
             } else {
-                Timing::Pause(durations::DealFace);
+                Timing::Pause(pace.dealFace);
             }
             if (!stillHere(self)) {
                 return false;
@@ -308,9 +310,11 @@ void frmMain::btnDiscard_Click(int place) {
     }
     const bool hold = game->held(place);
     SSPanel2[place]->setBackColor(vbColor(hold ? HoldFrame : DiscardFrame));
-    PlayGameSound(ctx, hold ? QStringLiteral("bloop.wav") : QStringLiteral("bloop2.wav"), true);
-    if (!stillHere(self)) {
-        return;
+    if (pacing().holdSounds) {
+        PlayGameSound(ctx, hold ? QStringLiteral("bloop.wav") : QStringLiteral("bloop2.wav"), true);
+        if (!stillHere(self)) {
+            return;
+        }
     }
     SSPanelStatus->setCaption(DrawPrompt);
 }
@@ -373,18 +377,22 @@ bool frmMain::CalculateWinnings() {
         return false;
     }
 
-    PlayGameSound(
-        ctx, settlement.win() ? QStringLiteral("scor1.wav") : QStringLiteral("nohand.wav"), true);
-    if (!stillHere(self)) {
-        return false;
+    const durations::HandPacing& pace = pacing();
+    if (pace.resultSounds) {
+        PlayGameSound(ctx,
+                      settlement.win() ? QStringLiteral("scor1.wav") : QStringLiteral("nohand.wav"),
+                      true);
+        if (!stillHere(self)) {
+            return false;
+        }
     }
 
     if (settlement.win()) {
-        for (int flash = 0; flash < durations::WinFlashes; ++flash) {
+        for (int flash = 0; flash < pace.winFlashes; ++flash) {
             for (const unsigned int colour : {FlashGreen, FlashBlue}) {
                 SSPanel1->setBackColor(vbColor(colour));
                 SSPanel1->repaint();
-                Timing::Pause(durations::WinFlash);
+                Timing::Pause(pace.winFlash);
                 if (!stillHere(self)) {
                     return false;
                 }

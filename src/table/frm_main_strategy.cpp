@@ -51,6 +51,8 @@ void frmMain::buildStrategyItems() {
 
     MenuPlayAnalyze = MenuPlay->addAction(QStringLiteral("&Analyze Hand..."));
     connect(MenuPlayAnalyze, &QAction::triggered, this, &frmMain::MenuPlayAnalyze_Click);
+    MenuPlayStatistics = MenuPlay->addAction(QStringLiteral("&Statistics..."));
+    connect(MenuPlayStatistics, &QAction::triggered, this, &frmMain::MenuPlayStatistics_Click);
 
     connect(game, &TableGame::phaseChanged, this, [this](TableGame::Phase phase) {
         MenuPlayHint->setEnabled(phase == TableGame::Phase::Holding);

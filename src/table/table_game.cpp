@@ -52,6 +52,7 @@ void TableGame::StartUpRoutine() {
         emit cardChanged(k, QChar());
     }
     setPhase(Phase::Betting);
+    emit tableReset();
 }
 
 void TableGame::Shuffle() {
@@ -200,6 +201,7 @@ bool TableGame::payOut(const Settlement& settlement) {
         return false;
     }
     setBalance(settlement.newBalance);
+    emit paid(settlement);
     setPhase(Phase::Betting);
     return true;
 }

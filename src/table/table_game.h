@@ -131,6 +131,10 @@ signals:
     void handNamed(int category);
     void phaseChanged(TableGame::Phase phase);
     void settled(const TableGame::Settlement& settlement);
+    // The settled hand has been paid and the balance shows it.
+    void paid(const TableGame::Settlement& settlement);
+    // A fresh deck and empty places: nothing of the last hand stands.
+    void tableReset();
     void newGameStarted();
 
 private:

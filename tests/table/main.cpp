@@ -12,6 +12,7 @@ QObject* newTestTablePlay();
 QObject* newTestTableBetting();
 QObject* newTestTableLife();
 QObject* newTestTableStrategy();
+QObject* newTestTablePlayFeel();
 
 // Several test classes in one executable; each runs with the shared
 // environment and all must pass.
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     tests.emplace_back(newTestTableBetting());
     tests.emplace_back(newTestTableLife());
     tests.emplace_back(newTestTableStrategy());
+    tests.emplace_back(newTestTablePlayFeel());
     int failures = 0;
     for (const auto& test : tests) {
         failures += QTest::qExec(test.get(), argc, argv);

@@ -1,8 +1,8 @@
 #include "table_fixture.h"
 
+#include "shell/card_pictures.h"
 #include "shell/timing.h"
 #include "shell/widgets.h"
-#include "shell/card_pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
+#include "shell/card_pictures.h"
 #include "shell/geometry.h"
 #include "shell/widgets.h"
-#include "shell/card_pictures.h"
 #include "table_fixture.h"
 
 #include <QAction>

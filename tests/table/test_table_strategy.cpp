@@ -50,8 +50,9 @@ private slots:
                              : item->text() + QLatin1Char('\t') +
                                    item->shortcut().toString(QKeySequence::NativeText));
         }
-        QCOMPARE(texts.mid(texts.size() - 4),
-                 QStringList({"-", "&Hint\tCtrl+H", "&Trainer\t", "&Analyze Hand...\t"}));
+        QCOMPARE(texts.mid(7),
+                 QStringList({"-", "&Hint\tCtrl+H", "&Trainer\t", "&Analyze Hand...\t",
+                              "&Statistics...\t", "-", "Fast Play\t"}));
         QVERIFY(f.table->MenuPlayTrainer->isCheckable());
         QVERIFY(!f.table->MenuPlayTrainer->isChecked());
     }

@@ -1,0 +1,123 @@
+// The waiting of one hand at the table, with Fast Play off and on: the
+// pauses the table asks for and the length of every sound it waits for,
+// added up on a test clock (nothing really sleeps). Prints figures.
+//
+// bench_hand_pacing [hands]
+#include "shell/app_context.h"
+#include "shell/timing.h"
+#include "table/frm_main.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHash>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+class SilentMessages : public quintaro::Messages {
+public:
+    bool show(Style, const QString&, const QString&, QWidget*) override { return false; }
+};
+
+// Plays nothing, but counts each sound's length as waited: the table waits
+// for its sounds as it waits for its pauses.
+class TimedSound : public quintaro::Sound {
+public:
+    int deviceCount() const override { return 1; }
+    void playSync(const QString& path) override {
+        if (!lengths.contains(path)) {
+            lengths.insert(path, waveSeconds(path));
+        }
+        quintaro::Timing::addWaited(lengths.value(path));
+    }
+
+private:
+    static double waveSeconds(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return 0;
+        }
+        const QByteArray bytes = file.readAll();
+        if (bytes.size() < 44 || !bytes.startsWith("RIFF")) {
+            return 0;
+        }
+        const auto byteRate = qFromLittleEndian<quint32>(bytes.constData() + 28);
+        const qsizetype data = bytes.indexOf("data");
+        if (byteRate == 0 || data < 0 || data + 8 > bytes.size()) {
+            return 0;
+        }
+        return qFromLittleEndian<quint32>(bytes.constData() + data + 4) / double(byteRate);
+    }
+    QHash<QString, double> lengths;
+};
+
+struct Figures {
+    double mean = 0;
+    double most = 0;
+};
+
+Figures playHands(quintaro::frmMain& table, int hands) {
+    Figures figures;
+    for (int i = 0; i < hands; ++i) {
+        quintaro::Timing::resetWaited();
+        table.txtCurrentBet->setText(QStringLiteral("100"));
+        table.btnDeal_Click();
+        // Hold what a quick player would: the first two cards.
+        table.btnDiscard_Click(1);
+        table.btnDiscard_Click(2);
+        table.btnDraw_Click();
+        const double waited = quintaro::Timing::waitedSeconds();
+        figures.mean += waited / hands;
+        figures.most = std::max(figures.most, waited);
+    }
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    quintaro::Timing::setFactor(0.0);
+    const int hands = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 200;
+
+    QTemporaryDir data;
+    SilentMessages messages;
+    TimedSound sound;
+    quintaro::AppContext ctx;
+    ctx.setFolders(QStringLiteral(QUINTARO_BENCH_PROGRAM_FOLDER "/"), data.path() + "/");
+    ctx.messages = &messages;
+    ctx.sound = &sound;
+    ctx.CurrentPlayer = QStringLiteral("Bench");
+    ctx.CurrentBalance = 1000000000;
+
+    quintaro::frmMain table(ctx);
+    table.AlreadyActivated = true;
+    table.Form_Load();
+    table.Game().setBalance(ctx.CurrentBalance);
+    // The promotional panels run between hands, not in one.
+    table.promo = nullptr;
+
+    std::printf("Waiting per hand (deal, hold two, draw, settle), %d hands each,\n"
+                "pauses plus the sounds waited for:\n",
+                hands);
+    for (const bool fast : {false, true}) {
+        for (const bool sounds : {false, true}) {
+            ctx.FastPlay = fast;
+            ctx.PlaySounds = sounds;
+            const Figures f = playHands(table, hands);
+            std::printf("  Fast Play %-3s  sounds %-3s  mean %.3f s  most %.3f s\n",
+                        fast ? "on" : "off", sounds ? "on" : "off", f.mean, f.most);
+        }
+    }
+    return 0;
+}

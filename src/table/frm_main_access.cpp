@@ -1,0 +1,153 @@
+// The table for assistive tools and the keyboard: names and roles of the
+// controls, cards and panels, what changes announced, and a Tab order that
+// reaches everything a mouse can use.
+
+#include "table/frm_main.h"
+
+#include "shell/card_pictures.h"
+#include "shell/widgets.h"
+#include "table/table_accessible.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quintaro {
+
+namespace {
+
+// Picture blocks run Ace to King in clubs, diamonds, hearts, spades.
+QString faceName(int picture) {
+    static const std::array<const char*, 13> ranks = {"ace",  "two",   "three", "four", "five",
+                                                      "six",  "seven", "eight", "nine", "ten",
+                                                      "jack", "queen", "king"};
+    static const std::array<const char*, 4> suits = {"clubs", "diamonds", "hearts", "spades"};
+    if (!isCardFace(picture)) {
+        return QStringLiteral("face down");
+    }
+    const auto index = static_cast<std::size_t>(picture - 1);
+    return QStringLiteral("%1 of %2")
+        .arg(QLatin1String(ranks[index % 13]), QLatin1String(suits[index / 13]));
+}
+
+void makeReachable(SSPanel* panel, QObject* filter) {
+    // Tab only: a click keeps the focus where it was, the bet box included.
+    panel->setFocusPolicy(Qt::TabFocus);
+    panel->installEventFilter(filter);
+}
+
+} // namespace
+
+void frmMain::setUpAccessibility() {
+    client->setAccessibleName(QStringLiteral("Card table"));
+
+    setAccessibleRole(SSPanel1, QAccessible::Grouping);
+    SSPanel1->setAccessibleName(QStringLiteral("Cards"));
+    for (int k = 1; k <= 5; ++k) {
+        // The frame is the card for the keyboard and for tools: it clicks
+        // like the card, and its name tells the card and its mark.
+        setAccessibleRole(SSPanel2[k], QAccessible::Button);
+        makeReachable(SSPanel2[k], this);
+        setAccessibleRole(picCard[k], QAccessible::Graphic);
+        describeCard(k);
+    }
+    setAccessibleRole(SSPanelStatus, QAccessible::StatusBar);
+
+    setAccessibleRole(btnDeal, QAccessible::Button);
+    btnDeal->setAccessibleName(QStringLiteral("Deal (F12)"));
+    makeReachable(btnDeal, this);
+    setAccessibleRole(btnDraw, QAccessible::Button);
+    btnDraw->setAccessibleName(QStringLiteral("Draw (F12)"));
+    makeReachable(btnDraw, this);
+
+    setAccessibleRole(Frame1, QAccessible::Grouping);
+    Frame1->setAccessibleName(QStringLiteral("Betting"));
+    txtCurrentBet->setAccessibleName(QStringLiteral("Current bet"));
+    lblPlayersMoney->setAccessibleName(QStringLiteral("Account balance: ") +
+                                       lblPlayersMoney->text().trimmed());
+    for (int n = 1; n <= 5; ++n) {
+        btnBet[n]->setAccessibleName(QStringLiteral("Bet %1% (F%2)").arg(n * 10).arg(n + 4));
+    }
+    setAccessibleRole(fraWinners, QAccessible::Grouping);
+    fraWinners->setAccessibleName(QStringLiteral("Winning Hands: Payout"));
+
+    // Top to bottom as the table reads: the cards, their marks, Deal or
+    // Draw, the bet box and the quick bets. Hidden and disabled ones drop
+    // out of the round by themselves.
+    QList<QWidget*> order;
+    for (int k = 1; k <= 5; ++k) {
+        order.append(SSPanel2[k]);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        order.append(btnDiscard[k]);
+    }
+    order << btnDeal << btnDraw << txtCurrentBet;
+    for (int n = 1; n <= 5; ++n) {
+        order.append(btnBet[n]);
+    }
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+
+    connectAccessibility();
+}
+
+void frmMain::connectAccessibility() {
+    connect(game, &TableGame::cardChanged, this, [this](int place, QChar) { describeCard(place); });
+    connect(game, &TableGame::holdChanged, this, [this](int place, bool hold) {
+        describeCard(place);
+        rename(btnDiscard[place],
+               QStringLiteral("Card %1: %2")
+                   .arg(place)
+                   .arg(hold ? QStringLiteral("Hold") : QStringLiteral("Discard")));
+    });
+    connect(game, &TableGame::balanceChanged, this, [this](Money) {
+        rename(lblPlayersMoney,
+               QStringLiteral("Account balance: ") + lblPlayersMoney->text().trimmed());
+    });
+    connect(game, &TableGame::settled, this,
+            [this](const TableGame::Settlement&) { announce(SSPanelStatus); });
+    connect(game, &TableGame::paid, this,
+            [this](const TableGame::Settlement&) { announce(lblWon); });
+}
+
+void frmMain::describeCard(int place) {
+    const QChar card = game->card(place);
+    const QString face = faceName(card.isNull() ? CardBackPicture : cardPicture(card));
+    const bool held = game->held(place);
+    rename(picCard[place], face);
+    rename(SSPanel2[place], QStringLiteral("Card %1: %2%3")
+                                .arg(place)
+                                .arg(face, held ? QStringLiteral(", held") : QString()));
+    setAccessibleChecked(SSPanel2[place], held);
+}
+
+// Space or Enter on a focused panel clicks it, as a button would.
+bool frmMain::panelKeyPress(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    auto* panel = qobject_cast<SSPanel*>(watched);
+    if (panel == nullptr || panel->focusPolicy() == Qt::NoFocus) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier) {
+        return false;
+    }
+    switch (key->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (panel->isEnabled()) {
+            emit panel->clicked();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace quintaro
