@@ -21,7 +21,7 @@ class TestCentredWindows : public QObject {
             return findWindow(QStringLiteral("Quintaro Players"));
         }
         tc->ctx.CurrentPlayer = QStringLiteral("Ann");
-        tc->ctx.CurrentBalance = QStringLiteral("$100.00");
+        tc->ctx.CurrentBalance = 100;
         ShowCardTable(tc->ctx, false);
         return tc->ctx.cardTable.data();
     }
