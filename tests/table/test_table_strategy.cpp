@@ -51,8 +51,8 @@ private slots:
                                    item->shortcut().toString(QKeySequence::NativeText));
         }
         QCOMPARE(texts.mid(7),
-                 QStringList({"-", "&Hint\tCtrl+H", "&Trainer\t", "&Analyze Hand...\t",
-                              "&Statistics...\t", "-", "Fast Play\t"}));
+                 QStringList({"-", "Fast Play\t", "-", "&Hint\tCtrl+H", "&Trainer\t",
+                              "&Analyze Hand...\t", "&Statistics...\t"}));
         QVERIFY(f.table->MenuPlayTrainer->isCheckable());
         QVERIFY(!f.table->MenuPlayTrainer->isChecked());
     }
