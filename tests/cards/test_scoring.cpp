@@ -1,7 +1,7 @@
+#include "cards/cards.h"
 #include "cards/hand_evaluation.h"
 #include "cards/payouts.h"
 #include "support/test_env.h"
-#include "cards/cards.h"
 
 #include <QObject>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "quintaro_config.h"
 #include "info/promo_panels.h"
 #include "info/promotions.h"
-#include "shell/web_links.h"
+#include "quintaro_config.h"
 #include "shell/geometry.h"
+#include "shell/web_links.h"
 #include "support/test_env.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
+#include "shell/card_pictures.h"
 #include "shell/geometry.h"
 #include "support/test_env.h"
-#include "shell/card_pictures.h"
 
 #include <QImage>
 
