@@ -8,6 +8,7 @@
 #include "strategy/card_codes.h"
 #include "strategy/hold_values.h"
 #include "strategy/schedule_return.h"
+#include "support/plain_draws.h"
 
 #include <algorithm>
 #include <chrono>
@@ -62,34 +63,13 @@ std::vector<DealtCards> randomHands(int count) {
 
 // Every draw of every hold through the game's own evaluation.
 std::int64_t enumerateAllHolds(const DealtCards& dealt, const PaySchedule& schedule) {
-    QString deck;
-    for (const QChar letter : fullDeck()) {
-        if (std::find(dealt.begin(), dealt.end(), *cardFromLetter(letter)) == dealt.end()) {
-            deck.append(letter);
-        }
-    }
     std::int64_t best = 0;
     for (unsigned mask = 0; mask < 32; ++mask) {
-        RankTallies ranks{};
-        SuitTallies suits{};
-        for (int i = 0; i < 5; ++i) {
-            if ((mask >> i) & 1U) {
-                countCard(letterFromCard(dealt[static_cast<std::size_t>(i)]), ranks, suits);
-            }
-        }
+        const auto counts = quintaro::test::plainDrawCounts(dealt, mask);
         std::int64_t pay = 0;
-        const auto draw = [&](auto& self, int from, int left) -> void {
-            if (left == 0) {
-                pay += schedule[static_cast<std::size_t>(evaluateHand(ranks, suits).HandCategory)];
-                return;
-            }
-            for (int i = from; i <= deck.size() - left; ++i) {
-                countCard(deck[i], ranks, suits);
-                self(self, i + 1, left - 1);
-                uncountCard(deck[i], ranks, suits);
-            }
-        };
-        draw(draw, 0, 5 - std::popcount(mask));
+        for (std::size_t c = 0; c < counts.size(); ++c) {
+            pay += counts[c] * schedule[c];
+        }
         best = std::max(best, pay);
     }
     return best;

@@ -123,3 +123,17 @@ wait_gone() {
   done
   return 1
 }
+
+# After $1 (what the player did), the program must end, and end cleanly.
+expect_program_end() {
+  local code
+  for _ in $(seq 150); do
+    game_running || break
+    sleep 0.2
+  done
+  game_running && fail "$1 did not end the program"
+  wait "$game_pid"
+  code=$?
+  game_pid=""
+  [ $code -eq 0 ] || fail "the program ended with $code"
+}

@@ -160,15 +160,7 @@ focus "$table"
 xdotool key alt+f
 sleep 0.8
 xdotool key x
-for _ in $(seq 150); do
-  game_running || break
-  sleep 0.2
-done
-game_running && fail "File > Exit did not end the program"
-wait "$game_pid"
-code=$?
-game_pid=""
-[ $code -eq 0 ] || fail "the program ended with $code"
+expect_program_end "File > Exit"
 
 # --- what it left ------------------------------------------------------------
 step "checking the data folder"

@@ -141,15 +141,7 @@ focus "$table"
 xdotool key alt+f
 sleep 0.8
 xdotool key x
-for _ in $(seq 150); do
-  game_running || break
-  sleep 0.2
-done
-game_running && fail "File > Exit did not end the program"
-wait "$game_pid"
-code=$?
-game_pid=""
-[ $code -eq 0 ] || fail "the program ended with $code"
+expect_program_end "File > Exit"
 
 # Closing the roster is File > Exit: the program ends rather than running
 # on without a window, and the next start shows the roster again.
@@ -165,15 +157,7 @@ for how in alt+F4 wmctrl; do
   else
     xdotool key alt+F4
   fi
-  for _ in $(seq 150); do
-    game_running || break
-    sleep 0.2
-  done
-  game_running && fail "closing the roster with $how left the program running"
-  wait "$game_pid"
-  code=$?
-  game_pid=""
-  [ $code -eq 0 ] || fail "closing the roster with $how ended the program with $code"
+  expect_program_end "closing the roster with $how"
 done
 
 echo "PASS: under openbox every close acts as the window's own way out"

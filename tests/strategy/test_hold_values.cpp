@@ -4,6 +4,7 @@
 #include "strategy/fast_evaluation.h"
 #include "strategy/hold_values.h"
 #include "strategy/schedule_return.h"
+#include "support/plain_draws.h"
 #include "support/test_env.h"
 
 #include <QObject>
@@ -24,38 +25,6 @@ DealtCards hand(const char* text) {
     const auto cards = readHand(QString::fromLatin1(text));
     Q_ASSERT(cards);
     return *cards;
-}
-
-// Every draw of the hold, each final hand named by the game's own
-// evaluation.
-std::array<std::int32_t, 10> enumerateDraws(const DealtCards& dealt, unsigned mask) {
-    RankTallies ranks{};
-    SuitTallies suits{};
-    QString deck;
-    for (const QChar letter : fullDeck()) {
-        if (std::find(dealt.begin(), dealt.end(), *cardFromLetter(letter)) == dealt.end()) {
-            deck.append(letter);
-        }
-    }
-    for (int i = 0; i < 5; ++i) {
-        if ((mask >> i) & 1U) {
-            countCard(letterFromCard(dealt[static_cast<std::size_t>(i)]), ranks, suits);
-        }
-    }
-    std::array<std::int32_t, 10> counts{};
-    const auto draw = [&](auto& self, int from, int left) -> void {
-        if (left == 0) {
-            ++counts[static_cast<std::size_t>(evaluateHand(ranks, suits).HandCategory)];
-            return;
-        }
-        for (int i = from; i <= deck.size() - left; ++i) {
-            countCard(deck[i], ranks, suits);
-            self(self, i + 1, left - 1);
-            uncountCard(deck[i], ranks, suits);
-        }
-    };
-    draw(draw, 0, 5 - std::popcount(mask));
-    return counts;
 }
 
 } // namespace
@@ -117,7 +86,7 @@ private slots:
         unsigned seen = 0;
         for (const HoldValue& hold : holds) {
             seen |= 1U << hold.mask;
-            const auto counts = enumerateDraws(dealt, hold.mask);
+            const auto counts = test::plainDrawCounts(dealt, hold.mask);
             QCOMPARE(hold.counts, counts);
             const std::int64_t draws = std::accumulate(counts.begin(), counts.end(), 0LL);
             QCOMPARE(hold.denominator, draws);
