@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "history/module_statistics.h"
 #include "players/frm_players.h"
 #include "quintaro_config.h"
 #include "shell/app_context.h"
@@ -162,12 +163,13 @@ int Main(QApplication& app) {
     QtMessages messages;
     QtShell shell;
     ModuleHelp help(ctx.AppFolder, messages);
+    ModuleStatistics statistics(ctx.AppFolder);
     ctx.sound = &sound;
     ctx.messages = &messages;
     ctx.shell = &shell;
     ctx.help = &help;
     ctx.endProgram = EndProgramNow;
-    connectWindows(ctx);
+    connectWindows(ctx, &statistics);
 
     ShowRoster(ctx, false);
     FirstRunVersionCheck(ctx, [&ctx] { waitForRosterInPlace(ctx); });

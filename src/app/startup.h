@@ -24,10 +24,12 @@ std::vector<char*> applicationArguments(int argc, char* argv[]);
 void substituteFonts();
 
 struct AppContext;
+class StatisticsViewer;
 
 // Lets the windows open each other through the context: the roster opens
-// the card table this way.
-void connectWindows(AppContext& ctx);
+// the card table this way, and both open the statistics through the
+// viewer given (none: no statistics). The viewer must outlive the windows.
+void connectWindows(AppContext& ctx, StatisticsViewer* statistics = nullptr);
 
 // The start procedure: one copy only, the shared state and folders, the
 // move of old data files, the two settings, the roster, the first-run

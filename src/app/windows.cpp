@@ -4,7 +4,7 @@
 
 #include "app/hand_recorder.h"
 #include "app/startup.h"
-#include "history/module_statistics.h"
+#include "history/statistics_viewer.h"
 #include "shell/app_context.h"
 #include "strategy/analyzer_window.h"
 #include "strategy/hold_analyzer.h"
@@ -13,7 +13,6 @@
 
 #include <QPointer>
 
-#include <future>
 #include <memory>
 
 namespace quintaro {
@@ -21,19 +20,19 @@ namespace quintaro {
 namespace {
 
 // Each final category's chance per hand under perfect play of the game's
-// own schedule. Worked out once, on one core, from the first time a table
-// opens, so that the statistics window seldom waits for it.
-std::shared_future<CategoryOdds>& perfectPlayOdds() {
-    static std::shared_future<CategoryOdds> odds =
-        std::async(std::launch::async, [] {
-            const ScheduleReturn exact = perfectPlayReturn(gamePaySchedule(), 1);
-            CategoryOdds result{};
-            for (std::size_t c = 0; c < result.size(); ++c) {
-                result[c] = static_cast<double>(exact.counts[c]) /
-                            static_cast<double>(ScheduleReturn::TotalCombinations);
-            }
-            return result;
-        }).share();
+// own schedule, worked out on every core the first time the statistics
+// are opened (a fraction of a second) and kept for the run. No thread is
+// left running that could outlive the tables it reads.
+const CategoryOdds& perfectPlayOdds() {
+    static const CategoryOdds odds = [] {
+        const ScheduleReturn exact = perfectPlayReturn(gamePaySchedule());
+        CategoryOdds result{};
+        for (std::size_t c = 0; c < result.size(); ++c) {
+            result[c] = static_cast<double>(exact.counts[c]) /
+                        static_cast<double>(ScheduleReturn::TotalCombinations);
+        }
+        return result;
+    }();
     return odds;
 }
 
@@ -41,23 +40,22 @@ void attachRecorder(AppContext& ctx) {
     auto* table = qobject_cast<frmMain*>(ctx.cardTable.data());
     if (table != nullptr && table->findChild<HandRecorder*>() == nullptr) {
         new HandRecorder(ctx, table);
-        perfectPlayOdds();
     }
 }
 
 } // namespace
 
-void connectWindows(AppContext& ctx) {
+void connectWindows(AppContext& ctx, StatisticsViewer* statistics) {
     ctx.showCardTable = [&ctx](bool repaintNow) {
         ShowCardTable(ctx, repaintNow);
         attachRecorder(ctx);
     };
-    ctx.showStatistics = [&ctx](const QString& player, QWidget* owner) {
-        // The module stays loaded for the rest of the run once it is used.
-        static ModuleStatistics viewer(ctx.AppFolder);
-        viewer.showStatistics({ctx.historyFile(), player, perfectPlayOdds().get(), ctx.messages},
-                              owner);
-    };
+    if (statistics != nullptr) {
+        ctx.showStatistics = [&ctx, statistics](const QString& player, QWidget* owner) {
+            statistics->showStatistics({ctx.historyFile(), player, perfectPlayOdds(), ctx.messages},
+                                       owner);
+        };
+    }
     ctx.showAnalyzer = [window = std::make_shared<QPointer<HoldAnalyzer>>()](QWidget* owner) {
         ShowHoldAnalyzer(*window, owner, std::nullopt, 1);
     };

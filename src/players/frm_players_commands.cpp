@@ -98,7 +98,16 @@ void frmPlayers::MenuFileAddPlayer_Click() {
     dialog->setRoster(content.players);
     dialog->exec();
     delete dialog.data();
-    if (self.isNull() || Timing::stopping() || ctx.CurrentPlayer.isEmpty()) {
+    if (self.isNull() || Timing::stopping()) {
+        return;
+    }
+    // The window manager may hand the focus back while the dialog is still
+    // rolling up and blocks the roster; Qt then ignores it, and keys would
+    // go nowhere until a click. Ask for it again now that nothing blocks.
+    if (isVisible()) {
+        activateWindow();
+    }
+    if (ctx.CurrentPlayer.isEmpty()) {
         return;
     }
     const SaveResult added =

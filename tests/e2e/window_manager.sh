@@ -85,9 +85,15 @@ wait_gone "^Add Player's Name\$" 20 || fail "closing the add dialog did nothing"
 never_windowless "closing the add dialog"
 game_running || fail "closing the add dialog ended the program"
 roster=$(wait_window '^Quintaro Players$' 10) || fail "the roster went with the add dialog"
-focus "$roster"
-xdotool key ctrl+a
-dialog=$(wait_window "^Add Player's Name$" 20) || fail "Ctrl+A opened no add dialog"
+# The roster slides in at its first activation, now; a slow build may
+# still be sliding when the first key comes, so the key is tried again.
+dialog=""
+for _ in 1 2 3; do
+  focus "$roster"
+  xdotool key ctrl+a
+  dialog=$(wait_window "^Add Player's Name$" 10) && break
+done
+[ -n "$dialog" ] || fail "Ctrl+A opened no add dialog"
 focus "$dialog"
 xdotool type --delay 40 "$player"
 xdotool key Return
