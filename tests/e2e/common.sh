@@ -137,3 +137,16 @@ expect_program_end() {
   game_pid=""
   [ $code -eq 0 ] || fail "the program ended with $code"
 }
+
+# The first start of a version may ask about updates when the program file
+# is old; a fresh build never is, but an old build folder may be. No is the
+# answer: Escape does not answer a Yes/No question.
+answer_version_question() {
+  local w
+  w=$(xdotool search --onlyvisible --name '^Version Check$' 2>/dev/null | head -1)
+  if [ -n "$w" ]; then
+    focus "$w"
+    xdotool key n
+    wait_gone '^Version Check$' 10
+  fi
+}

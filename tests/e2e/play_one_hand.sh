@@ -41,18 +41,6 @@ focus() {
   sleep 0.4
 }
 
-# The first start of a version may ask about updates when the program file
-# is old; a fresh build never is, but an old build folder may be.
-answer_version_question() {
-  local w
-  w=$(xdotool search --onlyvisible --name '^Version Check$' 2>/dev/null | head -1)
-  if [ -n "$w" ]; then
-    focus "$w"
-    xdotool key n  # No: Escape does not answer a Yes/No question
-    wait_gone '^Version Check$' 10
-  fi
-}
-
 visible_windows() { xdotool search --onlyvisible --name . 2>/dev/null | sort; }
 
 # A fingerprint of the card area of the table (cards and status panel,

@@ -61,16 +61,6 @@ never_windowless() {
   fi
 }
 
-answer_version_question() {
-  local w
-  w=$(xdotool search --onlyvisible --name '^Version Check$' 2>/dev/null | head -1)
-  if [ -n "$w" ]; then
-    focus "$w"
-    xdotool key Escape
-    wait_gone '^Version Check$' 10
-  fi
-}
-
 # --- the run -------------------------------------------------------------------------
 step "starting the installed program"
 start_program "$work/game.log"
