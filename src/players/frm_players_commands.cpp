@@ -9,6 +9,7 @@
 #include "shell/single_instance.h"
 #include "shell/timing.h"
 #include "shell/web_links.h"
+#include "shell/window_hints.h"
 #include "update/update_check.h"
 
 #include <QAction>
@@ -101,12 +102,7 @@ void frmPlayers::MenuFileAddPlayer_Click() {
     if (self.isNull() || Timing::stopping()) {
         return;
     }
-    // The window manager may hand the focus back while the dialog is still
-    // rolling up and blocks the roster; Qt then ignores it, and keys would
-    // go nowhere until a click. Ask for it again now that nothing blocks.
-    if (isVisible()) {
-        activateWindow();
-    }
+    reclaimFocus(this);
     if (ctx.CurrentPlayer.isEmpty()) {
         return;
     }

@@ -1,7 +1,10 @@
 #include "shell/window_hints.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #ifdef QUINTARO_HAVE_XCB
@@ -67,6 +70,53 @@ protected:
 
 void askForNoCloseButton(QWidget* window) {
     window->installEventFilter(new NoCloseButton(window));
+}
+
+namespace {
+
+// True when Qt was told: the X focus is the window's but Qt had it
+// elsewhere.
+bool claimXFocus(QWidget* window) {
+#ifdef QUINTARO_HAVE_XCB
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 != nullptr && x11->connection() != nullptr) {
+        xcb_connection_t* connection = x11->connection();
+        xcb_get_input_focus_reply_t* focus =
+            xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+        const bool ours =
+            focus != nullptr && focus->focus == static_cast<xcb_window_t>(window->winId());
+        std::free(focus);
+        if (ours) {
+            QApplication::setActiveWindow(window);
+            return true;
+        }
+    }
+#else
+    Q_UNUSED(window);
+#endif
+    return false;
+}
+
+} // namespace
+
+void reclaimFocus(QWidget* window) {
+    if (window == nullptr || !window->isVisible() || QApplication::activeWindow() == window) {
+        return;
+    }
+    if (!claimXFocus(window)) {
+        window->activateWindow();
+    }
+    // The window manager's hand-over may come a moment later, and be the
+    // one Qt ignores: look again a few times while the window is idle.
+    const QPointer<QWidget> target(window);
+    for (const int ms : {100, 400, 1200}) {
+        QTimer::singleShot(ms, window, [target] {
+            if (!target.isNull() && target->isVisible() &&
+                QApplication::activeWindow() == nullptr) {
+                claimXFocus(target.data());
+            }
+        });
+    }
 }
 
 } // namespace quintaro

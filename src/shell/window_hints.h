@@ -12,4 +12,10 @@ namespace quintaro {
 // then acts as its own way out. Kept for every later showing.
 void askForNoCloseButton(QWidget* window);
 
+// For a window that a modal dialog has just stopped blocking: the window
+// manager may have handed it the focus while the dialog still blocked it,
+// which Qt ignores, and then it takes no keys until clicked. When the X
+// focus is the window's, Qt is told so; otherwise the window asks for it.
+void reclaimFocus(QWidget* window);
+
 } // namespace quintaro

@@ -36,10 +36,13 @@ fail() {
     import -display "$DISPLAY" -window root "$build/$check.png" 2>/dev/null &&
       echo "screen saved in $build/$check.png"
   fi
-  if [ -f "$work/game.log" ]; then
-    echo "--- program output"
-    cat "$work/game.log"
-  fi
+  local log
+  for log in game xvfb openbox; do
+    if [ -s "$work/$log.log" ]; then
+      echo "--- $log output"
+      cat "$work/$log.log"
+    fi
+  done
   exit 1
 }
 
