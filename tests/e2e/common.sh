@@ -80,7 +80,8 @@ start_x() {
   if [ "${1:-}" = openbox ]; then
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm_pid=$!
-    for _ in $(seq 100); do
+    # A loaded machine (a sanitizer build beside it) may take a while.
+    for _ in $(seq 300); do
       wmctrl -m >/dev/null 2>&1 && break
       sleep 0.1
     done
