@@ -3,13 +3,18 @@
 
 #include "cards/cards.h"
 #include "cards/payouts.h"
+#include "history/hand_history.h"
+#include "players/frm_players.h"
 #include "players/players_file.h"
+#include "players/roster_list.h"
 #include "shell/timing.h"
 #include "strategy/card_codes.h"
 #include "strategy/hold_values.h"
+#include "support/players_fixtures.h"
 #include "support/test_env.h"
 #include "table/frm_main.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -156,6 +161,46 @@ private slots:
         QCOMPARE(tc->messages.shown.size(), 1);
         QVERIFY(tc->messages.lastText().contains(QStringLiteral("history")));
         QCOMPARE(savedBalance(tc->ctx.PlayersFile, QStringLiteral("Ann")), table->Game().Balance);
+    }
+
+    // Deleting players asks, after the file has lost them, whether their
+    // hands go too; other players' hands stay either way.
+    void deletingAPlayerCanForgetTheirHistory_data() {
+        QTest::addColumn<bool>("forget");
+        QTest::newRow("forget") << true;
+        QTest::newRow("keep") << false;
+    }
+    void deletingAPlayerCanForgetTheirHistory() {
+        QFETCH(bool, forget);
+        Timing::resetStop();
+        tc = std::make_unique<TestContext>();
+        writeBytes(tc->ctx.PlayersFile, record("Ann", "100.00") + record("Bob", "200.00"));
+        {
+            HandHistory history(tc->ctx.historyFile());
+            for (const QString& name : {QStringLiteral("Ann"), QStringLiteral("Bob")}) {
+                HandRecord hand;
+                hand.player = name;
+                hand.playedAt = QDateTime::currentDateTimeUtc();
+                hand.dealtCards = hand.finalCards = QStringLiteral("ABCDT");
+                hand.bet = 10;
+                hand.balance = 90;
+                QVERIFY(history.record(hand));
+            }
+        }
+        QPointer<frmPlayers> roster = new frmPlayers(tc->ctx);
+        roster->Form_Load();
+        roster->MenuSortBy_Click(0); // names: Ann first
+        roster->LstNames->selectionModel()->setCurrentIndex(roster->LstNames->entries()->index(0),
+                                                            QItemSelectionModel::ClearAndSelect);
+        tc->messages.answer({true, forget});
+        roster->MenuFileDeletePlayer->trigger();
+        QCOMPARE(tc->messages.shown.size(), 2);
+        QCOMPARE(tc->messages.lastText(),
+                 QStringLiteral("Delete the hand history and statistics of Ann too?"));
+        HandHistory history(tc->ctx.historyFile());
+        QCOMPARE(history.statistics(QStringLiteral("Ann"), {})->hands, forget ? 0 : 1);
+        QCOMPARE(history.statistics(QStringLiteral("Bob"), {})->hands, 1);
+        delete roster.data();
     }
 
     // Killed at any moment, the players file holds the balance after the
