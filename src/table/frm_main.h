@@ -201,7 +201,6 @@ private:
     void readyBetBox();
     void setDealDrawEnabled(bool enabled);
     void setQuickBetsEnabled(bool enabled);
-    void markPlace(int place, bool hold);
     void finishHand();
     bool betKeyPress(QKeyEvent* event);
 
