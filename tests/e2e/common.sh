@@ -154,3 +154,14 @@ answer_version_question() {
     wait_gone '^Version Check$' 10
   fi
 }
+
+# Types $player into the add dialog $1 and waits for it to close; a version
+# question may follow the first player.
+add_player() {
+  focus "$1"
+  xdotool type --delay 40 "$player"
+  xdotool key Return
+  wait_gone "^Add Player's Name$" 20 || fail "the add dialog did not close"
+  sleep 1
+  answer_version_question
+}

@@ -73,12 +73,7 @@ wait_window '^Quintaro Players$' 60 >/dev/null || fail "the roster window did no
 
 step "adding the first player"
 dialog=$(wait_window "^Add Player's Name$" 30) || fail "the add dialog did not open for an empty roster"
-focus "$dialog"
-xdotool type --delay 40 "$player"
-xdotool key Return
-wait_gone "^Add Player's Name$" 20 || fail "the add dialog did not close"
-sleep 1
-answer_version_question
+add_player "$dialog"
 
 step "a second start while the game runs"
 before=$(visible_windows)

@@ -84,12 +84,7 @@ for _ in 1 2 3; do
   dialog=$(wait_window "^Add Player's Name$" 10) && break
 done
 [ -n "$dialog" ] || fail "Ctrl+A opened no add dialog"
-focus "$dialog"
-xdotool type --delay 40 "$player"
-xdotool key Return
-wait_gone "^Add Player's Name$" 20 || fail "the add dialog did not close"
-sleep 1
-answer_version_question
+add_player "$dialog"
 
 step "a message box from the roster does not end the program"
 roster=$(wait_window '^Quintaro Players$' 10) || fail "the roster window is gone"
