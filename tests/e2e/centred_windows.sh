@@ -77,8 +77,13 @@ check_centred() {
     fail "$name is off centre by $dx,$dy (frame ${w}x${h} at $x,$y)"
 }
 
+# The icons are read whole before grep looks at them: grep -q stops reading
+# at the first match, and xprop, still writing, would die of SIGPIPE and fail
+# the pipe under pipefail, at random on a loaded machine.
 check_icon() {
-  xprop -id "$2" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (64 x 64)' ||
+  local icons
+  icons=$(xprop -id "$2" _NET_WM_ICON 2>/dev/null)
+  grep -q 'Icon (64 x 64)' <<<"$icons" ||
     fail "the $1 carries no 64 x 64 icon for the window manager"
 }
 
