@@ -59,10 +59,12 @@ install_build() {
 }
 
 # An X server of the check's own, 1280 x 1024, on a free display; with
-# "openbox", the window manager too, with its own defaults only.
+# "openbox", the window manager too, with its own defaults only. -noreset:
+# by default the server resets when its last client leaves, and a client
+# connecting during the reset (openbox, after the xdotool probe) is refused.
 start_x() {
   step "starting Xvfb${1:+ and $1}"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
@@ -78,10 +80,17 @@ start_x() {
   xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
   export XDG_CONFIG_HOME="$work/config"
   if [ "${1:-}" = openbox ]; then
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    # A loaded machine (a sanitizer build beside it) may take a while.
+    # A loaded machine (a sanitizer build beside it) may take a while; an
+    # openbox that gave up at once (it could not open the display) is
+    # started again, up to three times.
+    local tries=0
     for _ in $(seq 300); do
+      if [ -z "$wm_pid" ] || ! kill -0 "$wm_pid" 2>/dev/null; then
+        [ $tries -lt 3 ] || break
+        tries=$((tries + 1))
+        openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+        wm_pid=$!
+      fi
       wmctrl -m >/dev/null 2>&1 && break
       sleep 0.1
     done
