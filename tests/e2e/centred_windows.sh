@@ -92,7 +92,7 @@ step "the roster and the add dialog of an empty roster"
 roster=$(wait_window '^Quintaro Players$' 60) || fail "the roster window did not open"
 check_icon roster "$roster"
 dialog=$(wait_window "^Add Player's Name$" 30) || fail "the add dialog did not open"
-xdotool windowactivate --sync "$dialog" 2>/dev/null
+focus "$dialog"
 xdotool type --delay 40 "$player"
 xdotool key Return
 wait_gone "^Add Player's Name$" 20 || fail "the add dialog did not close"
@@ -101,7 +101,7 @@ step "the version question, after the roster has arrived"
 question=$(wait_window '^Version Check$' 30) || fail "no version question at the first start"
 # The roster is in its place by the time the question shows.
 check_centred roster "$(outer_geometry "$roster")"
-xdotool windowactivate --sync "$question" 2>/dev/null
+focus "$question"
 xdotool key Escape
 sleep 1
 game_running || fail "Escape on the version question ended the program"
@@ -113,26 +113,23 @@ game_running || fail "the close button of the version question ended the program
 [ -n "$(xdotool search --onlyvisible --name '^Version Check$' 2>/dev/null)" ] ||
   fail "the close button closed the version question"
 # No: no update check now, and the game goes on.
-xdotool windowactivate --sync "$question" 2>/dev/null
+focus "$question"
 xdotool key n
 wait_gone '^Version Check$' 10 || fail "No did not answer the version question"
 game_running || fail "No on the age question ended the program"
 
 step "the card table"
-xdotool windowactivate --sync "$roster" 2>/dev/null
+focus "$roster"
 xdotool key Home space Return
 table=$(wait_window "^Quintaro - $player\$" 30) || fail "choosing the player opened no card table"
 quick=$(wait_window '^Quick Start$' 20) || fail "the Quick Start window did not open"
-xdotool windowactivate --sync "$quick" 2>/dev/null
+focus "$quick"
 xdotool key alt+c
 wait_gone '^Quick Start$' 20 || fail "the Quick Start window did not close"
 check_centred "card table" "$(wait_still "$table")" || exit 1
 check_icon "card table" "$table"
 
-xdotool windowactivate --sync "$table" 2>/dev/null
-xdotool key alt+f
-sleep 0.8
-xdotool key x
+choose_menu_item "$table" alt+f x
 for _ in $(seq 100); do
   game_running || break
   sleep 0.2

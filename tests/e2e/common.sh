@@ -111,6 +111,13 @@ fresh_user() {
   data="$XDG_DATA_HOME/Quintaro"
 }
 
+# Gives window $1 the keyboard through the window manager. A check without
+# one gives focus directly, with its own focus().
+focus() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus "$1" 2>/dev/null
+  sleep 0.5
+}
+
 game_running() { [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; }
 
 # The first visible window whose title matches, waiting up to $2 seconds.
@@ -135,6 +142,34 @@ wait_gone() {
     sleep 0.2
   done
   return 1
+}
+
+# Whether a menu of the program shows (Qt marks its popups by window type).
+menu_open() {
+  local w kind
+  for w in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+    kind=$(xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null)
+    case "$kind" in *_MENU*) return 0 ;; esac
+  done
+  return 1
+}
+
+# Opens a menu of window $1 by its Alt key ($2), waits until it shows, and
+# presses the item's key ($3). A fixed pause is not enough on a loaded
+# machine, where the item's key could reach the window instead.
+choose_menu_item() {
+  for _ in 1 2; do
+    focus "$1"
+    xdotool key "$2"
+    for _ in $(seq 100); do
+      if menu_open; then
+        xdotool key "$3"
+        return 0
+      fi
+      sleep 0.1
+    done
+  done
+  fail "$2 opened no menu"
 }
 
 # After $1 (what the player did), the program must end, and end cleanly.

@@ -35,7 +35,8 @@ start_program() {
   ) >"$1" 2>&1 &
 }
 
-# There is no window manager: focus is given directly.
+# There is no window manager: focus is given directly (in place of the
+# shared focus()).
 focus() {
   xdotool windowfocus "$1" 2>/dev/null
   sleep 0.4
@@ -139,10 +140,7 @@ drawn=$(wait_still) || fail "the draw does not come to rest"
 game_running || fail "the game ended during the hand"
 
 step "leaving by File > Exit"
-focus "$table"
-xdotool key alt+f
-sleep 0.8
-xdotool key x
+choose_menu_item "$table" alt+f x
 expect_program_end "File > Exit"
 
 # --- what it left ------------------------------------------------------------

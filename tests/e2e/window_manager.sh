@@ -37,11 +37,6 @@ start_program() {
   ) >"$1" 2>&1 &
 }
 
-focus() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus "$1" 2>/dev/null
-  sleep 0.5
-}
-
 # The program asks for no close function (Motif hints); openbox shows one
 # anyway, and then a close must act as the window's own way out.
 asks_for_no_close() {
@@ -88,10 +83,7 @@ add_player "$dialog"
 
 step "a message box from the roster does not end the program"
 roster=$(wait_window '^Quintaro Players$' 10) || fail "the roster window is gone"
-focus "$roster"
-xdotool key alt+h
-sleep 0.8
-xdotool key d
+choose_menu_item "$roster" alt+h d
 box=$(wait_window '^Error Launching Browser$' 20) || fail "the donation item showed no message"
 focus "$box"
 xdotool key Return
@@ -128,10 +120,7 @@ wait_gone '^Quick Start$' 20 || fail "closing Quick Start did nothing"
 game_running || fail "closing Quick Start ended the program"
 
 step "leaving by File > Exit"
-focus "$table"
-xdotool key alt+f
-sleep 0.8
-xdotool key x
+choose_menu_item "$table" alt+f x
 expect_program_end "File > Exit"
 
 # Closing the roster is File > Exit: the program ends rather than running
