@@ -2,8 +2,6 @@
 
 #include "cards/pay_table.h"
 
-#include <array>
-
 namespace quintaro {
 
 int payoutMultiplier(int category) {

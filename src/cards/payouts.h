@@ -12,8 +12,7 @@ namespace quintaro {
 int payoutMultiplier(int category);
 
 // The largest multiplier any hand pays.
-inline constexpr int TopPayoutMultiplier = 1000;
-static_assert(TopPayoutMultiplier == PayTable.back().multiplier);
+inline constexpr int TopPayoutMultiplier = PayTable.back().multiplier;
 
 // The balance after the hand is paid: balance + bet x multiplier, or
 // nullopt when that cannot be held.

@@ -2,6 +2,7 @@
 
 #include "cards/hand_evaluation.h"
 #include "strategy/fraction_text.h"
+#include "strategy/hold_advice.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -121,16 +122,6 @@ void HoldAnalyzer::readCards() {
     }
 }
 
-QString HoldAnalyzer::heldText(unsigned mask) const {
-    QStringList held;
-    for (int i = 0; i < 5; ++i) {
-        if ((mask >> i) & 1U) {
-            held.append(cardSymbolText((*cards)[static_cast<std::size_t>(i)]));
-        }
-    }
-    return held.isEmpty() ? tr("Draw five new cards") : held.join(QLatin1Char(' '));
-}
-
 void HoldAnalyzer::refresh() {
     holdTable->setRowCount(0);
     holds.clear();
@@ -157,7 +148,9 @@ void HoldAnalyzer::refresh() {
         // The money figure is rounded only at the end, from the exact value.
         const double amount = static_cast<double>(bet) * static_cast<double>(hold.numerator) /
                               static_cast<double>(hold.denominator);
-        holdTable->setItem(row, 0, cell(heldText(hold.mask)));
+        holdTable->setItem(
+            row, 0,
+            cell(hold.mask == 0 ? tr("Draw five new cards") : heldCardsText(*cards, hold.mask)));
         holdTable->setItem(row, 1,
                            cell(decimalText(hold.numerator, hold.denominator, 6), Qt::AlignRight));
         holdTable->setItem(row, 2,

@@ -6,9 +6,9 @@
 
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -44,7 +44,6 @@ private:
     void readCards();
     void refresh();
     void showChances();
-    QString heldText(unsigned mask) const;
 
     QLabel* cardsView = nullptr;
     QLabel* status = nullptr;

@@ -14,9 +14,6 @@ namespace {
 
 namespace fe = fast_evaluation;
 
-// C(47, k) for k cards drawn.
-constexpr std::array<std::int64_t, 6> drawCount = {1, 47, 1081, 16215, 178365, 1533939};
-
 } // namespace
 
 PaySchedule gamePaySchedule() {
@@ -30,10 +27,6 @@ PaySchedule gamePaySchedule() {
 bool isValidSchedule(const PaySchedule& schedule) {
     return std::all_of(schedule.begin(), schedule.end(),
                        [](std::int64_t m) { return m >= 0 && m <= MaxMultiplier; });
-}
-
-int HoldValue::heldCount() const {
-    return std::popcount(static_cast<unsigned>(mask));
 }
 
 void valueHoldsOfSortedCards(const std::array<int, 5>& codes, const PaySchedule& schedule,
@@ -60,7 +53,7 @@ void valueHoldsOfSortedCards(const std::array<int, 5>& codes, const PaySchedule&
         HoldValue& hold = holds[mask];
         hold.mask = static_cast<std::uint8_t>(mask);
         std::copy_n(counts[mask].begin(), hold.counts.size(), hold.counts.begin());
-        hold.denominator = drawCount[static_cast<std::size_t>(5 - (fe::rankShapes[mask] & 7U))];
+        hold.denominator = DrawsOfHold[mask];
         std::int64_t total = 0;
         for (std::size_t c = 0; c < 10; ++c) {
             total += std::int64_t{counts[mask][c]} * schedule[c];
@@ -115,10 +108,6 @@ std::array<HoldValue, 32> analyzeHand(const DealtCards& cards, const PaySchedule
 
 HoldValue bestHold(const DealtCards& cards, const PaySchedule& schedule) {
     return analyzeHand(cards, schedule).front();
-}
-
-void prepareHoldValues() {
-    subsetTables();
 }
 
 } // namespace quintaro

@@ -3,6 +3,7 @@
 #include "strategy/card_codes.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace quintaro {
@@ -31,13 +32,25 @@ struct HoldValue {
     std::int64_t denominator = 1;
     std::array<std::int32_t, 10> counts{};
 
-    int heldCount() const;
     double value() const { return static_cast<double>(numerator) / denominator; }
 };
+
+// C(47, k) for k cards drawn.
+inline constexpr std::array<std::int64_t, 6> DrawCounts = {1, 47, 1081, 16215, 178365, 1533939};
 
 // The least common multiple of C(47, k) for k = 0..5: every value is a
 // whole number of 1/CommonDrawCount bets.
 inline constexpr std::int64_t CommonDrawCount = 7669695;
+
+// C(47, k) per hold mask (bit i: card i held); a table, as counting bits
+// is a library call on plain x86-64.
+inline constexpr std::array<std::int64_t, 32> DrawsOfHold = [] {
+    std::array<std::int64_t, 32> draws{};
+    for (unsigned mask = 0; mask < 32; ++mask) {
+        draws[mask] = DrawCounts[static_cast<std::size_t>(5 - std::popcount(mask))];
+    }
+    return draws;
+}();
 
 // The value in 1/CommonDrawCount bets, below 2^40.
 inline std::int64_t scaledValue(const HoldValue& hold) {
@@ -82,8 +95,5 @@ HoldValue bestHold(const DealtCards& cards, const PaySchedule& schedule = gamePa
 // what analyzeHand and the schedule count build on.
 void valueHoldsOfSortedCards(const std::array<int, 5>& codes, const PaySchedule& schedule,
                              std::array<HoldValue, 32>& holds);
-
-// Builds the engine's tables now rather than on the first hand.
-void prepareHoldValues();
 
 } // namespace quintaro

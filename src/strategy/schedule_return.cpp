@@ -1,6 +1,5 @@
 #include "strategy/schedule_return.h"
 
-#include "strategy/fast_evaluation.h"
 #include "strategy/subset_tables.h"
 
 #include <QtGlobal>
@@ -88,72 +87,24 @@ struct Tally {
     std::array<std::int64_t, 10> counts{};
 };
 
-// What the hands holding a set of cards pay in all, per table entry, so
-// that a deal's 32 holds are valued on plain numbers; the counts are only
-// formed for the hold that is played.
-struct PayTables {
-    const SubsetTables& counts = subsetTables();
-    const PaySchedule& schedule;
-    std::int64_t none = 0;
-    std::array<std::int64_t, 13> single{};
-    std::vector<std::int64_t> pairs;
-    std::vector<std::int64_t> triples;
-
-    explicit PayTables(const PaySchedule& pays) : schedule(pays) {
-        none = pay(counts.none);
-        for (std::size_t rank = 0; rank < single.size(); ++rank) {
-            single[rank] = pay(counts.single[rank]);
-        }
-        pairs.reserve(counts.pairs.size());
-        for (const auto& entry : counts.pairs) {
-            pairs.push_back(pay(entry));
-        }
-        triples.reserve(counts.triples.size());
-        for (const auto& entry : counts.triples) {
-            triples.push_back(pay(entry));
-        }
+std::int64_t pay(const CategoryCounts& counts, const PaySchedule& schedule) {
+    std::int64_t total = 0;
+    for (std::size_t c = 0; c < schedule.size(); ++c) {
+        total += std::int64_t{counts[c]} * schedule[c];
     }
+    return total;
+}
 
-    std::int64_t pay(const auto& categoryCounts) const {
-        std::int64_t total = 0;
-        for (std::size_t c = 0; c < 10; ++c) {
-            total += std::int64_t{categoryCounts[c]} * schedule[c];
-        }
-        return total;
-    }
-};
-
-constexpr std::array<std::int64_t, 6> drawCount = {1, 47, 1081, 16215, 178365, 1533939};
-
-void countDeal(const DealClass& deal, const PayTables& tables, Tally& tally) {
+// The holds are compared on their pay alone, one number each, and only the
+// hold that is played has its counts formed.
+void countDeal(const DealClass& deal, const PaySchedule& schedule, Tally& tally) {
     const std::array<int, 5>& codes = deal.codes;
+    std::array<CategoryCounts, 32> counts;
+    fillSubsetCounts(codes, counts);
     std::array<std::int64_t, 32> value{};
-    value[0] = tables.none;
-    for (int i = 0; i < 5; ++i) {
-        value[1U << i] = tables.single[static_cast<std::size_t>(codes[i] >> 2)];
-        for (int j = i + 1; j < 5; ++j) {
-            value[(1U << i) | (1U << j)] =
-                tables.pairs[static_cast<std::size_t>(pairIndex(codes[i], codes[j]))];
-            for (int k = j + 1; k < 5; ++k) {
-                value[(1U << i) | (1U << j) | (1U << k)] = tables.triples[static_cast<std::size_t>(
-                    tripleIndex(codes[i], codes[j], codes[k]))];
-            }
-        }
+    for (std::size_t mask = 0; mask < 32; ++mask) {
+        value[mask] = pay(counts[mask], schedule);
     }
-    for (int left = 0; left < 5; ++left) {
-        std::array<int, 4> four{};
-        for (int i = 0, n = 0; i < 5; ++i) {
-            if (i != left) {
-                four[static_cast<std::size_t>(n++)] = codes[i];
-            }
-        }
-        value[31U & ~(1U << left)] = tables.pay(countOneCardCompletions(four));
-    }
-    std::array<Card, 5> cards{};
-    for (std::size_t i = 0; i < 5; ++i) {
-        cards[i] = Card{static_cast<std::uint8_t>(codes[i])};
-    }
-    value[31] = tables.schedule[static_cast<std::size_t>(fast_evaluation::category(cards))];
     for (unsigned bit = 1; bit < 32; bit <<= 1) {
         for (unsigned mask = 0; mask < 32; ++mask) {
             if ((mask & bit) == 0) {
@@ -166,10 +117,7 @@ void countDeal(const DealClass& deal, const PayTables& tables, Tally& tally) {
     std::int64_t bestValue = -1;
     int tied = 0;
     for (unsigned mask = 0; mask < 32; ++mask) {
-        const std::int64_t scaled =
-            value[mask] *
-            (CommonDrawCount /
-             drawCount[static_cast<std::size_t>(5 - (fast_evaluation::rankShapes[mask] & 7U))]);
+        const std::int64_t scaled = value[mask] * (CommonDrawCount / DrawsOfHold[mask]);
         if (scaled > bestValue) {
             best = mask;
             bestValue = scaled;
@@ -183,7 +131,7 @@ void countDeal(const DealClass& deal, const PayTables& tables, Tally& tally) {
     if (tied > 1) {
         // Equal values: the full ranking decides, on the counts.
         std::array<HoldValue, 32> holds;
-        valueHoldsOfSortedCards(codes, tables.schedule, holds);
+        valueHoldsOfSortedCards(codes, schedule, holds);
         played = holds[best];
         for (const HoldValue& hold : holds) {
             if (scaledValue(hold) == bestValue && rankedBefore(hold, played)) {
@@ -191,8 +139,6 @@ void countDeal(const DealClass& deal, const PayTables& tables, Tally& tally) {
             }
         }
     } else {
-        std::array<CategoryCounts, 32> counts;
-        fillSubsetCounts(codes, counts);
         CategoryCounts sum{};
         for (unsigned mask = best; mask < 32; mask = (mask + 1) | best) {
             const int sign = ((std::popcount(mask ^ best) & 1) != 0) ? -1 : 1;
@@ -203,8 +149,7 @@ void countDeal(const DealClass& deal, const PayTables& tables, Tally& tally) {
         played.mask = static_cast<std::uint8_t>(best);
         std::copy_n(sum.begin(), played.counts.size(), played.counts.begin());
         played.numerator = value[best];
-        played.denominator =
-            drawCount[static_cast<std::size_t>(5 - (fast_evaluation::rankShapes[best] & 7U))];
+        played.denominator = DrawsOfHold[best];
     }
     const std::int64_t weight = deal.deals * (CommonDrawCount / played.denominator);
     tally.total += weight * played.numerator;
@@ -213,7 +158,7 @@ void countDeal(const DealClass& deal, const PayTables& tables, Tally& tally) {
     }
 }
 
-void countClasses(const std::vector<DealClass>& classes, const PayTables& tables,
+void countClasses(const std::vector<DealClass>& classes, const PaySchedule& schedule,
                   std::atomic<std::size_t>& next, Tally& tally) {
     constexpr std::size_t chunk = 512;
     for (;;) {
@@ -223,7 +168,7 @@ void countClasses(const std::vector<DealClass>& classes, const PayTables& tables
         }
         const std::size_t end = std::min(begin + chunk, classes.size());
         for (std::size_t i = begin; i < end; ++i) {
-            countDeal(classes[i], tables, tally);
+            countDeal(classes[i], schedule, tally);
         }
     }
 }
@@ -240,7 +185,6 @@ std::vector<DealClass> dealClasses() {
 ScheduleReturn perfectPlayReturn(const PaySchedule& schedule, int threads) {
     Q_ASSERT(isValidSchedule(schedule));
     const std::vector<DealClass> classes = dealClasses();
-    const PayTables tables(schedule);
     if (threads <= 0) {
         threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     }
@@ -248,10 +192,10 @@ ScheduleReturn perfectPlayReturn(const PaySchedule& schedule, int threads) {
     std::vector<Tally> tallies(static_cast<std::size_t>(threads));
     std::vector<std::thread> workers;
     for (int t = 1; t < threads; ++t) {
-        workers.emplace_back(countClasses, std::cref(classes), std::cref(tables), std::ref(next),
+        workers.emplace_back(countClasses, std::cref(classes), std::cref(schedule), std::ref(next),
                              std::ref(tallies[static_cast<std::size_t>(t)]));
     }
-    countClasses(classes, tables, next, tallies[0]);
+    countClasses(classes, schedule, next, tallies[0]);
     for (std::thread& worker : workers) {
         worker.join();
     }

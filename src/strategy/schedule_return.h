@@ -10,16 +10,15 @@ namespace quintaro {
 
 // Perfect play over every deal: each of the 2,598,960 deals held the
 // first way analyzeHand ranks it. The draws of a deal count
-// DrawWeightCommon / C(47, k) times each, so that every deal weighs the
+// CommonDrawCount / C(47, k) times each, so that every deal weighs the
 // same and counts over all deals add up to TotalCombinations.
 struct ScheduleReturn {
     std::int64_t numerator = 0; // in lowest terms
     std::int64_t denominator = 1;
     std::array<std::int64_t, 10> counts{};
 
-    static constexpr std::int64_t DrawWeightCommon = CommonDrawCount;
     static constexpr std::int64_t Deals = 2598960;
-    static constexpr std::int64_t TotalCombinations = Deals * DrawWeightCommon;
+    static constexpr std::int64_t TotalCombinations = Deals * CommonDrawCount;
 
     double value() const { return static_cast<double>(numerator) / denominator; }
 };

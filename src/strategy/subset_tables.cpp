@@ -3,7 +3,6 @@
 #include "strategy/fast_evaluation.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace quintaro {
 
