@@ -1,47 +1,42 @@
 #include "app/hand_recorder.h"
 
 #include "shell/app_context.h"
-#include "strategy/card_codes.h"
-#include "strategy/hold_values.h"
+#include "strategy/hold_advice.h"
 #include "table/frm_main.h"
 
 #include <QDateTime>
 
 namespace quintaro {
 
+namespace {
+
+// What a settled hand leaves in the history: the cards as dealt and after
+// the draw, the hold, the payout and the values of the holds.
 HandRecord settledHand(const TableGame& game, const TableGame::Settlement& settlement,
                        const QString& player) {
     HandRecord hand;
     hand.player = player;
     hand.playedAt = QDateTime::currentDateTimeUtc();
-    DealtCards dealt{};
-    bool allCards = true;
+    std::array<QChar, 5> letters{};
     for (int k = 1; k <= 5; ++k) {
+        letters[static_cast<std::size_t>(k - 1)] = game.dealtCard(k);
         hand.dealtCards += game.dealtCard(k);
         hand.finalCards += game.card(k);
         hand.held[static_cast<std::size_t>(k - 1)] = game.held(k);
-        const auto card = cardFromLetter(game.dealtCard(k));
-        allCards = allCards && card.has_value();
-        if (card) {
-            dealt[static_cast<std::size_t>(k - 1)] = *card;
-        }
     }
     hand.category = settlement.category;
     hand.bet = settlement.bet;
     hand.payout = settlement.payout;
     hand.balance = settlement.newBalance;
-    if (allCards) {
-        const unsigned mask = game.holdMask();
-        const auto holds = analyzeHand(dealt);
-        hand.bestValue = holds.front().value();
-        for (const HoldValue& hold : holds) {
-            if (hold.mask == mask) {
-                hand.heldValue = hold.value();
-            }
-        }
+    if (const auto dealt = cardsFromLetters(letters)) {
+        const HoldAdvice advice = adviseHold(*dealt, game.holdMask());
+        hand.bestValue = advice.best.value();
+        hand.heldValue = advice.chosen.value();
     }
     return hand;
 }
+
+} // namespace
 
 HandRecorder::HandRecorder(AppContext& context, frmMain* cardTable)
     : QObject(cardTable), ctx(context), table(cardTable), hands(context.historyFile()) {

@@ -19,8 +19,6 @@ class HandRecorder : public QObject {
 public:
     HandRecorder(AppContext& ctx, frmMain* table);
 
-    HandHistory& history() { return hands; }
-
 private:
     void record(const TableGame::Settlement& settlement);
 
@@ -29,10 +27,5 @@ private:
     HandHistory hands;
     bool toldOfProblem = false;
 };
-
-// What a settled hand leaves in the history: the cards as dealt and after
-// the draw, the hold, the payout and the values of the holds.
-HandRecord settledHand(const TableGame& game, const TableGame::Settlement& settlement,
-                       const QString& player);
 
 } // namespace quintaro

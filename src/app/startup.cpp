@@ -13,7 +13,6 @@
 #include "shell/shell_services.h"
 #include "shell/single_instance.h"
 #include "shell/timing.h"
-#include "table/frm_main.h"
 #include "update/update_check.h"
 
 #include <QApplication>
@@ -28,7 +27,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <thread>
 
 namespace quintaro {

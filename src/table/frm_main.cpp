@@ -1,6 +1,5 @@
 #include "table/frm_main.h"
 
-#include "cards/pay_table.h"
 #include "shell/app_context.h"
 #include "shell/card_pictures.h"
 #include "shell/effects.h"

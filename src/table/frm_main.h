@@ -54,8 +54,9 @@ public:
     void SaveScore();
     // The balance into the players file while playing: when the bet is
     // taken and when the hand is paid, so that nothing is lost if the
-    // program is killed. A failure is told once.
-    void keepBalance(Money balance);
+    // program is killed. A failure is told once, unless tellOnce is false
+    // (leaving the table, where it is told every time).
+    void keepBalance(Money balance, bool tellOnce = true);
 
     // --- the hand's steps, paced and shown ---
     bool StartUpRoutine();
@@ -188,6 +189,8 @@ private:
     bool activatedFromOwnWindow() const;
     void showCard(int place, QChar card);
     void showHold(int place, bool hold);
+    // The frame a click gives a card, after its hold mark.
+    void paintHoldFrame(int place);
     bool dealHand();
     bool drawHand();
     // The out-of-money question: Yes starts over (startedOver), No shows a

@@ -8,6 +8,7 @@
 #include "players/frm_players.h"
 #include "players/players_file.h"
 #include "shell/app_context.h"
+#include "shell/durations.h"
 #include "shell/effects.h"
 #include "shell/settings.h"
 #include "shell/timing.h"
@@ -54,7 +55,7 @@ bool frmMain::Form_Load() {
             }
         }
         repaint();
-        Timing::Pause(0.5);
+        Timing::Pause(durations::BeforeQuickStart);
         if (!stillHere(self)) {
             return false;
         }
@@ -131,22 +132,14 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::SaveScore() {
-    const SaveResult result =
-        savePlayerBalance(ctx.PlayersFile, ctx.DataFolder, ctx.CurrentPlayer, game->Balance);
-    if (!result.ok && ctx.messages != nullptr) {
-        ctx.messages->critical(
-            QString(),
-            QStringLiteral("The balance of %1 could not be saved in the file %2.\r%3")
-                .arg(ctx.CurrentPlayer, ctx.PlayersFile, result.error),
-            this);
-    }
+    keepBalance(game->Balance, false);
 }
 
-void frmMain::keepBalance(Money balance) {
+void frmMain::keepBalance(Money balance, bool tellOnce) {
     const SaveResult result =
         savePlayerBalance(ctx.PlayersFile, ctx.DataFolder, ctx.CurrentPlayer, balance);
-    if (!result.ok && !keepFailureTold && ctx.messages != nullptr) {
-        keepFailureTold = true;
+    if (!result.ok && !(tellOnce && keepFailureTold) && ctx.messages != nullptr) {
+        keepFailureTold = keepFailureTold || tellOnce;
         ctx.messages->critical(
             QString(),
             QStringLiteral("The balance of %1 could not be saved in the file %2.\r%3")

@@ -96,6 +96,10 @@ void frmMain::showHold(int place, bool hold) {
                                    .arg(hold ? QStringLiteral("Hold") : QStringLiteral("Discard")));
 }
 
+void frmMain::paintHoldFrame(int place) {
+    SSPanel2[place]->setBackColor(vbColor(game->held(place) ? HoldFrame : DiscardFrame));
+}
+
 void frmMain::setSeedSource(std::function<std::uint64_t()> source) {
     game->setSeedSource(std::move(source));
 }
@@ -270,7 +274,6 @@ bool frmMain::dealHand() {
     btnDeal->hide();
     for (int k = 1; k <= 5; ++k) {
         btnDiscard[k]->show();
-        showHold(k, false);
     }
     txtCurrentBet->setEnabled(false);
     btnDraw->show();
@@ -308,8 +311,8 @@ void frmMain::btnDiscard_Click(int place) {
     if (!game->toggleHold(place)) {
         return;
     }
+    paintHoldFrame(place);
     const bool hold = game->held(place);
-    SSPanel2[place]->setBackColor(vbColor(hold ? HoldFrame : DiscardFrame));
     if (pacing().holdSounds) {
         PlayGameSound(ctx, hold ? QStringLiteral("bloop.wav") : QStringLiteral("bloop2.wav"), true);
         if (!stillHere(self)) {

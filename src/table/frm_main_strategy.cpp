@@ -22,10 +22,6 @@ namespace quintaro {
 
 namespace {
 
-// The frame colours a click gives a card.
-constexpr unsigned int HoldFrame = 0x0080FF80;
-constexpr unsigned int DiscardFrame = 0x00800000;
-
 std::optional<DealtCards> cardsOnTable(const TableGame& game) {
     std::array<QChar, 5> letters{};
     for (int k = 1; k <= 5; ++k) {
@@ -76,7 +72,7 @@ void frmMain::MenuPlayHint_Click() {
     for (int k = 1; k <= 5; ++k) {
         const bool hold = ((best.mask >> (k - 1)) & 1U) != 0;
         if (game->held(k) != hold && game->toggleHold(k)) {
-            SSPanel2[k]->setBackColor(vbColor(hold ? HoldFrame : DiscardFrame));
+            paintHoldFrame(k);
         }
     }
     const QString held =

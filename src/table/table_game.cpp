@@ -130,11 +130,15 @@ void TableGame::dealCard(int place) {
     emit cardChanged(place, card);
 }
 
-void TableGame::finishDeal() {
+void TableGame::nameHand() {
     const HandResult result = evaluateHand(RankTally, SuitTally);
     HandCategory = result.HandCategory;
     PairCount = result.PairCount;
     emit handNamed(HandCategory);
+}
+
+void TableGame::finishDeal() {
+    nameHand();
     setPhase(Phase::Holding);
 }
 
@@ -174,10 +178,7 @@ int TableGame::drawNext() {
 }
 
 TableGame::Settlement TableGame::settle() {
-    const HandResult result = evaluateHand(RankTally, SuitTally);
-    HandCategory = result.HandCategory;
-    PairCount = result.PairCount;
-    emit handNamed(HandCategory);
+    nameHand();
     setPhase(Phase::Settling);
 
     Settlement s;

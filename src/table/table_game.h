@@ -139,6 +139,7 @@ signals:
 
 private:
     void setPhase(Phase next);
+    void nameHand();
     double random();
 
     Phase currentPhase = Phase::Betting;
