@@ -4,7 +4,6 @@
 // database is made in a temporary folder. bench_history [hands [--show]]
 #include "history/hand_history.h"
 #include "history/statistics_window.h"
-#include "shell/modules.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -134,7 +133,7 @@ int main(int argc, char* argv[]) {
             }
         }
         timer.restart();
-        StatisticsWindow shown(request, programHost());
+        StatisticsWindow shown(request);
         shown.show();
         QApplication::processEvents();
         window.push_back(timer.nsecsElapsed() / 1e6);
@@ -144,7 +143,7 @@ int main(int argc, char* argv[]) {
     std::printf("statistics window opened and painted: median %.1f ms (goal < 300 ms)\n",
                 medianOf(window));
     if (show) {
-        StatisticsWindow shown(request, programHost());
+        StatisticsWindow shown(request);
         shown.show();
         return QApplication::exec();
     }

@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -159,9 +159,8 @@ bool HandHistory::openOnce(QString& error, bool& damaged) {
         }
     }
     query.finish();
-    if (!upgradeSchema(db, error)) {
-        damaged = error.contains(QStringLiteral("malformed")) ||
-                  error.contains(QStringLiteral("not a database"));
+    if (QSqlError cause; !upgradeSchema(db, error, &cause)) {
+        damaged = isDamage(cause);
         return false;
     }
     statements = std::make_unique<Statements>(db);

@@ -65,7 +65,6 @@ public:
     QString takeNotice();
     // Where a damaged file was moved to, if it was.
     QString movedAsideTo() const { return movedAside; }
-    QString path() const { return databasePath; }
 
 private:
     enum class State { Closed, Open, Broken };

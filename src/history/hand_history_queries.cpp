@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <cmath>
+#include <algorithm>
 
 namespace quintaro {
 

@@ -1,23 +1,18 @@
 #include "history/hand_record.h"
 
-#include "cards/cards.h"
+#include "strategy/card_codes.h"
 
 namespace quintaro {
 
 QString readableCards(const QString& letters) {
-    // cardRank: 1 for a Two up to 12 for a King, 13 for an Ace.
-    static constexpr char ranks[] = "?23456789TJQKA";
-    // Suit numbers 1-4 are clubs, hearts, spades and diamonds (the picture
-    // blocks show the order).
-    static constexpr char suits[] = "?CHSD";
     QString text;
     text.reserve(letters.size() * 3);
     for (const QChar letter : letters) {
         if (!text.isEmpty()) {
             text += QLatin1Char(' ');
         }
-        text += QLatin1Char(ranks[cardRank(letter)]);
-        text += QLatin1Char(suits[cardSuit(letter)]);
+        const auto card = cardFromLetter(letter);
+        text += card ? cardText(*card) : QStringLiteral("??");
     }
     return text;
 }

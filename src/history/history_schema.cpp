@@ -11,11 +11,15 @@ namespace quintaro {
 
 namespace {
 
-bool run(QSqlDatabase& db, const QStringList& statements, QString& error) {
+bool run(QSqlDatabase& db, const QStringList& statements, QString& error,
+         QSqlError* cause = nullptr) {
     QSqlQuery query(db);
     for (const QString& statement : statements) {
         if (!query.exec(statement)) {
             error = query.lastError().text();
+            if (cause != nullptr) {
+                *cause = query.lastError();
+            }
             return false;
         }
     }
@@ -79,10 +83,13 @@ bool createSchemaVersion1(QSqlDatabase& db, QString& error) {
     return run(db, version1(), error);
 }
 
-bool upgradeSchema(QSqlDatabase& db, QString& error) {
+bool upgradeSchema(QSqlDatabase& db, QString& error, QSqlError* cause) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
         error = query.lastError().text();
+        if (cause != nullptr) {
+            *cause = query.lastError();
+        }
         return false;
     }
     const int version = query.value(0).toInt();
@@ -95,7 +102,7 @@ bool upgradeSchema(QSqlDatabase& db, QString& error) {
                     .arg(version);
         return false;
     }
-    if (!run(db, {QStringLiteral("BEGIN IMMEDIATE")}, error)) {
+    if (!run(db, {QStringLiteral("BEGIN IMMEDIATE")}, error, cause)) {
         return false;
     }
     QStringList steps;
@@ -105,12 +112,12 @@ bool upgradeSchema(QSqlDatabase& db, QString& error) {
     if (version < 2) {
         steps << version1To2();
     }
-    if (!run(db, steps, error)) {
+    if (!run(db, steps, error, cause)) {
         QString ignored;
         run(db, {QStringLiteral("ROLLBACK")}, ignored);
         return false;
     }
-    return run(db, {QStringLiteral("COMMIT")}, error);
+    return run(db, {QStringLiteral("COMMIT")}, error, cause);
 }
 
 } // namespace quintaro

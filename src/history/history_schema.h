@@ -1,6 +1,7 @@
 #pragma once
 
 class QSqlDatabase;
+class QSqlError;
 class QString;
 
 namespace quintaro {
@@ -15,7 +16,8 @@ bool createSchemaVersion1(QSqlDatabase& db, QString& error);
 
 // Brings the database to HistorySchemaVersion in one transaction, from
 // empty or from any older version. A newer version than this program
-// knows is refused rather than written to.
-bool upgradeSchema(QSqlDatabase& db, QString& error);
+// knows is refused rather than written to. cause, if given, takes the
+// database's own error of a failed statement.
+bool upgradeSchema(QSqlDatabase& db, QString& error, QSqlError* cause = nullptr);
 
 } // namespace quintaro

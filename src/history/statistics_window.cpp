@@ -80,9 +80,8 @@ StatisticsData loadStatisticsData(HandHistory& history, const QString& player,
     return data;
 }
 
-StatisticsWindow::StatisticsWindow(const StatisticsRequest& request, const PluginHost& host,
-                                   QWidget* parent)
-    : QWidget(parent, Qt::Window), request(request), host(host),
+StatisticsWindow::StatisticsWindow(const StatisticsRequest& request, QWidget* parent)
+    : QWidget(parent, Qt::Window), request(request),
       history(std::make_unique<HandHistory>(request.databasePath)) {
     setWindowTitle(QStringLiteral("Statistics for %1").arg(request.player));
     chooseExportFile = [](QWidget* owner, const QString& suggested) {
@@ -248,7 +247,7 @@ void StatisticsWindows::showStatistics(const StatisticsRequest& request, QWidget
             return;
         }
     }
-    auto* window = new StatisticsWindow(request, host, owner);
+    auto* window = new StatisticsWindow(request, owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
     open.append(window);
     if (host.centerWindow != nullptr) {

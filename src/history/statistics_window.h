@@ -37,8 +37,7 @@ StatisticsData loadStatisticsData(HandHistory& history, const QString& player,
 // Export CSV. It keeps its own connection to the history.
 class StatisticsWindow : public QWidget {
 public:
-    StatisticsWindow(const StatisticsRequest& request, const PluginHost& host,
-                     QWidget* parent = nullptr);
+    explicit StatisticsWindow(const StatisticsRequest& request, QWidget* parent = nullptr);
     ~StatisticsWindow() override;
 
     // Asks where to export to; empty for Cancel. A file dialog unless a
@@ -56,7 +55,6 @@ private:
     void exportClicked();
 
     StatisticsRequest request;
-    PluginHost host;
     std::unique_ptr<HandHistory> history;
     QList<QLabel*> figureLabels;
     QLabel* problemLabel = nullptr;

@@ -4,31 +4,9 @@
 #include "shell/messages.h"
 #include "shell/timing.h"
 
-#include <QDir>
-#include <QLibrary>
 #include <QtDebug>
 
 namespace quintaro {
-
-namespace {
-
-// Loads the module and makes its service with the named factory. The
-// module stays loaded until the program ends. On failure, error says why.
-template <typename Service>
-std::unique_ptr<Service> createFromModule(const QString& folder, const char* file,
-                                          const char* factoryName, QString& error) {
-    QLibrary module(QDir(folder).filePath(QString::fromLatin1(file)));
-    using Factory = Service* (*)(const PluginHost*);
-    const auto factory = reinterpret_cast<Factory>(module.resolve(factoryName));
-    if (factory == nullptr) {
-        error = module.errorString();
-        return nullptr;
-    }
-    const PluginHost host = programHost();
-    return std::unique_ptr<Service>(factory(&host));
-}
-
-} // namespace
 
 PluginHost programHost() {
     PluginHost host;

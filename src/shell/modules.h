@@ -4,6 +4,8 @@
 #include "shell/shell_services.h"
 #include "shell/sound.h"
 
+#include <QDir>
+#include <QLibrary>
 #include <QString>
 
 #include <memory>
@@ -14,6 +16,22 @@ class Messages;
 
 // The program's own services, as lent to the modules.
 PluginHost programHost();
+
+// Loads the module and makes its service with the named factory. The
+// module stays loaded until the program ends. On failure, error says why.
+template <typename Service>
+std::unique_ptr<Service> createFromModule(const QString& folder, const char* file,
+                                          const char* factoryName, QString& error) {
+    QLibrary module(QDir(folder).filePath(QString::fromLatin1(file)));
+    using Factory = Service* (*)(const PluginHost*);
+    const auto factory = reinterpret_cast<Factory>(module.resolve(factoryName));
+    if (factory == nullptr) {
+        error = module.errorString();
+        return nullptr;
+    }
+    const PluginHost host = programHost();
+    return std::unique_ptr<Service>(factory(&host));
+}
 
 // Sound from the sound module in the program folder, loaded the first time
 // a sound is played or the devices are counted. Without the module there

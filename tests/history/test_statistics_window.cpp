@@ -53,7 +53,7 @@ class TestStatisticsWindow : public QObject {
 private slots:
     void theWindowShowsThePlayersFigures() {
         test::ScriptedMessages messages;
-        StatisticsWindow window(fixtureRequest(messages), programHost());
+        StatisticsWindow window(fixtureRequest(messages));
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("Statistics for Ann"));
         QCOMPARE(figure(window, "handsPlayed"), QStringLiteral("3"));
@@ -69,7 +69,7 @@ private slots:
     void resetAsksFirstAndExportUsesTheChosenFile() {
         test::ScriptedMessages messages;
         const StatisticsRequest request = fixtureRequest(messages);
-        StatisticsWindow window(request, programHost());
+        StatisticsWindow window(request);
         window.show();
         messages.answer({false, true});
         QTest::mouseClick(button(window, QStringLiteral("&Reset Statistics...")), Qt::LeftButton);
