@@ -38,8 +38,6 @@ class TestCentredWindows : public QObject {
 private slots:
     void init() {
         tc = new test::TestContext;
-        tc->ctx.ShowQuickStart = false;
-        tc->ctx.showCardTable = [this](bool repaintNow) { ShowCardTable(tc->ctx, repaintNow); };
         test::writeBytes(tc->ctx.PlayersFile,
                          test::record(QStringLiteral("Ann"), QStringLiteral("100.00")));
     }

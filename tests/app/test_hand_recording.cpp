@@ -103,8 +103,8 @@ class TestHandRecording : public QObject {
 
 private slots:
     void init() {
-        QFile::remove(TestContext().ctx.historyFile());
-        QFile::remove(TestContext().ctx.PlayersFile);
+        QFile::remove(testDataFolder() + QStringLiteral("history.sqlite"));
+        QFile::remove(testDataFolder() + QStringLiteral("players.dat"));
     }
     void cleanup() {
         delete table.data();
@@ -151,7 +151,7 @@ private slots:
     }
 
     void aDamagedHistoryNeverStopsPlay() {
-        writeBytes(TestContext().ctx.historyFile(), QByteArray(4096, '\x5a'));
+        writeBytes(testDataFolder() + QStringLiteral("history.sqlite"), QByteArray(4096, '\x5a'));
         QVERIFY(openTable(1000));
         for (int hand = 0; hand < 2; ++hand) {
             deal(QStringLiteral("10"));

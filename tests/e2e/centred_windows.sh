@@ -27,12 +27,9 @@ touch -d '40 days ago' "$prefix/lib/quintaro/quintaro"
 start_x openbox
 fresh_user
 
-# No browser either, and en_US money.
+# No browser either.
 export BROWSER=false
-(
-  export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
-  exec "$program"
-) >"$work/game.log" 2>&1 &
+start_program "$work/game.log"
 game_pid=$!
 
 # --- helpers ---------------------------------------------------------------
@@ -130,10 +127,5 @@ check_centred "card table" "$(wait_still "$table")" || exit 1
 check_icon "card table" "$table"
 
 choose_menu_item "$table" alt+f x
-for _ in $(seq 100); do
-  game_running || break
-  sleep 0.2
-done
-game_running && fail "File > Exit did not end the program"
-game_pid=""
+expect_program_end "File > Exit"
 echo "PASS: roster and card table centred, the version question answered by Yes or No only"

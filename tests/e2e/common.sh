@@ -119,6 +119,16 @@ focus() {
   sleep 0.5
 }
 
+# Starts the program in the background, its output into $1; $! is the
+# program itself. Money as "$10,000.00": Qt reads the locale's name, no
+# system locale needed.
+start_program() {
+  (
+    export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
+    exec "$program"
+  ) >"$1" 2>&1 &
+}
+
 game_running() { [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; }
 
 # The first visible window whose title matches, waiting up to $2 seconds.

@@ -26,15 +26,6 @@ done
 start_x
 fresh_user
 
-# Money as "$10,000.00"; Qt reads the locale's name, no system locale needed.
-# Started in the background; $! is the program itself.
-start_program() {
-  (
-    export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
-    exec "$program"
-  ) >"$1" 2>&1 &
-}
-
 # There is no window manager: focus is given directly (in place of the
 # shared focus()).
 focus() {

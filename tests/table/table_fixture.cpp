@@ -58,10 +58,10 @@ void TableFixture::hold(const QList<int>& places) {
     }
 }
 
-void TableFixture::pressKey(Qt::Key key) {
+void TableFixture::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
                                                              : static_cast<QWidget*>(table);
-    QTest::keyClick(target, key);
+    QTest::keyClick(target, key, modifiers);
 }
 
 QString TableFixture::balanceText() const {

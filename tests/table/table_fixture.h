@@ -29,7 +29,7 @@ struct TableFixture {
     void dealWithBet(const QString& betText);
     // Marks these places (1-5) Hold by their buttons.
     void hold(const QList<int>& places);
-    void pressKey(Qt::Key key);
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     QString balanceText() const;
     QString betText() const;

@@ -91,15 +91,14 @@ private slots:
         }
         const auto key = static_cast<Qt::Key>(Qt::Key_0 + digit);
         const Qt::KeyboardModifiers mods = keypad ? Qt::KeypadModifier : Qt::NoModifier;
-        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : t;
-        QTest::keyClick(target, key, mods);
+        f.pressKey(key, mods);
         QCOMPARE(t->Game().holdMask(), holds);
         QCOMPARE(f.betText(), bet);
         if (dealt) {
             // The same as a click: the sound, the prompt; again lets go.
             QCOMPARE(f.count(QStringLiteral("bloop.wav")), 1);
             QCOMPARE(f.status(), QStringLiteral("Press F12 to draw"));
-            QTest::keyClick(QApplication::focusWidget(), key, mods);
+            f.pressKey(key, mods);
             QCOMPARE(t->Game().holdMask(), 0U);
         }
     }
@@ -274,7 +273,7 @@ private slots:
             QCOMPARE(accessibleName(t->SSPanel2[k]), dealt[k - 1]);
         }
         told.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+        f.pressKey(Qt::Key_2);
         QAccessibleInterface* card = QAccessible::queryAccessibleInterface(t->SSPanel2[2]);
         QCOMPARE(card->text(QAccessible::Name), QStringLiteral("Card 2: two of hearts, held"));
         QCOMPARE(card->role(), QAccessible::Button);
