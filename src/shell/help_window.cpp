@@ -122,9 +122,6 @@ public:
     QTextBrowser* browser() const { return topic; }
     QTreeView* contentsView() const { return contents; }
 
-    QToolButton* backButton() const { return back; }
-    QToolButton* forwardButton() const { return forward; }
-
 private:
     // Back and Forward, as buttons and as Alt+Left and Alt+Right.
     QHBoxLayout* buildHistoryButtons() {
@@ -141,8 +138,9 @@ private:
             b->setDefaultAction(action);
             return b;
         };
-        back = button(QStringLiteral("&Back"), QStyle::SP_ArrowBack, QKeySequence::Back);
-        forward =
+        QToolButton* back =
+            button(QStringLiteral("&Back"), QStyle::SP_ArrowBack, QKeySequence::Back);
+        QToolButton* forward =
             button(QStringLiteral("&Forward"), QStyle::SP_ArrowForward, QKeySequence::Forward);
         connect(back->defaultAction(), &QAction::triggered, topic, &QTextBrowser::backward);
         connect(forward->defaultAction(), &QAction::triggered, topic, &QTextBrowser::forward);
@@ -180,8 +178,6 @@ private:
 
     QTreeView* contents = nullptr;
     HelpBrowser* topic = nullptr;
-    QToolButton* back = nullptr;
-    QToolButton* forward = nullptr;
 };
 
 QString helpTopicForContext(int context) {
