@@ -10,6 +10,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quintaro {
 
@@ -21,6 +22,18 @@ QChart* plainChart(const QString& title) {
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setMargins(QMargins(4, 4, 4, 4));
     return chart;
+}
+
+// The axes count whole hands and whole money. Over a span shorter than its
+// ticks, an axis would put ticks between whole numbers, and the labels
+// would repeat ("0 0 1 1"): then there is a tick on each whole number.
+void wholeNumberTicks(QValueAxis* axis) {
+    axis->applyNiceNumbers();
+    if (axis->max() - axis->min() < axis->tickCount() - 1) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(std::ceil(axis->min()));
+        axis->setTickInterval(1);
+    }
 }
 
 } // namespace
@@ -59,8 +72,8 @@ QChart* balanceChart(const QList<BalancePoint>& points) {
     chart->addAxis(balance, Qt::AlignLeft);
     series->attachAxis(hands);
     series->attachAxis(balance);
-    hands->applyNiceNumbers();
-    balance->applyNiceNumbers();
+    wholeNumberTicks(hands);
+    wholeNumberTicks(balance);
     return chart;
 }
 
@@ -92,7 +105,7 @@ QChart* frequencyChart(const PlayerStatistics& figures) {
     chart->addAxis(counts, Qt::AlignBottom);
     series->attachAxis(categories);
     series->attachAxis(counts);
-    counts->applyNiceNumbers();
+    wholeNumberTicks(counts);
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
 }

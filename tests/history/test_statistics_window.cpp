@@ -1,15 +1,20 @@
 #include "history/module_statistics.h"
+#include "history/statistics_charts.h"
 #include "history/statistics_window.h"
 #include "history_fixtures.h"
 #include "shell/modules.h"
 #include "support/test_env.h"
 
 #include <QApplication>
+#include <QChart>
 #include <QLabel>
 #include <QObject>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
+
+#include <memory>
 
 using namespace quintaro;
 using quintaro::test::fixtureHand;
@@ -90,6 +95,44 @@ private slots:
         QVERIFY(suggested.endsWith(QStringLiteral("Ann history.csv")));
         QCOMPARE(test::readBytes(csv).count("\r\n"), 4);
         QCOMPARE(messages.shown.size(), 2);
+    }
+
+    // The axes label whole hands and whole money: no two ticks less than a
+    // unit apart, or a label would show twice ("0 0 1 1").
+    void chartTicksLieAWholeUnitApart_data() {
+        QTest::addColumn<int>("hands");
+        QTest::addColumn<qint64>("swing");
+        QTest::newRow("one hand, balance unchanged") << 1 << qint64(0);
+        QTest::newRow("three hands, one unit") << 3 << qint64(1);
+        QTest::newRow("many hands, wide swing") << 500 << qint64(90000);
+    }
+    void chartTicksLieAWholeUnitApart() {
+        QFETCH(int, hands);
+        QFETCH(qint64, swing);
+        QList<BalancePoint> points;
+        PlayerStatistics figures;
+        for (int h = 1; h <= hands; ++h) {
+            points.append({h, 10000 + (h % 2 == 0 ? swing : 0)});
+            ++figures.counts[static_cast<std::size_t>(h % 3)];
+        }
+        figures.expected[0] = 0.6 * hands;
+        for (QChart* raw : {balanceChart(points), frequencyChart(figures)}) {
+            const std::unique_ptr<QChart> chart(raw);
+            for (QAbstractAxis* a : chart->axes()) {
+                const auto* axis = qobject_cast<QValueAxis*>(a);
+                if (axis == nullptr) {
+                    continue;
+                }
+                const double step = axis->tickType() == QValueAxis::TicksDynamic
+                                        ? axis->tickInterval()
+                                        : (axis->max() - axis->min()) / (axis->tickCount() - 1);
+                QVERIFY2(step >= 1.0, qPrintable(QStringLiteral("%1: %2 to %3, step %4")
+                                                     .arg(chart->title())
+                                                     .arg(axis->min())
+                                                     .arg(axis->max())
+                                                     .arg(step)));
+            }
+        }
     }
 
     void theProgramLoadsTheWindowFromItsModule() {
