@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -111,6 +112,20 @@ void SSCommand::setBackColor(const QColor& color) {
 QSize SSCommand::sizeHint() const {
     const QSize t = fontMetrics().size(Qt::TextShowMnemonic, text());
     return t + QSize(16, 10);
+}
+
+void SSCommand::keyPressEvent(QKeyEvent* event) {
+    // These buttons are no dialog's default button, so nothing else takes
+    // Enter: a focused one clicks on it as it does on Space.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat() && isEnabled()) {
+            click();
+        }
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void SSCommand::paintEvent(QPaintEvent*) {
