@@ -130,9 +130,11 @@ void frmPlayers::buildMenus() {
     MenuFileAddPlayer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     MenuFileDeletePlayer = file->addAction(QStringLiteral("&Delete Player"));
     MenuFileDeletePlayer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    MenuFileStatistics = file->addAction(QStringLiteral("S&tatistics..."));
     file->addSeparator();
     MenuFileExit = file->addAction(QStringLiteral("E&xit"));
+    // What the game adds follows the designed items, after a separator.
+    file->addSeparator();
+    MenuFileStatistics = file->addAction(QStringLiteral("S&tatistics..."));
 
     QMenu* sort = bar->addMenu(QStringLiteral("&Sort"));
     MenuSortBy[0] = sort->addAction(QStringLiteral("&Names"));
@@ -142,7 +144,6 @@ void frmPlayers::buildMenus() {
     MenuHelpContents = help->addAction(QStringLiteral("&Contents"));
     MenuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
     MenuHelpShowQuickStart = help->addAction(QStringLiteral("Show &Quick Start Information"));
-    MenuHelpAnalyzer = help->addAction(QStringLiteral("A&nalyze Hand..."));
     help->addSeparator();
     MenuHelpDonate =
         help->addAction(QStringLiteral("Make a Small &Donation to Support this Program"));
@@ -150,6 +151,8 @@ void frmPlayers::buildMenus() {
     help->addSeparator();
     MenuHelpCheckForUpdates = help->addAction(QStringLiteral("Check for &Updates"));
     MenuHelpAbout = help->addAction(QStringLiteral("&About"));
+    help->addSeparator();
+    MenuHelpAnalyzer = help->addAction(QStringLiteral("A&nalyze Hand..."));
 
     for (QAction* item : {MenuFileAddPlayer, MenuFileDeletePlayer, MenuHelpContents}) {
         // The shortcuts must work while a list has the focus.

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QObject>
 #include <QPointer>
 #include <QSignalSpy>
@@ -494,6 +496,22 @@ private slots:
         QCOMPARE(int(tc->messages.shown.at(0).style), int(Messages::Style::Critical));
         QVERIFY(tc->messages.lastText().contains(players()));
         QCOMPARE(roster->LstScores->entries()->rowCount(), 0);
+    }
+
+    void menusAsDesignedWithTheAddedItemsLast() {
+        writeAnnBobCy();
+        open();
+        const QList<QAction*> menus = roster->menuBar()->actions();
+        QCOMPARE(menus.size(), 3);
+        QCOMPARE(test::menuItemTexts(menus[0]->menu()),
+                 QStringList({"&Add Player\tCtrl+A", "&Delete Player\tCtrl+D", "-", "E&xit", "-",
+                              "S&tatistics..."}));
+        QCOMPARE(test::menuItemTexts(menus[1]->menu()), QStringList({"&Names", "&High Scores"}));
+        QCOMPARE(test::menuItemTexts(menus[2]->menu()),
+                 QStringList({"&Contents\tF1", "Show &Quick Start Information", "-",
+                              "Make a Small &Donation to Support this Program",
+                              "Are you ready for a real &Stakewise?", "-", "Check for &Updates",
+                              "&About", "-", "A&nalyze Hand..."}));
     }
 
     void menuCommands() {

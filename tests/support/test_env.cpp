@@ -78,4 +78,16 @@ TestContext::TestContext() {
     writeWaveStandIns(ctx.AppFolder);
 }
 
+QStringList menuItemTexts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* a : menu->actions()) {
+        QString text = a->isSeparator() ? QStringLiteral("-") : a->text();
+        if (!a->shortcut().isEmpty()) {
+            text += QLatin1Char('\t') + a->shortcut().toString();
+        }
+        texts.append(text);
+    }
+    return texts;
+}
+
 } // namespace quintaro::test

@@ -4,6 +4,7 @@
 #include "support/fakes.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 namespace quintaro::test {
@@ -24,6 +25,10 @@ void writeWaveStandIns(const QString& folder);
 // running test.
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
+
+// A menu's items as shown: the text, a tab and the shortcut where there is
+// one; "-" for a separator.
+QStringList menuItemTexts(const QMenu* menu);
 
 // A context with stand-in services, folders of this process, sounds on.
 struct TestContext {

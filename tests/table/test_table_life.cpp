@@ -17,18 +17,6 @@ using namespace quintaro::test;
 
 namespace {
 
-QStringList itemTexts(const QMenu* menu) {
-    QStringList texts;
-    for (const QAction* a : menu->actions()) {
-        QString text = a->isSeparator() ? QStringLiteral("-") : a->text();
-        if (!a->shortcut().isEmpty()) {
-            text += QLatin1Char('\t') + a->shortcut().toString();
-        }
-        texts.append(text);
-    }
-    return texts;
-}
-
 std::optional<Money> savedBalance(const AppContext& ctx, const QString& player) {
     const ReadResult read = readPlayersFile(ctx.PlayersFile);
     for (const PlayerRecord& record : read.content.players) {
@@ -59,16 +47,16 @@ private slots:
         QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
         QCOMPARE(menus[1]->text(), QStringLiteral("&Play"));
         QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
-        QCOMPARE(itemTexts(f.table->MenuFile),
+        QCOMPARE(menuItemTexts(f.table->MenuFile),
                  QStringList({"New &Player", "Use &Sound Effects", "-", "E&xit"}));
         // The designed items come first; what the game adds follows a
         // separator after them.
         QCOMPARE(
-            itemTexts(f.table->MenuPlay).mid(0, 8),
+            menuItemTexts(f.table->MenuPlay).mid(0, 8),
             QStringList({"Bet 10% of Account Balance NOW\tF5", "Bet 20% of Account Balance NOW\tF6",
                          "Bet 30% of Account Balance NOW\tF7", "Bet 40% of Account Balance NOW\tF8",
                          "Bet 50% of Account Balance NOW\tF9", "-", "Deal/Draw Cards\tF12", "-"}));
-        QCOMPARE(itemTexts(f.table->mnuHelp),
+        QCOMPARE(menuItemTexts(f.table->mnuHelp),
                  QStringList({"&Contents\tF1", "Show &Quick Start Information", "-",
                               "Make a Small &Donation to Support this Program",
                               "Are you ready for a real &Stakewise?", "-", "Check for &Updates",
