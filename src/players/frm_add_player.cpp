@@ -92,7 +92,12 @@ void frmAddPlayer::btnOkCancel_Click(int index) {
         const QString problem = name.isEmpty() ? QString() : newPlayerNameProblem(name, roster);
         if (!problem.isEmpty()) {
             QPointer<frmAddPlayer> self(this);
+            backFromRefusal = true;
             ctx.messages->information(windowTitle(), problem, this);
+            if (!self.isNull() && isActiveWindow()) {
+                // The keyboard is already back: no activation is to come.
+                backFromRefusal = false;
+            }
             if (!self.isNull() && !Timing::stopping()) {
                 txtPlayerName->setFocus();
                 txtPlayerName->selectAll();
@@ -118,6 +123,9 @@ void frmAddPlayer::unload() {
 void frmAddPlayer::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || rolling || unloading) {
+        return;
+    }
+    if (std::exchange(backFromRefusal, false)) {
         return;
     }
     QTimer::singleShot(0, this, [this] {

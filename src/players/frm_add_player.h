@@ -48,6 +48,9 @@ private:
     bool rolling = false;
     bool unloading = false;
     int pendingClick = -1; // a button pressed while the dialog rolled open
+    // Set while a refusal of ours is open: the activation that hands the
+    // keyboard back afterwards is no return from another window.
+    bool backFromRefusal = false;
 };
 
 } // namespace quintaro

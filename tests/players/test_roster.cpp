@@ -330,6 +330,35 @@ private slots:
         QCOMPARE(readBytes(players()), before);
     }
 
+    // The refusal is a box of the dialog's own: closing it hands the
+    // keyboard back without rolling the dialog up and open again.
+    void refusalDoesNotRollTheDialogAgain() {
+        writeAnnBobCy();
+        open();
+        QPointer<frmAddPlayer> dialog;
+        tc->messages.onShow = [&](const test::ScriptedMessages::Shown&) {
+            QWidget box;
+            box.show();
+            box.activateWindow();
+            QTRY_VERIFY(box.isActiveWindow());
+            box.close();
+            dialog->activateWindow();
+            QTRY_VERIFY(dialog->isActiveWindow());
+        };
+        int rollsAfterRefusal = -1;
+        whenAddDialogOpens(tc->sound, [&](frmAddPlayer* d) {
+            dialog = d;
+            const int before = tc->sound.played.count(QStringLiteral("ClickBg.wav"));
+            typeAndPressEnter(d, QStringLiteral("Ann"));
+            QTest::qWait(20);
+            rollsAfterRefusal = tc->sound.played.count(QStringLiteral("ClickBg.wav")) - before;
+            QTest::mouseClick(d->btnOkCancel[1], Qt::LeftButton);
+        });
+        roster->MenuFileAddPlayer->trigger();
+        QCOMPARE(tc->messages.shown.size(), 1);
+        QCOMPARE(rollsAfterRefusal, 0);
+    }
+
     void blankNameIsCancel() {
         writeAnnBobCy();
         const QByteArray before = readBytes(players());
