@@ -130,7 +130,7 @@ void StatisticsWindow::build() {
     frequencyView = new QChartView(new QChart);
     for (QChartView* view : {balanceView, frequencyView}) {
         view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumSize(460, 250);
+        view->setMinimumSize(420, 200);
     }
     auto* right = new QVBoxLayout;
     right->addWidget(balanceView, 1);

@@ -58,15 +58,37 @@ QMargins frameOf(const QWidget* window) {
             outer.bottom() - inner.bottom()};
 }
 
+QScreen* screenOf(const QWidget* window) {
+    return window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// Centred on the screen; a frame larger than the screen keeps its top left
+// corner, caption and menus on it.
 QPoint centredPlace(const QWidget* window, const QSize& outer) {
-    QScreen* screen =
-        window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = screenOf(window);
     if (screen == nullptr) {
         return window->pos();
     }
     const QRect area = screen->geometry();
-    return {area.x() + area.width() / 2 - outer.width() / 2,
-            area.y() + area.height() / 2 - outer.height() / 2};
+    const QRect usable = screen->availableGeometry();
+    const int x = area.x() + area.width() / 2 - outer.width() / 2;
+    const int y = area.y() + area.height() / 2 - outer.height() / 2;
+    return {std::max(usable.left(), std::min(x, usable.right() + 1 - outer.width())),
+            std::max(usable.top(), std::min(y, usable.bottom() + 1 - outer.height()))};
+}
+
+// A window that may be resized and is larger than the screen is made to fit
+// it, down to its own minimum; one of fixed size keeps its designed size.
+void fitToScreen(QWidget* window, const QMargins& frame) {
+    QScreen* screen = screenOf(window);
+    if (screen == nullptr || window->minimumSize() == window->maximumSize()) {
+        return;
+    }
+    const QSize room = screen->availableGeometry().size().shrunkBy(frame);
+    const QSize fitted = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    if (fitted != window->size()) {
+        window->resize(fitted);
+    }
 }
 
 // Centres the window again when its real frame turns out to differ from
@@ -117,7 +139,8 @@ private:
             const bool untouched =
                 outer.topLeft() == placed || window->geometry().topLeft() == placed;
             if (frame != assumed && untouched) {
-                window->move(centredPlace(window, outer.size()));
+                fitToScreen(window, frame);
+                window->move(centredPlace(window, window->size().grownBy(frame)));
             }
             done();
         } else if (activated) {
@@ -154,6 +177,7 @@ void CenterForm(QWidget* window) {
     }
     const QMargins frame =
         window->isVisible() || !frameOf(window).isNull() ? frameOf(window) : lastFrame();
+    fitToScreen(window, frame);
     const QSize outer = window->size().grownBy(frame);
     const QPoint place = centredPlace(window, outer);
     // A window's place is that of its frame.

@@ -1,5 +1,6 @@
 #include "players/frm_players.h"
 #include "shell/app_context.h"
+#include "shell/effects.h"
 #include "support/players_fixtures.h"
 #include "support/test_env.h"
 #include "table/frm_main.h"
@@ -71,6 +72,38 @@ private slots:
         const QPoint expected(screen.width() / 2 - frame.width() / 2,
                               screen.height() / 2 - frame.height() / 2);
         QCOMPARE(frame.topLeft(), expected);
+    }
+
+    // However large a window is made, it opens with its caption and its
+    // frame's corner on the screen; one that may be resized fits wholly.
+    void opensWhollyOnASmallScreen_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("resizable");
+        QTest::newRow("resizable, too tall") << QSize(300, 2000) << true;
+        QTest::newRow("resizable, too wide and tall") << QSize(3000, 2000) << true;
+        QTest::newRow("fixed, too tall") << QSize(300, 2000) << false;
+    }
+    void opensWhollyOnASmallScreen() {
+        QFETCH(QSize, size);
+        QFETCH(bool, resizable);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("large"));
+        if (resizable) {
+            window.setMinimumSize(200, 150);
+            window.resize(size);
+        } else {
+            window.setFixedSize(size);
+        }
+        CenterForm(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect usable = window.screen()->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        QVERIFY2(usable.contains(frame.topLeft()),
+                 qPrintable(QStringLiteral("%1,%2").arg(frame.x()).arg(frame.y())));
+        if (resizable) {
+            QVERIFY(usable.contains(frame));
+        }
     }
 };
 
