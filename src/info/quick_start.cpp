@@ -220,7 +220,12 @@ QuickStart* OpenQuickStartWindow() {
 
 void ShowQuickStartWindow(AppContext& ctx, bool modal) {
     QPointer<QuickStart> window = openWindow;
-    if (window.isNull()) {
+    // One already open stays modeless: waiting for a window the player may
+    // leave open would hold the caller while the other windows go on.
+    const bool alreadyOpen = !window.isNull();
+    if (alreadyOpen) {
+        modal = false;
+    } else {
         window = new QuickStart(ctx);
         openWindow = window;
         if (modal) {

@@ -82,6 +82,7 @@ private:
     PlayersFileContent content;
     bool namesOnView = false;
     bool unloadedFlag = false;
+    bool choosing = false;  // a choice is opening the card table
     bool unloading = false; // closing on purpose, not at the window manager's word
 };
 

@@ -17,6 +17,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTimer>
 
@@ -68,6 +69,12 @@ void frmPlayers::connectHelpItems() {
 }
 
 void frmPlayers::choosePlayer(RosterList* list) {
+    // Opening the card table may let events run; a second choice meanwhile
+    // would seat another player at the table the first one is using.
+    if (choosing) {
+        return;
+    }
+    const QScopedValueRollback<bool> guard(choosing, true);
     const int row = list->currentEntry();
     if (row < 0) {
         ctx.messages->information(kNoPlayerTitle,

@@ -1,3 +1,4 @@
+#include "info/quick_start.h"
 #include "players/frm_add_player.h"
 #include "players/frm_players.h"
 #include "players/players_file.h"
@@ -190,6 +191,33 @@ private slots:
         QVERIFY(tc->ctx.cardTable != nullptr && tc->ctx.cardTable->isVisible());
         QVERIFY(tc->messages.shown.isEmpty());
         QVERIFY(roster.isNull() || roster->isUnloaded());
+    }
+
+    // Quick Start opened from the roster and left open: choosing a player
+    // does not wait for it, so the roster goes and cannot choose again
+    // while the card table plays the first choice.
+    void quickStartLeftOpenHoldsNoChoice() {
+        writeAnnBobCy();
+        open();
+        tc->ctx.ShowQuickStart = true;
+        roster->MenuHelpShowQuickStart->trigger();
+        QPointer<QuickStart> quickStart = OpenQuickStartWindow();
+        QVERIFY(quickStart);
+        bool choiceReturned = false;
+        QTimer::singleShot(300, [&] {
+            // Only reached inside the choice if it waits for Quick Start.
+            if (!choiceReturned && quickStart) {
+                quickStart->close();
+            }
+        });
+        selectRow(roster->LstScores, entryNames(roster->LstScores).indexOf(QStringLiteral("Bob")));
+        QTest::keyClick(roster->LstScores, Qt::Key_Return);
+        choiceReturned = true;
+        QVERIFY(roster.isNull() || roster->isUnloaded());
+        QVERIFY(quickStart);
+        QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("Bob"));
+        QVERIFY(tc->ctx.cardTable != nullptr && tc->ctx.cardTable->isVisible());
+        quickStart->close();
     }
 
     void nothingChosenTellsThePlayer_data() {
