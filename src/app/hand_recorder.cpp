@@ -5,6 +5,7 @@
 #include "table/frm_main.h"
 
 #include <QDateTime>
+#include <QTimer>
 
 namespace quintaro {
 
@@ -49,15 +50,22 @@ void HandRecorder::record(const TableGame::Settlement& settlement) {
     }
     hands.record(settledHand(table->Game(), settlement, ctx.CurrentPlayer));
     const QString notice = hands.takeNotice();
-    if (!notice.isEmpty() && !toldOfProblem && ctx.messages != nullptr) {
-        toldOfProblem = true;
+    if (notice.isEmpty() || ctx.messages == nullptr) {
+        return;
+    }
+    // The hand is settled but its balance is not yet in the players file:
+    // the notice waits until the table has saved it, so that a player who
+    // leaves (or is killed) while it is open loses nothing.
+    QTimer::singleShot(0, this, [this, notice] {
+        if (table.isNull() || ctx.messages == nullptr) {
+            return;
+        }
         ctx.messages->information(
             QString(),
-            QStringLiteral("The hand history cannot be kept, so no statistics are gathered; "
-                           "your balance is saved as always.\r") +
+            QStringLiteral("The hand history cannot be kept, so no statistics are gathered.\r") +
                 notice,
             table);
-    }
+    });
 }
 
 } // namespace quintaro
