@@ -15,7 +15,15 @@ namespace quintaro {
 namespace {
 
 // SQLite's primary result codes that decide what a failure means.
-enum : int { SqliteBusy = 5, SqliteLocked = 6, SqliteCorrupt = 11, SqliteNotADatabase = 26 };
+enum : int {
+    SqliteBusy = 5,
+    SqliteLocked = 6,
+    SqliteReadOnly = 8,
+    SqliteIoError = 10,
+    SqliteCorrupt = 11,
+    SqliteFull = 13,
+    SqliteNotADatabase = 26
+};
 
 int sqliteCode(const QSqlError& error) {
     return error.nativeErrorCode().toInt() & 0xff;
@@ -29,6 +37,12 @@ bool isDamage(const QSqlError& error) {
 bool isContention(const QSqlError& error) {
     const int code = sqliteCode(error);
     return code == SqliteBusy || code == SqliteLocked;
+}
+
+// A failure that passes when space is freed or the file made writable.
+bool isNoRoom(const QSqlError& error) {
+    const int code = sqliteCode(error);
+    return code == SqliteFull || code == SqliteReadOnly || code == SqliteIoError;
 }
 
 QString uniqueConnectionName() {
@@ -104,6 +118,9 @@ void HandHistory::closeConnection() {
 }
 
 bool HandHistory::fail(const QString& reason, bool broken) {
+    if (broken) {
+        transientProblem = false;
+    }
     if (problemText != reason) {
         problemText = reason;
         noticeGiven = false;
@@ -117,13 +134,27 @@ bool HandHistory::fail(const QString& reason, bool broken) {
 
 bool HandHistory::fail(const QSqlError& error) {
     if (isContention(error)) {
-        // Another window or copy of the game holds the file: this hand is
-        // not kept, the next may be.
-        return fail(QStringLiteral("The hand history is in use elsewhere: %1").arg(error.text()));
+        // Another window or program (a backup, a database shell) holds the
+        // file: the hands wait in memory until it lets go.
+        return waiting(QStringLiteral("The hand history in %1 is in use by another program: %2")
+                           .arg(QDir::toNativeSeparators(databasePath), error.text()));
+    }
+    if (isNoRoom(error)) {
+        return waiting(QStringLiteral("The hand history in %1 cannot be written: %2. Free some "
+                                      "space on its disk, or make the file and its folder "
+                                      "writable.")
+                           .arg(QDir::toNativeSeparators(databasePath), error.text()));
     }
     return fail(QStringLiteral("The hand history in %1 cannot be kept: %2")
                     .arg(QDir::toNativeSeparators(databasePath), error.text()),
                 true);
+}
+
+bool HandHistory::waiting(const QString& reason) {
+    transientProblem = true;
+    return fail(reason + QStringLiteral("\rThe hands played meanwhile are kept and written "
+                                        "as soon as it can be; any still waiting when "
+                                        "Quintaro closes are lost."));
 }
 
 QString HandHistory::takeNotice() {
@@ -136,13 +167,14 @@ QString HandHistory::takeNotice() {
 
 bool HandHistory::openOnce(QString& error, bool& damaged) {
     damaged = false;
+    lastOpenError = QSqlError();
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     if (!db.isValid()) {
         error = QStringLiteral("Qt's SQLite driver is not installed.");
         return false;
     }
     db.setDatabaseName(databasePath);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=250"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
     if (!db.open()) {
         error = db.lastError().text();
         return false;
@@ -150,17 +182,39 @@ bool HandHistory::openOnce(QString& error, bool& damaged) {
     QSqlQuery query(db);
     // Writing the mode reads the file's header first, so a file that is no
     // database shows here.
+    // A long session would otherwise grow the log by some kilobytes a hand
+    // up to SQLite's default of a thousand pages before it is copied back,
+    // and keep the file at that size: on a small disk that is the space
+    // the players file needs. A small log is copied back often and cut.
     for (const QString& pragma : {QStringLiteral("PRAGMA journal_mode = WAL"),
-                                  QStringLiteral("PRAGMA synchronous = NORMAL")}) {
+                                  QStringLiteral("PRAGMA synchronous = NORMAL"),
+                                  QStringLiteral("PRAGMA wal_autocheckpoint = 32"),
+                                  QStringLiteral("PRAGMA journal_size_limit = 131072")}) {
         if (!query.exec(pragma)) {
             damaged = isDamage(query.lastError());
+            lastOpenError = query.lastError();
             error = query.lastError().text();
             return false;
         }
     }
     query.finish();
+    // Damage inside the file (a broken page) shows in no header: look once
+    // at open, before a hand is written into a malformed file.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
+        damaged = isDamage(query.lastError());
+        lastOpenError = query.lastError();
+        error = query.lastError().text();
+        return false;
+    }
+    if (query.next() && query.value(0).toString() != QLatin1String("ok")) {
+        damaged = true;
+        error = query.value(0).toString();
+        return false;
+    }
+    query.finish();
     if (QSqlError cause; !upgradeSchema(db, error, &cause)) {
         damaged = isDamage(cause);
+        lastOpenError = cause;
         return false;
     }
     statements = std::make_unique<Statements>(db);
@@ -205,6 +259,7 @@ bool HandHistory::ensureOpen() {
     if (damaged && moveAside()) {
         if (openOnce(error, damaged)) {
             state = State::Open;
+            transientProblem = false;
             // Worth telling once: the earlier hands are no longer counted.
             fail(QStringLiteral("The hand history in %1 was damaged. It was moved to %2 and a new "
                                 "history was begun.")
@@ -213,6 +268,10 @@ bool HandHistory::ensureOpen() {
             return true;
         }
         closeConnection();
+    }
+    if (!damaged && (isContention(lastOpenError) || isNoRoom(lastOpenError))) {
+        // Opened again at the next write.
+        return fail(lastOpenError);
     }
     return fail(QStringLiteral("The hand history in %1 cannot be kept: %2")
                     .arg(QDir::toNativeSeparators(databasePath), error),
@@ -239,7 +298,21 @@ bool HandHistory::runWrite(const std::function<QSqlError()>& work) {
 }
 
 bool HandHistory::record(const HandRecord& hand) {
-    return recordAll(std::span<const HandRecord>(&hand, 1));
+    if (state == State::Broken) {
+        return false;
+    }
+    waitingHands.append(hand);
+    if (!recordAll(std::span<const HandRecord>(waitingHands.constData(), waitingHands.size()))) {
+        return false;
+    }
+    waitingHands.clear();
+    if (transientProblem) {
+        // The file took the waiting hands: nothing is left to tell.
+        transientProblem = false;
+        problemText.clear();
+        noticeGiven = false;
+    }
+    return true;
 }
 
 bool HandHistory::recordAll(std::span<const HandRecord> hands) {
