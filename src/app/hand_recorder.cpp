@@ -42,6 +42,8 @@ HandRecord settledHand(const TableGame& game, const TableGame::Settlement& settl
 HandRecorder::HandRecorder(AppContext& context, frmMain* cardTable)
     : QObject(cardTable), ctx(context), table(cardTable), hands(context.historyFile()) {
     connect(&cardTable->Game(), &TableGame::settled, this, &HandRecorder::record);
+    // A page broken inside the file is looked for beside play, not before it.
+    hands.checkInBackground();
 }
 
 void HandRecorder::record(const TableGame::Settlement& settlement) {

@@ -50,6 +50,32 @@ QString uniqueConnectionName() {
     return QStringLiteral("quintaro-history-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
+// SQLite's quick check of the whole file on a connection of its own: what
+// a broken page inside the file looks like to no header. Empty when the
+// file is sound (or cannot be looked at: the writer will say why).
+QString quickCheck(const QString& path) {
+    const QString name = uniqueConnectionName();
+    QString damage;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (!query.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
+                if (isDamage(query.lastError())) {
+                    damage = query.lastError().text();
+                }
+            } else if (query.next() && query.value(0).toString() != QLatin1String("ok")) {
+                damage = query.value(0).toString();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return damage;
+}
+
 QString totalsUpsert() {
     QString columns;
     QString values;
@@ -105,7 +131,62 @@ HandHistory::HandHistory(const QString& databasePath)
     : databasePath(databasePath), connectionName(uniqueConnectionName()) {}
 
 HandHistory::~HandHistory() {
+    if (checker.joinable()) {
+        checker.join();
+    }
     closeConnection();
+}
+
+void HandHistory::checkInBackground() {
+    if (checker.joinable() || !QFile::exists(databasePath)) {
+        return;
+    }
+    checkState = std::make_shared<CheckState>();
+    checker = std::thread([state = checkState, path = databasePath] {
+        const QString damage = quickCheck(path);
+        const std::lock_guard<std::mutex> hold(state->lock);
+        state->damage = damage;
+        state->done = true;
+    });
+}
+
+bool HandHistory::checkFinished() const {
+    if (!checkState) {
+        return true;
+    }
+    const std::lock_guard<std::mutex> hold(checkState->lock);
+    return checkState->done;
+}
+
+void HandHistory::takeCheckResult() {
+    if (!checkState || !checkFinished()) {
+        return;
+    }
+    QString damage;
+    {
+        const std::lock_guard<std::mutex> hold(checkState->lock);
+        damage = checkState->damage;
+    }
+    checker.join();
+    checkState.reset();
+    if (damage.isEmpty() || state == State::Broken) {
+        return;
+    }
+    // Found damaged: set aside as a damaged header would be, before more
+    // hands go into a malformed file.
+    closeConnection();
+    state = State::Closed;
+    if (moveAside()) {
+        transientProblem = false;
+        fail(QStringLiteral("The hand history in %1 was damaged (%2). It was moved to %3 and a "
+                            "new history was begun.")
+                 .arg(QDir::toNativeSeparators(databasePath), damage,
+                      QDir::toNativeSeparators(movedAside)));
+    } else {
+        fail(QStringLiteral("The hand history in %1 is damaged (%2) and could not be moved aside.")
+                 .arg(QDir::toNativeSeparators(databasePath), damage),
+             true);
+    }
 }
 
 void HandHistory::closeConnection() {
@@ -188,28 +269,14 @@ bool HandHistory::openOnce(QString& error, bool& damaged) {
     // the players file needs. A small log is copied back often and cut.
     for (const QString& pragma : {QStringLiteral("PRAGMA journal_mode = WAL"),
                                   QStringLiteral("PRAGMA synchronous = NORMAL"),
-                                  QStringLiteral("PRAGMA wal_autocheckpoint = 32"),
-                                  QStringLiteral("PRAGMA journal_size_limit = 131072")}) {
+                                  QStringLiteral("PRAGMA wal_autocheckpoint = 128"),
+                                  QStringLiteral("PRAGMA journal_size_limit = 524288")}) {
         if (!query.exec(pragma)) {
             damaged = isDamage(query.lastError());
             lastOpenError = query.lastError();
             error = query.lastError().text();
             return false;
         }
-    }
-    query.finish();
-    // Damage inside the file (a broken page) shows in no header: look once
-    // at open, before a hand is written into a malformed file.
-    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
-        damaged = isDamage(query.lastError());
-        lastOpenError = query.lastError();
-        error = query.lastError().text();
-        return false;
-    }
-    if (query.next() && query.value(0).toString() != QLatin1String("ok")) {
-        damaged = true;
-        error = query.value(0).toString();
-        return false;
     }
     query.finish();
     if (QSqlError cause; !upgradeSchema(db, error, &cause)) {
@@ -243,6 +310,7 @@ bool HandHistory::moveAside() {
 }
 
 bool HandHistory::ensureOpen() {
+    takeCheckResult();
     if (state == State::Open) {
         return true;
     }

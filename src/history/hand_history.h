@@ -10,8 +10,10 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <thread>
 
 namespace quintaro {
 
@@ -27,7 +29,7 @@ namespace quintaro {
 // memory and are written when the file can take them.
 //
 // A file that is not a database, or whose database is damaged (its header,
-// or a page that SQLite's quick check finds broken at open), is moved
+// or a page that the quick check of checkInBackground finds broken), is moved
 // aside to "history.sqlite.damaged-<time>" (with its -wal and -shm files)
 // and a new history is begun: the old hands stay on disk for repair, and
 // the hands to come are kept. Nothing here touches the players file.
@@ -42,6 +44,14 @@ public:
     // by another program, a full disk, a read-only file) waits in memory
     // and is written with the next one that succeeds; false until then.
     bool record(const HandRecord& hand);
+    // Starts SQLite's quick check of the whole file on a thread and a
+    // connection of its own, so that a page broken inside the file is
+    // found without holding up play; the next call that uses the file
+    // takes its answer and moves a damaged file aside. The table's
+    // recorder asks for it when the table opens.
+    void checkInBackground();
+    bool checkFinished() const;
+
     // Hands recorded but not yet in the file.
     qsizetype handsWaiting() const { return waitingHands.size(); }
     // Many hands in one transaction (imports, benchmarks).
@@ -87,6 +97,7 @@ private:
     bool waiting(const QString& reason);
     // Runs work in one write transaction; work returns its error, if any.
     bool runWrite(const std::function<QSqlError()>& work);
+    void takeCheckResult();
 
     QString databasePath;
     QString connectionName;
@@ -99,6 +110,14 @@ private:
     QSqlError lastOpenError;
     bool transientProblem = false;
     QList<HandRecord> waitingHands;
+
+    struct CheckState {
+        std::mutex lock;
+        bool done = false;
+        QString damage;
+    };
+    std::shared_ptr<CheckState> checkState;
+    std::thread checker;
 
     struct Statements;
     std::unique_ptr<Statements> statements;

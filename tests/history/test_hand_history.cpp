@@ -169,8 +169,9 @@ private slots:
         QCOMPARE(history.statistics(QStringLiteral("Ann"), {})->hands, 3);
     }
 
-    // A page broken inside the file, its header whole: noticed at open,
-    // moved aside like any damaged file, and play writes into a new one.
+    // A page broken inside the file, its header whole: the check beside
+    // play finds it, the file is moved aside like any damaged file, and
+    // play writes into a new one.
     void aDamagedPageIsNoticedAtOpen() {
         const QString path = freshHistoryPath();
         {
@@ -191,6 +192,8 @@ private slots:
         test::writeBytes(path, bytes);
 
         HandHistory history(path);
+        history.checkInBackground();
+        QTRY_VERIFY(history.checkFinished());
         QVERIFY(history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 7995, 0)));
         const QString notice = history.takeNotice();
         QVERIFY2(notice.contains(QStringLiteral("damaged")), qPrintable(notice));
@@ -208,7 +211,7 @@ private slots:
             QVERIFY(history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 10000 - 5 * i, 0)));
             largest = std::max(largest, QFileInfo(path + QStringLiteral("-wal")).size());
         }
-        QVERIFY2(largest < 400 * 1024, qPrintable(QString::number(largest)));
+        QVERIFY2(largest < 1024 * 1024, qPrintable(QString::number(largest)));
     }
 
     void twoConnectionsShareTheHistory() {
