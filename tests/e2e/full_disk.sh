@@ -39,9 +39,10 @@ mounted="$work/data"
 install_build
 appfolder="$prefix/lib/quintaro"
 step "an old players file beside the program"
-"$read_players" --add "$appfolder/players.dat" Ann 123456 &&
-  "$read_players" --add "$appfolder/players.dat" Bob 777 ||
+if ! "$read_players" --add "$appfolder/players.dat" Ann 123456 ||
+  ! "$read_players" --add "$appfolder/players.dat" Bob 777; then
   fail "the old players file could not be written"
+fi
 old=$("$read_players" "$appfolder/players.dat") || fail "the old players file cannot be read"
 old_bytes=$(md5sum <"$appfolder/players.dat")
 
