@@ -5,6 +5,7 @@
 #include "table/frm_main.h"
 
 #include <QDateTime>
+#include <QTimer>
 
 namespace quintaro {
 
@@ -41,6 +42,8 @@ HandRecord settledHand(const TableGame& game, const TableGame::Settlement& settl
 HandRecorder::HandRecorder(AppContext& context, frmMain* cardTable)
     : QObject(cardTable), ctx(context), table(cardTable), hands(context.historyFile()) {
     connect(&cardTable->Game(), &TableGame::settled, this, &HandRecorder::record);
+    // A page broken inside the file is looked for beside play, not before it.
+    hands.checkInBackground();
 }
 
 void HandRecorder::record(const TableGame::Settlement& settlement) {
@@ -49,15 +52,22 @@ void HandRecorder::record(const TableGame::Settlement& settlement) {
     }
     hands.record(settledHand(table->Game(), settlement, ctx.CurrentPlayer));
     const QString notice = hands.takeNotice();
-    if (!notice.isEmpty() && !toldOfProblem && ctx.messages != nullptr) {
-        toldOfProblem = true;
+    if (notice.isEmpty() || ctx.messages == nullptr) {
+        return;
+    }
+    // The hand is settled but its balance is not yet in the players file:
+    // the notice waits until the table has saved it, so that a player who
+    // leaves (or is killed) while it is open loses nothing.
+    QTimer::singleShot(0, this, [this, notice] {
+        if (table.isNull() || ctx.messages == nullptr) {
+            return;
+        }
         ctx.messages->information(
             QString(),
-            QStringLiteral("The hand history cannot be kept, so no statistics are gathered; "
-                           "your balance is saved as always.\r") +
+            QStringLiteral("The hand history cannot be kept, so no statistics are gathered.\r") +
                 notice,
             table);
-    }
+    });
 }
 
 } // namespace quintaro

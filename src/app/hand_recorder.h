@@ -13,7 +13,8 @@ class frmMain;
 
 // Keeps every settled hand of one card table in the hand history, with the
 // exact values of the best hold and of the hold made. A history that cannot
-// be kept never stops play: the player is told once and the game goes on.
+// be kept never stops play: the player is told of each new problem, after
+// the table has saved the hand's balance, and the game goes on.
 class HandRecorder : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +26,6 @@ private:
     AppContext& ctx;
     QPointer<frmMain> table;
     HandHistory hands;
-    bool toldOfProblem = false;
 };
 
 } // namespace quintaro

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
 #include <QFont>
 #include <QFontDatabase>
@@ -84,6 +85,19 @@ void setProgramIcon() {
     QApplication::setWindowIcon(icon);
 }
 
+// A copy holds the lock but did not take the request to come forward: it
+// may have hung, or be busy for longer than a start should wait.
+bool startDespiteStuckCopy(const QString& appTitle, qint64 holder) {
+    QtMessages messages;
+    const QString which = holder > 0 ? QStringLiteral(" (process %1)").arg(holder) : QString();
+    return messages.question(
+        appTitle,
+        QStringLiteral("%1 seems to be running already%2, but it does not answer.\r\rIt may be "
+                       "busy or stuck. If it does not come forward, you can end it with your "
+                       "system's task manager.\r\rStart %1 anyway?")
+            .arg(appTitle, which));
+}
+
 } // namespace
 
 bool wantsX11(const QByteArray& sessionType, bool waylandDisplay, bool x11Display,
@@ -129,8 +143,17 @@ int Main(QApplication& app) {
     const QString dataFolder = dataFolderUnder(GetSpecialFolder(), ctx.AppTitle);
     prepareDataFolder(dataFolder);
     SingleInstance instance(dataFolder);
-    if (!instance.claim()) {
+    switch (instance.claim()) {
+    case SingleInstance::Claim::Alone:
+        break;
+    case SingleInstance::Claim::HandedOver:
         return 0;
+    case SingleInstance::Claim::NotAnswering:
+        if (!startDespiteStuckCopy(ctx.AppTitle, instance.lockHolder())) {
+            return 0;
+        }
+        instance.runAnyway();
+        break;
     }
     QObject::connect(&instance, &SingleInstance::activationRequested, &instance,
                      [&ctx] { bringForward(findWindowTitled(ctx.AppTitle)); });
@@ -154,7 +177,7 @@ int Main(QApplication& app) {
                          .arg(config::versionPatch);
     ctx.MarkerStem = QStringLiteral("QTv") + QString::number(config::versionMajor);
     ctx.setFolders(programFolder(QCoreApplication::applicationDirPath()), dataFolder);
-    MoveOldData(ctx.AppFolder, ctx.DataFolder);
+    const OldDataMove moved = MoveOldData(ctx.AppFolder, ctx.DataFolder);
     ReadSettings(ctx);
 
     ModuleSound sound(ctx.AppFolder);
@@ -167,6 +190,20 @@ int Main(QApplication& app) {
     ctx.shell = &shell;
     ctx.help = &help;
     ctx.endProgram = EndProgramNow;
+    if (moved.ran && !moved.playersCopied && !moved.kept.isEmpty()) {
+        // The old file is the only copy of the players: play on with it
+        // where it is rather than start an empty roster beside it.
+        const QString oldPlayers = ctx.AppFolder + moved.kept.first();
+        ctx.PlayersFile = oldPlayers;
+        messages.critical(
+            ctx.AppTitle,
+            QStringLiteral("Your players could not be moved from %1 to %2: %3\r\rThe old file "
+                           "is kept and used where it is for now; the move is tried again at the "
+                           "next start. Free some space on the disk that holds %2 (or make that "
+                           "folder writable), then start Quintaro again.")
+                .arg(QDir::toNativeSeparators(oldPlayers), QDir::toNativeSeparators(ctx.DataFolder),
+                     moved.playersProblem));
+    }
     connectWindows(ctx, &statistics);
 
     ShowRoster(ctx, false);

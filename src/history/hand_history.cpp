@@ -15,7 +15,15 @@ namespace quintaro {
 namespace {
 
 // SQLite's primary result codes that decide what a failure means.
-enum : int { SqliteBusy = 5, SqliteLocked = 6, SqliteCorrupt = 11, SqliteNotADatabase = 26 };
+enum : int {
+    SqliteBusy = 5,
+    SqliteLocked = 6,
+    SqliteReadOnly = 8,
+    SqliteIoError = 10,
+    SqliteCorrupt = 11,
+    SqliteFull = 13,
+    SqliteNotADatabase = 26
+};
 
 int sqliteCode(const QSqlError& error) {
     return error.nativeErrorCode().toInt() & 0xff;
@@ -31,9 +39,41 @@ bool isContention(const QSqlError& error) {
     return code == SqliteBusy || code == SqliteLocked;
 }
 
+// A failure that passes when space is freed or the file made writable.
+bool isNoRoom(const QSqlError& error) {
+    const int code = sqliteCode(error);
+    return code == SqliteFull || code == SqliteReadOnly || code == SqliteIoError;
+}
+
 QString uniqueConnectionName() {
     static QAtomicInt counter;
     return QStringLiteral("quintaro-history-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+// SQLite's quick check of the whole file on a connection of its own: what
+// a broken page inside the file looks like to no header. Empty when the
+// file is sound (or cannot be looked at: the writer will say why).
+QString quickCheck(const QString& path) {
+    const QString name = uniqueConnectionName();
+    QString damage;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (!query.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
+                if (isDamage(query.lastError())) {
+                    damage = query.lastError().text();
+                }
+            } else if (query.next() && query.value(0).toString() != QLatin1String("ok")) {
+                damage = query.value(0).toString();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return damage;
 }
 
 QString totalsUpsert() {
@@ -91,7 +131,62 @@ HandHistory::HandHistory(const QString& databasePath)
     : databasePath(databasePath), connectionName(uniqueConnectionName()) {}
 
 HandHistory::~HandHistory() {
+    if (checker.joinable()) {
+        checker.join();
+    }
     closeConnection();
+}
+
+void HandHistory::checkInBackground() {
+    if (checker.joinable() || !QFile::exists(databasePath)) {
+        return;
+    }
+    checkState = std::make_shared<CheckState>();
+    checker = std::thread([state = checkState, path = databasePath] {
+        const QString damage = quickCheck(path);
+        const std::lock_guard<std::mutex> hold(state->lock);
+        state->damage = damage;
+        state->done = true;
+    });
+}
+
+bool HandHistory::checkFinished() const {
+    if (!checkState) {
+        return true;
+    }
+    const std::lock_guard<std::mutex> hold(checkState->lock);
+    return checkState->done;
+}
+
+void HandHistory::takeCheckResult() {
+    if (!checkState || !checkFinished()) {
+        return;
+    }
+    QString damage;
+    {
+        const std::lock_guard<std::mutex> hold(checkState->lock);
+        damage = checkState->damage;
+    }
+    checker.join();
+    checkState.reset();
+    if (damage.isEmpty() || state == State::Broken) {
+        return;
+    }
+    // Found damaged: set aside as a damaged header would be, before more
+    // hands go into a malformed file.
+    closeConnection();
+    state = State::Closed;
+    if (moveAside()) {
+        transientProblem = false;
+        fail(QStringLiteral("The hand history in %1 was damaged (%2). It was moved to %3 and a "
+                            "new history was begun.")
+                 .arg(QDir::toNativeSeparators(databasePath), damage,
+                      QDir::toNativeSeparators(movedAside)));
+    } else {
+        fail(QStringLiteral("The hand history in %1 is damaged (%2) and could not be moved aside.")
+                 .arg(QDir::toNativeSeparators(databasePath), damage),
+             true);
+    }
 }
 
 void HandHistory::closeConnection() {
@@ -104,6 +199,9 @@ void HandHistory::closeConnection() {
 }
 
 bool HandHistory::fail(const QString& reason, bool broken) {
+    if (broken) {
+        transientProblem = false;
+    }
     if (problemText != reason) {
         problemText = reason;
         noticeGiven = false;
@@ -117,13 +215,27 @@ bool HandHistory::fail(const QString& reason, bool broken) {
 
 bool HandHistory::fail(const QSqlError& error) {
     if (isContention(error)) {
-        // Another window or copy of the game holds the file: this hand is
-        // not kept, the next may be.
-        return fail(QStringLiteral("The hand history is in use elsewhere: %1").arg(error.text()));
+        // Another window or program (a backup, a database shell) holds the
+        // file: the hands wait in memory until it lets go.
+        return waiting(QStringLiteral("The hand history in %1 is in use by another program: %2")
+                           .arg(QDir::toNativeSeparators(databasePath), error.text()));
+    }
+    if (isNoRoom(error)) {
+        return waiting(QStringLiteral("The hand history in %1 cannot be written: %2. Free some "
+                                      "space on its disk, or make the file and its folder "
+                                      "writable.")
+                           .arg(QDir::toNativeSeparators(databasePath), error.text()));
     }
     return fail(QStringLiteral("The hand history in %1 cannot be kept: %2")
                     .arg(QDir::toNativeSeparators(databasePath), error.text()),
                 true);
+}
+
+bool HandHistory::waiting(const QString& reason) {
+    transientProblem = true;
+    return fail(reason + QStringLiteral("\rThe hands played meanwhile are kept and written "
+                                        "as soon as it can be; any still waiting when "
+                                        "Quintaro closes are lost."));
 }
 
 QString HandHistory::takeNotice() {
@@ -136,13 +248,14 @@ QString HandHistory::takeNotice() {
 
 bool HandHistory::openOnce(QString& error, bool& damaged) {
     damaged = false;
+    lastOpenError = QSqlError();
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     if (!db.isValid()) {
         error = QStringLiteral("Qt's SQLite driver is not installed.");
         return false;
     }
     db.setDatabaseName(databasePath);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=250"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
     if (!db.open()) {
         error = db.lastError().text();
         return false;
@@ -150,10 +263,17 @@ bool HandHistory::openOnce(QString& error, bool& damaged) {
     QSqlQuery query(db);
     // Writing the mode reads the file's header first, so a file that is no
     // database shows here.
+    // A long session would otherwise grow the log by some kilobytes a hand
+    // up to SQLite's default of a thousand pages before it is copied back,
+    // and keep the file at that size: on a small disk that is the space
+    // the players file needs. A small log is copied back often and cut.
     for (const QString& pragma : {QStringLiteral("PRAGMA journal_mode = WAL"),
-                                  QStringLiteral("PRAGMA synchronous = NORMAL")}) {
+                                  QStringLiteral("PRAGMA synchronous = NORMAL"),
+                                  QStringLiteral("PRAGMA wal_autocheckpoint = 128"),
+                                  QStringLiteral("PRAGMA journal_size_limit = 524288")}) {
         if (!query.exec(pragma)) {
             damaged = isDamage(query.lastError());
+            lastOpenError = query.lastError();
             error = query.lastError().text();
             return false;
         }
@@ -161,6 +281,7 @@ bool HandHistory::openOnce(QString& error, bool& damaged) {
     query.finish();
     if (QSqlError cause; !upgradeSchema(db, error, &cause)) {
         damaged = isDamage(cause);
+        lastOpenError = cause;
         return false;
     }
     statements = std::make_unique<Statements>(db);
@@ -189,6 +310,7 @@ bool HandHistory::moveAside() {
 }
 
 bool HandHistory::ensureOpen() {
+    takeCheckResult();
     if (state == State::Open) {
         return true;
     }
@@ -205,6 +327,7 @@ bool HandHistory::ensureOpen() {
     if (damaged && moveAside()) {
         if (openOnce(error, damaged)) {
             state = State::Open;
+            transientProblem = false;
             // Worth telling once: the earlier hands are no longer counted.
             fail(QStringLiteral("The hand history in %1 was damaged. It was moved to %2 and a new "
                                 "history was begun.")
@@ -213,6 +336,10 @@ bool HandHistory::ensureOpen() {
             return true;
         }
         closeConnection();
+    }
+    if (!damaged && (isContention(lastOpenError) || isNoRoom(lastOpenError))) {
+        // Opened again at the next write.
+        return fail(lastOpenError);
     }
     return fail(QStringLiteral("The hand history in %1 cannot be kept: %2")
                     .arg(QDir::toNativeSeparators(databasePath), error),
@@ -239,7 +366,21 @@ bool HandHistory::runWrite(const std::function<QSqlError()>& work) {
 }
 
 bool HandHistory::record(const HandRecord& hand) {
-    return recordAll(std::span<const HandRecord>(&hand, 1));
+    if (state == State::Broken) {
+        return false;
+    }
+    waitingHands.append(hand);
+    if (!recordAll(std::span<const HandRecord>(waitingHands.constData(), waitingHands.size()))) {
+        return false;
+    }
+    waitingHands.clear();
+    if (transientProblem) {
+        // The file took the waiting hands: nothing is left to tell.
+        transientProblem = false;
+        problemText.clear();
+        noticeGiven = false;
+    }
+    return true;
 }
 
 bool HandHistory::recordAll(std::span<const HandRecord> hands) {

@@ -10,8 +10,10 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <thread>
 
 namespace quintaro {
 
@@ -19,12 +21,15 @@ namespace quintaro {
 // through Qt SQL's SQLite driver with write-ahead logging, so that several
 // windows and copies of the program can read and write it at once.
 //
-// The history must never stop play. No call throws or waits long (a lock
-// held elsewhere is waited for a quarter of a second at most); each says
+// The history must never stop play. No call throws or waits long; each says
 // whether it worked. When the history cannot be kept, problem() says why
 // and takeNotice() hands that text out once, for the player to be told.
+// A file held by another program (a lock is waited for a second at most),
+// a full disk or a read-only file stops nothing either: the hands wait in
+// memory and are written when the file can take them.
 //
-// A file that is not a database, or whose database is damaged, is moved
+// A file that is not a database, or whose database is damaged (its header,
+// or a page that the quick check of checkInBackground finds broken), is moved
 // aside to "history.sqlite.damaged-<time>" (with its -wal and -shm files)
 // and a new history is begun: the old hands stay on disk for repair, and
 // the hands to come are kept. Nothing here touches the players file.
@@ -35,8 +40,20 @@ public:
     HandHistory(const HandHistory&) = delete;
     HandHistory& operator=(const HandHistory&) = delete;
 
-    // Each hand is one transaction.
+    // Each hand is one transaction. A hand the file cannot take now (held
+    // by another program, a full disk, a read-only file) waits in memory
+    // and is written with the next one that succeeds; false until then.
     bool record(const HandRecord& hand);
+    // Starts SQLite's quick check of the whole file on a thread and a
+    // connection of its own, so that a page broken inside the file is
+    // found without holding up play; the next call that uses the file
+    // takes its answer and moves a damaged file aside. The table's
+    // recorder asks for it when the table opens.
+    void checkInBackground();
+    bool checkFinished() const;
+
+    // Hands recorded but not yet in the file.
+    qsizetype handsWaiting() const { return waitingHands.size(); }
     // Many hands in one transaction (imports, benchmarks).
     bool recordAll(std::span<const HandRecord> hands);
 
@@ -75,8 +92,12 @@ private:
     bool moveAside();
     bool fail(const QString& reason, bool broken = false);
     bool fail(const QSqlError& error);
+    // A failure that passes by itself or when space is freed; the hands
+    // wait meanwhile.
+    bool waiting(const QString& reason);
     // Runs work in one write transaction; work returns its error, if any.
     bool runWrite(const std::function<QSqlError()>& work);
+    void takeCheckResult();
 
     QString databasePath;
     QString connectionName;
@@ -86,6 +107,17 @@ private:
     bool noticeGiven = false;
     QString movedAside;
     QString lastExportError;
+    QSqlError lastOpenError;
+    bool transientProblem = false;
+    QList<HandRecord> waitingHands;
+
+    struct CheckState {
+        std::mutex lock;
+        bool done = false;
+        QString damage;
+    };
+    std::shared_ptr<CheckState> checkState;
+    std::thread checker;
 
     struct Statements;
     std::unique_ptr<Statements> statements;

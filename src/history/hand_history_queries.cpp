@@ -2,8 +2,8 @@
 #include "history/hand_history.h"
 
 #include "history/history_csv.h"
+#include "shell/safe_file.h"
 
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -164,9 +164,9 @@ bool HandHistory::exportCsv(const QString& player, const QString& filePath) {
     if (!query.exec()) {
         return fail(query.lastError());
     }
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        lastExportError = file.errorString();
+    WholeFileWriter file(filePath);
+    if (!file.open()) {
+        lastExportError = file.reason();
         return false;
     }
     QByteArray chunk = csvLine(columns);
@@ -185,13 +185,15 @@ bool HandHistory::exportCsv(const QString& player, const QString& filePath) {
         }
         chunk += csvLine(fields);
         if (chunk.size() > 1 << 16) {
-            file.write(chunk);
+            if (!file.write(chunk)) {
+                lastExportError = file.reason();
+                return false;
+            }
             chunk.clear();
         }
     }
-    file.write(chunk);
-    if (!file.commit()) {
-        lastExportError = file.errorString();
+    if (!file.write(chunk) || !file.commit()) {
+        lastExportError = file.reason();
         return false;
     }
     return true;

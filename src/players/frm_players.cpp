@@ -8,6 +8,7 @@
 #include "shell/widgets.h"
 #include "shell/window_hints.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
@@ -177,6 +178,48 @@ void frmPlayers::Form_Load() {
     LoadRoster();
 }
 
+QString frmPlayers::unreadLineNumbers() const {
+    QStringList numbers;
+    for (const qsizetype index : content.unreadLines) {
+        numbers.append(QString::number(index + 1));
+    }
+    return numbers.join(QStringLiteral(", "));
+}
+
+void frmPlayers::reportUnreadLines(bool fileExists) {
+    const QString path = QDir::toNativeSeparators(ctx.PlayersFile);
+    if (content.unreadLines.isEmpty()) {
+        // An empty file the roster has not emptied itself (by deleting the
+        // last player) may be what is left of lost players.
+        if (fileExists && content.lines.isEmpty() && !loadedOnce && ctx.messages != nullptr) {
+            ctx.messages->information(
+                ctx.AppTitle,
+                QStringLiteral("The players file %1 is empty: it holds no player. If it held "
+                               "players before, it has been emptied by something else; a backup "
+                               "copy of it would bring them back.")
+                    .arg(path),
+                this);
+        }
+        loadedOnce = true;
+        toldUnread.clear();
+        return;
+    }
+    loadedOnce = true;
+    const QString numbers = unreadLineNumbers();
+    if (numbers == toldUnread || ctx.messages == nullptr) {
+        return;
+    }
+    toldUnread = numbers;
+    ctx.messages->information(
+        ctx.AppTitle,
+        QStringLiteral("Some lines of the players file %1 could not be read (line %2). The "
+                       "players written on them are not listed.\r\rThe lines are kept in the "
+                       "file as they are; a repaired or backup copy of the file would bring "
+                       "those players back.")
+            .arg(path, numbers),
+        this);
+}
+
 void frmPlayers::LoadRoster() {
     LstNames->entries()->clear();
     LstScores->entries()->clear();
@@ -186,6 +229,7 @@ void frmPlayers::LoadRoster() {
         reportFileProblem(read.error);
         return;
     }
+    reportUnreadLines(read.exists);
     if (content.players.isEmpty()) {
         show();
         MenuFileAddPlayer_Click();

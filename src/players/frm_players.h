@@ -77,6 +77,10 @@ private:
     void connectHelpItems();
     void unload();
     void reportFileProblem(const QString& reason);
+    // Tells the player which lines of the file could not be read (once for
+    // each set of lines), and of a file that is empty when first read.
+    void reportUnreadLines(bool fileExists);
+    QString unreadLineNumbers() const; // 1-based, comma separated
 
     AppContext& ctx;
     PlayersFileContent content;
@@ -84,6 +88,8 @@ private:
     bool unloadedFlag = false;
     bool choosing = false;  // a choice is opening the card table
     bool unloading = false; // closing on purpose, not at the window manager's word
+    bool loadedOnce = false;
+    QString toldUnread; // the unread lines last told of
 };
 
 // Shows the roster: modeless at start-up; modal from the card table's New

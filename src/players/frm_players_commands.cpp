@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
@@ -113,6 +114,25 @@ void frmPlayers::MenuFileAddPlayer_Click() {
     if (ctx.CurrentPlayer.isEmpty()) {
         return;
     }
+    // A line that could not be read may be this player's record: a new one
+    // would start again from 10,000 beside it, so the player decides.
+    if (!content.unreadLines.isEmpty()) {
+        const bool addAnyway = ctx.messages->question(
+            QStringLiteral("Add Player"),
+            QStringLiteral("The players file %1 has lines that could not be read (line %2); one "
+                           "of them may hold %3's record.\r\rAdd %3 as a new player with %4 "
+                           "anyway? The unread lines stay in the file.")
+                .arg(QDir::toNativeSeparators(ctx.PlayersFile), unreadLineNumbers(),
+                     ctx.CurrentPlayer, currencyText(10000)),
+            this);
+        if (self.isNull() || Timing::stopping()) {
+            return;
+        }
+        if (!addAnyway) {
+            ctx.CurrentPlayer.clear();
+            return;
+        }
+    }
     const SaveResult added =
         appendPlayer(ctx.PlayersFile, ctx.DataFolder, ctx.CurrentPlayer, clockSeededSource());
     if (!added.ok) {
@@ -153,19 +173,16 @@ void frmPlayers::MenuFileDeletePlayer_Click() {
         return;
     }
 
-    const QSet<int> leftOut(rows.begin(), rows.end());
-    QList<NewRecord> remaining;
+    // Only the chosen records go, from the file as it stands now: what
+    // another writer added or saved since the roster was filled stays.
+    QStringList viewOrder;
     const int count = list->entries()->rowCount();
-    remaining.reserve(count);
+    viewOrder.reserve(count);
     for (int i = 0; i < count; ++i) {
-        if (!leftOut.contains(i)) {
-            const PlayerRecord& player = content.players.at(list->entries()->playerAt(i));
-            remaining.append({player.name, player.balance});
-        }
+        viewOrder.append(content.players.at(list->entries()->playerAt(i)).name);
     }
-    // Lines the roster could not read stay in the file, after the players.
-    const SaveResult written = rewritePlayers(ctx.PlayersFile, ctx.DataFolder, remaining,
-                                              content.unreadLineBytes(), clockSeededSource());
+    const SaveResult written =
+        removePlayers(ctx.PlayersFile, names, viewOrder, clockSeededSource());
     if (!written.ok) {
         reportFileProblem(written.error);
     } else if (ctx.forgetHistory && QFileInfo::exists(ctx.historyFile())) {

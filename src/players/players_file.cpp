@@ -1,9 +1,10 @@
 #include "players/players_file.h"
 
+#include "shell/safe_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +17,7 @@ namespace quintaro {
 namespace {
 
 const QByteArray kLineBreak = QByteArrayLiteral("\r\n");
+const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 const QString kStarterName = QStringLiteral("Quintarist");
 const QString kStarterBalance = QStringLiteral("10000.00");
 
@@ -144,15 +146,6 @@ LoadedBytes loadBytes(const QString& path) {
     return loaded;
 }
 
-void syncFolderOf(const QString& path) {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // Holds an advisory lock on the players file's folder from reading to
 // replacing, so that two writers (a second copy of the game, a script) take
 // turns and neither loses the other's change. The folder rather than the
@@ -215,7 +208,13 @@ PlayersFileContent parsePlayersFile(const QByteArray& bytes, const QString& key)
     qsizetype at = 0;
     while (at < filled.size()) {
         const qsizetype nameIndex = filled.at(at);
-        const QByteArrayView nameLine = trimmedSpaces(content.lines.at(nameIndex).text);
+        QByteArrayView nameText = content.lines.at(nameIndex).text;
+        // An editor that marks UTF-8 puts these three bytes before the
+        // first line; they are no part of its cipher. The line keeps them.
+        if (nameIndex == 0 && nameText.startsWith(kByteOrderMark)) {
+            nameText = nameText.sliced(kByteOrderMark.size());
+        }
+        const QByteArrayView nameLine = trimmedSpaces(nameText);
         if (at + 1 < filled.size() && looksEnciphered(nameLine, kMaxNameLine)) {
             const qsizetype balanceIndex = filled.at(at + 1);
             const QByteArrayView balanceLine = trimmedSpaces(content.lines.at(balanceIndex).text);
@@ -344,29 +343,56 @@ SaveResult rewritePlayers(const QString& playersFile, const QString& /*dataFolde
     return replaceFileAtomically(playersFile, bytes);
 }
 
+SaveResult removePlayers(const QString& playersFile, const QStringList& names,
+                         const QStringList& viewOrder, const UniformSource& random) {
+    const QString key = CipherKey();
+    const FolderLock lock(playersFile);
+    const ReadResult read = readPlayersFile(playersFile, key);
+    if (!read.ok) {
+        SaveResult result;
+        result.ok = false;
+        result.error = read.error;
+        return result;
+    }
+    // What the file holds now, not what the roster saw when it was
+    // filled: a player another writer added meanwhile, or a balance a
+    // table saved meanwhile, stays as it is.
+    const PlayersFileContent& content = read.content;
+    QList<NewRecord> remaining;
+    remaining.reserve(content.players.size());
+    int removed = 0;
+    for (const PlayerRecord& record : content.players) {
+        if (names.contains(record.name)) {
+            ++removed;
+        } else {
+            remaining.append({record.name, record.balance});
+        }
+    }
+    // The order of the list on view; players it did not show follow.
+    const auto rank = [&viewOrder](const NewRecord& record) {
+        const qsizetype at = viewOrder.indexOf(record.name);
+        return at < 0 ? viewOrder.size() : at;
+    };
+    std::stable_sort(remaining.begin(), remaining.end(),
+                     [&rank](const NewRecord& a, const NewRecord& b) { return rank(a) < rank(b); });
+    QByteArray bytes;
+    bytes.reserve(remaining.size() * 48);
+    for (const NewRecord& record : std::as_const(remaining)) {
+        bytes.append(encipherRecord(record.name, fileAmountText(record.balance), random, key));
+    }
+    for (const QByteArray& line : content.unreadLineBytes()) {
+        bytes.append(line);
+    }
+    SaveResult result = replaceFileAtomically(playersFile, bytes);
+    result.recordsUpdated = result.ok ? removed : 0;
+    return result;
+}
+
 SaveResult replaceFileAtomically(const QString& target, const QByteArray& bytes) {
-    if (QFileInfo(target).isDir()) {
-        return failure(QStringLiteral("Could not replace"), target,
-                       QStringLiteral("it is a folder"));
+    const FileWriteResult written = writeFileWhole(target, bytes);
+    if (!written.ok) {
+        return failure(QStringLiteral("Could not write"), target, written.reason);
     }
-    // QSaveFile writes a temporary file of its own unique name beside the
-    // target, flushes it to the disk and renames it over the target in one
-    // step: at every moment either the old or the new file is there, whole,
-    // and two writers never share a temporary file.
-    QSaveFile file(target);
-    // Unbuffered, so that a short write shows here rather than in a flush
-    // whose failure commit() would not report.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return failure(QStringLiteral("Could not write"), target, file.errorString());
-    }
-    if (file.write(bytes) != bytes.size()) {
-        // The temporary file goes with the QSaveFile.
-        return failure(QStringLiteral("Could not write"), target, file.errorString());
-    }
-    if (!file.commit()) {
-        return failure(QStringLiteral("Could not replace"), target, file.errorString());
-    }
-    syncFolderOf(target);
     return {};
 }
 

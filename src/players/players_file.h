@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace quintaro {
 
@@ -92,6 +93,15 @@ struct NewRecord {
 SaveResult rewritePlayers(const QString& playersFile, const QString& dataFolder,
                           const QList<NewRecord>& records, const QList<QByteArray>& keptLines,
                           const UniformSource& random);
+
+// Removes every record of the named players (exact names) from the file
+// as it stands when the lock is taken, and writes the rest anew in the
+// order of viewOrder (the names as the list on view shows them; records
+// it lacks, added meanwhile by another writer, follow), then the lines
+// that could not be read, as they were. Balances are the file's own, not
+// the roster's. recordsUpdated counts the records removed.
+SaveResult removePlayers(const QString& playersFile, const QStringList& names,
+                         const QStringList& viewOrder, const UniformSource& random);
 
 // Writes bytes to a temporary file of unique name beside target, flushes
 // them to the disk and renames the file over target in one step. On

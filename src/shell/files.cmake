@@ -3,6 +3,7 @@ target_sources(quintaro_core PRIVATE
   shell/money.h shell/money.cpp
   shell/folders.h shell/folders.cpp
   shell/profile.h shell/profile.cpp
+  shell/safe_file.h shell/safe_file.cpp
 )
 target_sources(quintaro_gui PRIVATE
   shell/app_context.h shell/app_context.cpp

@@ -1,9 +1,10 @@
 #include "shell/folders.h"
 
+#include "shell/safe_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace quintaro {
@@ -18,26 +19,27 @@ QString withSlash(const QString& folder) {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-// Copies through a temporary file renamed into place, so that a failed copy
-// never leaves a half-written file or destroys the one it was to replace.
-bool copyReplacing(const QString& from, const QString& to) {
+// Copies through a temporary file renamed into place and read back, so
+// that a failed copy never leaves a half-written file, never destroys the
+// one it was to replace, and is never taken for a good one.
+bool copyReplacing(const QString& from, const QString& to, QString* reason) {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly)) {
+        *reason = source.errorString();
         return false;
     }
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError) {
+        *reason = source.errorString();
         return false;
     }
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly)) {
+    const FileWriteResult written = writeFileWhole(to, bytes);
+    if (!written.ok) {
+        *reason = written.reason;
         return false;
     }
-    if (target.write(bytes) != bytes.size()) {
-        target.cancelWriting();
-        return false;
-    }
-    return target.commit();
+    // The old file goes only when the new one holds it whole.
+    return fileHolds(to, bytes, reason) && fileHolds(from, bytes, reason);
 }
 
 } // namespace
@@ -117,15 +119,15 @@ OldDataMove MoveOldData(const QString& appFolder, const QString& dataFolder) {
     move.ran = true;
 
     const QString oldPlayers = existingFileIgnoringCase(from + playersName);
-    move.playersCopied =
-        QFileInfo(oldPlayers).isFile() && copyReplacing(oldPlayers, to + playersName);
+    move.playersCopied = QFileInfo(oldPlayers).isFile() &&
+                         copyReplacing(oldPlayers, to + playersName, &move.playersProblem);
 
     const QString oldSettings = existingFileIgnoringCase(from + oldSettingsName);
     if (QFileInfo(oldSettings).isFile()) {
         // The data folder's settings file may be spelt either way; replace
         // the one that is there so that only one remains to be read.
-        move.settingsCopied =
-            copyReplacing(oldSettings, existingFileIgnoringCase(to + settingsName));
+        move.settingsCopied = copyReplacing(
+            oldSettings, existingFileIgnoringCase(to + settingsName), &move.settingsProblem);
     }
 
     const QString oldPlayersName = QFileInfo(oldPlayers).fileName();

@@ -29,21 +29,24 @@ QString existingFileIgnoringCase(const QString& path);
 // without case, sorted.
 QStringList filesWithSuffix(const QString& folder, const QString& suffix);
 
-// What the one-time move of old data files did, for the curious and for
-// tests; the player is told nothing.
+// What the one-time move of old data files did: for tests, and for the
+// start-up, which tells the player when a copy failed.
 struct OldDataMove {
     bool ran = false; // the data folder had no ".dat" file and the program folder had some
     bool playersCopied = false;
     bool settingsCopied = false;
-    QStringList deleted; // names in the program folder
-    QStringList kept;    // ".dat" files left because their copy failed
+    QStringList deleted;     // names in the program folder
+    QStringList kept;        // ".dat" files left because their copy failed
+    QString playersProblem;  // why the players file's copy failed
+    QString settingsProblem; // why the settings file's copy failed
 };
 
 // Older versions kept players.dat and qtaro.ini beside the program. When
 // the data folder holds no ".dat" file and the program folder does, copies
 // players.dat and qtaro.ini into the data folder (the settings replacing
 // any there) and deletes the program folder's ".dat" files. A players file
-// whose copy failed is never deleted: it would be the player's only copy.
+// is deleted only once its copy has been read back whole: it would
+// otherwise be the player's only copy.
 OldDataMove MoveOldData(const QString& appFolder, const QString& dataFolder);
 
 } // namespace quintaro

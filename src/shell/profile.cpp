@@ -1,9 +1,9 @@
 #include "shell/profile.h"
 
 #include "shell/folders.h"
+#include "shell/safe_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <optional>
@@ -107,16 +107,22 @@ QString stripQuotes(const QString& value) {
 }
 
 // A missing file reads as empty; nullopt when one exists but cannot be read.
-std::optional<QString> readText(const QString& path) {
+std::optional<QString> readText(const QString& path, QString* reason = nullptr) {
     QFile f(path);
     if (!f.exists()) {
         return QString();
     }
     if (!f.open(QIODevice::ReadOnly)) {
+        if (reason != nullptr) {
+            *reason = f.errorString();
+        }
         return std::nullopt;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
+        if (reason != nullptr) {
+            *reason = f.errorString();
+        }
         return std::nullopt;
     }
     // Latin-1 maps every byte to one character and back, so the lines a
@@ -159,23 +165,18 @@ QString GetProfileString(const QString& file, const QString& section, const QStr
 }
 
 bool WriteProfileString(const QString& file, const QString& section, const QString& key,
-                        const QString& value) {
+                        const QString& value, QString* reason) {
     const QString path = existingFileIgnoringCase(file);
-    const auto old = readText(path);
+    const auto old = readText(path, reason);
     if (!old) {
         return false; // writing now would lose every other line
     }
     const QString text = profileWithValue(*old, section, key, value);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        return false;
+    const FileWriteResult written = writeFileWhole(path, text.toLatin1());
+    if (!written.ok && reason != nullptr) {
+        *reason = written.reason;
     }
-    const QByteArray bytes = text.toLatin1();
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return written.ok;
 }
 
 } // namespace quintaro

@@ -32,8 +32,9 @@ QString GetProfileString(const QString& file, const QString& section, const QStr
                          const QString& defaultValue);
 
 // Creates the file, the section and the key as needed; false when the file
-// could not be written. The file is replaced in one step, never half-written.
+// could not be read or written, with the reason in *reason. The file is
+// replaced in one step and read back, never half-written or emptied.
 bool WriteProfileString(const QString& file, const QString& section, const QString& key,
-                        const QString& value);
+                        const QString& value, QString* reason = nullptr);
 
 } // namespace quintaro

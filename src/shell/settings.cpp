@@ -3,6 +3,8 @@
 #include "shell/app_context.h"
 #include "shell/profile.h"
 
+#include <QDir>
+
 namespace quintaro {
 
 namespace {
@@ -30,8 +32,21 @@ void ReadSettings(AppContext& ctx) {
     ctx.FastPlay = isYes(ReadSetting(section, FastPlayKey, QStringLiteral("No"), ctx.SettingsFile));
 }
 
-void WriteSetting(const AppContext& ctx, const QString& key, const QString& value) {
-    WriteProfileString(ctx.SettingsFile, QLatin1String(settingsSection), key, value);
+bool WriteSetting(const AppContext& ctx, const QString& key, const QString& value) {
+    QString reason;
+    if (WriteProfileString(ctx.SettingsFile, QLatin1String(settingsSection), key, value, &reason)) {
+        return true;
+    }
+    if (ctx.messages != nullptr) {
+        ctx.messages->critical(
+            ctx.AppTitle,
+            QStringLiteral("The setting \"%1\" could not be saved to %2.\n\n%3\n\nThe file "
+                           "keeps its earlier settings; this one applies until Quintaro closes. "
+                           "Free some space on the disk or make the file writable, then change "
+                           "the setting again.")
+                .arg(key, QDir::toNativeSeparators(ctx.SettingsFile), reason));
+    }
+    return false;
 }
 
 } // namespace quintaro

@@ -24,8 +24,9 @@ QString ReadSetting(const QString& section, const QString& key, const QString& d
 void ReadSettings(AppContext& ctx);
 
 // Writes one key of the "Quintaro" section of ctx.SettingsFile, creating
-// what is missing. A failed write is ignored: the flag in memory stands for
-// the rest of the run.
-void WriteSetting(const AppContext& ctx, const QString& key, const QString& value);
+// what is missing. A failed write leaves the file as it was and tells the
+// player (through ctx.messages) which setting, where and why; the flag in
+// memory stands for the rest of the run. False when it failed.
+bool WriteSetting(const AppContext& ctx, const QString& key, const QString& value);
 
 } // namespace quintaro

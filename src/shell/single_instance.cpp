@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
@@ -9,6 +10,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -131,23 +133,38 @@ SingleInstance::~SingleInstance() {
     }
 }
 
-bool SingleInstance::claim() {
+SingleInstance::Claim SingleInstance::claim() {
     if (lock.tryLock(0)) {
         listen(true);
-        return true;
+        return Claim::Alone;
     }
     if (lock.error() == QLockFile::LockFailedError) {
-        // The first copy may be between taking the lock and listening.
-        sendActivate(name, 20);
-        return false;
+        // The first copy may be between taking the lock and listening;
+        // one that has not taken the request within two seconds is stuck.
+        return sendActivate(name, 2000, true) == Reply::Taken ? Claim::HandedOver
+                                                              : Claim::NotAnswering;
     }
     // No lock can be taken here (the data folder is missing or read-only):
     // only a copy that answers counts as running.
-    if (sendActivate(name, 1)) {
-        return false;
+    if (sendActivate(name, 1000, false) == Reply::Taken) {
+        return Claim::HandedOver;
     }
     listen(false);
-    return true;
+    return Claim::Alone;
+}
+
+void SingleInstance::runAnyway() {
+    if (acceptor == nullptr) {
+        // The socket of the stuck copy stays: it is still its name.
+        listen(false);
+    }
+}
+
+qint64 SingleInstance::lockHolder() const {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
 }
 
 void SingleInstance::listen(bool removeStale) {
@@ -188,33 +205,56 @@ void SingleInstance::accept() {
     }
 }
 
-bool SingleInstance::sendActivate(const QString& serverName, int attempts) {
+SingleInstance::Reply SingleInstance::sendActivate(const QString& serverName, int waitMs,
+                                                   bool waitForListener) {
     sockaddr_un address{};
     if (!socketAddress(serverName, address)) {
-        return false;
+        return Reply::NobodyThere;
     }
-    for (int i = 0; i < attempts; ++i) {
+    QDeadlineTimer deadline(waitMs);
+    const auto limitTo = [&deadline](int fd, int option) {
+        const qint64 ms = std::max<qint64>(deadline.remainingTime(), 1);
+        const timeval limit{static_cast<time_t>(ms / 1000),
+                            static_cast<suseconds_t>((ms % 1000) * 1000)};
+        ::setsockopt(fd, SOL_SOCKET, option, &limit, sizeof limit);
+    };
+    do {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0) {
-            return false;
+            return Reply::NobodyThere;
         }
         // A copy that has stopped answering must not hold this one up.
-        const timeval limit{1, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-        const bool sent =
-            ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-            ::send(fd, activateMessage.constData(),
-                   static_cast<std::size_t>(activateMessage.size()),
-                   MSG_NOSIGNAL) == activateMessage.size();
-        ::close(fd);
-        if (sent) {
-            return true;
-        }
-        if (i + 1 < attempts) {
+        limitTo(fd, SO_SNDTIMEO);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error != ENOENT && error != ECONNREFUSED) {
+                return Reply::NoAnswer; // the queue of a copy that does not accept is full
+            }
+            if (!waitForListener) {
+                return Reply::NobodyThere;
+            }
             QThread::msleep(100);
+            continue;
         }
-    }
-    return false;
+        if (::send(fd, activateMessage.constData(),
+                   static_cast<std::size_t>(activateMessage.size()),
+                   MSG_NOSIGNAL) != activateMessage.size()) {
+            ::close(fd);
+            return Reply::NoAnswer;
+        }
+        // The copy closes the connection once it has read the request; a
+        // copy that is stuck leaves it open.
+        limitTo(fd, SO_RCVTIMEO);
+        char answer = 0;
+        ssize_t got = -1;
+        do {
+            got = ::recv(fd, &answer, 1, 0);
+        } while (got < 0 && errno == EINTR && !deadline.hasExpired());
+        ::close(fd);
+        return got >= 0 ? Reply::Taken : Reply::NoAnswer;
+    } while (!deadline.hasExpired());
+    return Reply::NobodyThere;
 }
 
 QWidget* findWindowTitled(const QString& appTitle) {

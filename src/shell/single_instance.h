@@ -20,9 +20,20 @@ public:
     explicit SingleInstance(const QString& dataFolder, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this is the only copy (it then listens for later ones);
-    // false when another copy runs, which has been asked to come forward.
-    bool claim();
+    enum class Claim {
+        Alone,        // the only copy: it now listens for later ones
+        HandedOver,   // another copy runs and has taken the request to come forward
+        NotAnswering, // another copy holds the lock but did not answer in time
+    };
+    // Asks a running copy to come forward and waits for it to take the
+    // request, a second or two at most: a copy that has hung must not make
+    // every later start end without a word.
+    Claim claim();
+    // After NotAnswering, when the player wants this copy anyway: it runs
+    // without the lock, listening if it can.
+    void runAnyway();
+    // The process that holds the lock, when known (0 otherwise).
+    qint64 lockHolder() const;
 
     QString serverName() const { return name; }
 
@@ -35,7 +46,12 @@ private:
 
     void listen(bool removeStale);
     void accept();
-    static bool sendActivate(const QString& serverName, int attempts);
+    enum class Reply { Taken, NoAnswer, NobodyThere };
+    // Sends the request and waits, until the deadline, for the copy to
+    // take it (it closes the connection); NobodyThere while nothing
+    // listens at the name (tried again until the deadline when
+    // waitForListener).
+    static Reply sendActivate(const QString& serverName, int waitMs, bool waitForListener);
 
     QLockFile lock;
     QString name;

@@ -54,9 +54,15 @@ public:
     void SaveScore();
     // The balance into the players file while playing: when the bet is
     // taken and when the hand is paid, so that nothing is lost if the
-    // program is killed. A failure is told once, unless tellOnce is false
-    // (leaving the table, where it is told every time).
-    void keepBalance(Money balance, bool tellOnce = true);
+    // program is killed. A failure is told once until a save succeeds
+    // again, unless tellOnce is false (leaving the table, where it is told
+    // every time). False when the file did not get it.
+    bool keepBalance(Money balance, bool tellOnce = true);
+    // Whether the players file holds what the table shows; while it does
+    // not, no hand is dealt.
+    bool balanceSaved() const { return unsavedReason.isEmpty(); }
+    // What the player is told while the balance cannot be saved.
+    QString unsavedBalanceText(Money balance) const;
 
     // --- the hand's steps, paced and shown ---
     bool StartUpRoutine();
@@ -192,6 +198,9 @@ private:
     // The frame a click gives a card, after its hold mark.
     void paintHoldFrame(int place);
     bool dealHand();
+    // Saves the balance the bet would leave; false (and the reason kept)
+    // when the players file cannot take it.
+    bool balanceSavesBeforeDeal(Money afterBet);
     bool drawHand();
     // The out-of-money question: Yes starts over (startedOver), No shows a
     // balance of 0. False when the table went away meanwhile.
@@ -222,6 +231,7 @@ private:
     FocusHolder previousFocus = FocusHolder::None;
     bool handRunning = false;
     bool keepFailureTold = false;
+    QString unsavedReason; // why the last save failed; empty once one succeeds
     bool newPlayerWaiting = false;
 };
 

@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -135,17 +137,29 @@ void frmMain::SaveScore() {
     keepBalance(game->Balance, false);
 }
 
-void frmMain::keepBalance(Money balance, bool tellOnce) {
+bool frmMain::keepBalance(Money balance, bool tellOnce) {
     const SaveResult result =
         savePlayerBalance(ctx.PlayersFile, ctx.DataFolder, ctx.CurrentPlayer, balance);
-    if (!result.ok && !(tellOnce && keepFailureTold) && ctx.messages != nullptr) {
-        keepFailureTold = keepFailureTold || tellOnce;
-        ctx.messages->critical(
-            QString(),
-            QStringLiteral("The balance of %1 could not be saved in the file %2.\r%3")
-                .arg(ctx.CurrentPlayer, ctx.PlayersFile, result.error),
-            this);
+    if (result.ok) {
+        unsavedReason.clear();
+        keepFailureTold = false;
+        return true;
     }
+    unsavedReason = result.error;
+    if (!(tellOnce && keepFailureTold) && ctx.messages != nullptr) {
+        keepFailureTold = keepFailureTold || tellOnce;
+        ctx.messages->critical(QString(), unsavedBalanceText(balance), this);
+    }
+    return false;
+}
+
+QString frmMain::unsavedBalanceText(Money balance) const {
+    return QStringLiteral("The balance of %1 (%2) could not be saved in the file %3.\r%4\r\r"
+                          "No hand is dealt until it can be saved. Free some space on the disk "
+                          "that holds %5 (or make the file and its folder writable), then deal "
+                          "again.")
+        .arg(ctx.CurrentPlayer, currencyText(balance), QDir::toNativeSeparators(ctx.PlayersFile),
+             unsavedReason, QDir::toNativeSeparators(QFileInfo(ctx.PlayersFile).absolutePath()));
 }
 
 void frmMain::MenuPlayStatistics_Click() {

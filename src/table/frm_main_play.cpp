@@ -3,6 +3,7 @@
 #include "table/frm_main.h"
 
 #include "info/promo_panels.h"
+#include "players/players_file.h"
 #include "shell/app_context.h"
 #include "shell/card_pictures.h"
 #include "shell/durations.h"
@@ -211,6 +212,14 @@ bool frmMain::offerNewGame(bool& startedOver) {
     return true;
 }
 
+bool frmMain::balanceSavesBeforeDeal(Money afterBet) {
+    const SaveResult result =
+        savePlayerBalance(ctx.PlayersFile, ctx.DataFolder, ctx.CurrentPlayer, afterBet);
+    unsavedReason = result.ok ? QString() : result.error;
+    keepFailureTold = false;
+    return result.ok;
+}
+
 bool frmMain::dealHand() {
     QPointer<frmMain> self(this);
     const MoneyReading typed = readAmount(txtCurrentBet->text());
@@ -249,12 +258,13 @@ bool frmMain::dealHand() {
         break;
     }
 
+    // The bet leaves the balance only once the players file holds the
+    // result: on a full disk or a read-only file no hand is played unsaved.
+    if (!balanceSavesBeforeDeal(game->Balance - bet)) {
+        return refuseBet(unsavedBalanceText(game->Balance));
+    }
     game->takeBet(bet);
     txtCurrentBet->setText(currencyText(bet));
-    keepBalance(game->Balance);
-    if (!stillHere(self)) {
-        return false;
-    }
 
     setDealDrawEnabled(false);
     setQuickBetsEnabled(false);

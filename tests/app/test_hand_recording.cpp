@@ -153,10 +153,23 @@ private slots:
     void aDamagedHistoryNeverStopsPlay() {
         writeBytes(testDataFolder() + QStringLiteral("history.sqlite"), QByteArray(4096, '\x5a'));
         QVERIFY(openTable(1000));
+        // The notice opens after the settled balance is in the players file,
+        // so that leaving (or being killed) while it is open loses nothing.
+        std::optional<Money> savedWhenTold;
+        tc->messages.onShow = [&](const ScriptedMessages::Shown&) {
+            savedWhenTold = savedBalance(tc->ctx.PlayersFile, QStringLiteral("Ann"));
+        };
+        Money settled = 0;
         for (int hand = 0; hand < 2; ++hand) {
             deal(QStringLiteral("10"));
             table->btnDraw_Click();
+            if (hand == 0) {
+                settled = table->Game().Balance;
+            }
+            QCoreApplication::processEvents();
         }
+        QCOMPARE(savedWhenTold, std::optional<Money>(settled));
+        QVERIFY(!tc->messages.lastText().contains(QStringLiteral("saved")));
         // Told once, and the balance reached the players file both times.
         QCOMPARE(tc->messages.shown.size(), 1);
         QVERIFY(tc->messages.lastText().contains(QStringLiteral("history")));

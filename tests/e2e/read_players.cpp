@@ -1,14 +1,27 @@
 // Prints the players file's records, one "name<TAB>balance" line each, so
-// that the end-to-end check can see what the game saved.
+// that the end-to-end checks can see what the game saved; with --add,
+// writes one record for a check's fixture.
 #include "players/players_file.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    // --add FILE NAME BALANCE: a record for a fixture, as the game writes it.
+    if (argc == 5 && QByteArrayView(argv[1]) == "--add") {
+        const QString file = QString::fromLocal8Bit(argv[2]);
+        const QString name = QString::fromLocal8Bit(argv[3]);
+        const QString folder = QFileInfo(file).absolutePath() + QLatin1Char('/');
+        const bool ok =
+            quintaro::appendPlayer(file, folder, name, quintaro::clockSeededSource()).ok &&
+            quintaro::savePlayerBalance(file, folder, name, QByteArray(argv[4]).toLongLong()).ok;
+        return ok ? 0 : 1;
+    }
     if (argc != 2) {
-        QTextStream(stderr) << "usage: read_players <players.dat>\n";
+        QTextStream(stderr) << "usage: read_players <players.dat> | --add <players.dat> <name> "
+                               "<balance>\n";
         return 2;
     }
     const quintaro::ReadResult read = quintaro::readPlayersFile(QString::fromLocal8Bit(argv[1]));

@@ -1,10 +1,12 @@
 #include "history/hand_history.h"
 #include "history/history_schema.h"
 #include "history_fixtures.h"
+#include "support/players_fixtures.h"
 #include "support/test_env.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -115,7 +117,9 @@ private slots:
         QVERIFY(history.takeNotice().isEmpty());
     }
 
-    void aLockedDatabaseLosesTheHandButNotTheHistory() {
+    // Held by another program (a backup, a database shell), the history
+    // keeps the hands in memory and writes them all when it lets go.
+    void aLockedDatabaseKeepsTheHandsUntilItIsFree() {
         const QString path = freshHistoryPath();
         HandHistory history(path);
         QVERIFY(history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9995, 0)));
@@ -125,13 +129,89 @@ private slots:
             QElapsedTimer waited;
             waited.start();
             QVERIFY(!history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9990, 0)));
-            QVERIFY(waited.elapsed() < 5000); // a bounded wait, not a hang
+            QVERIFY(!history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9985, 0)));
+            QVERIFY(waited.elapsed() < 10000); // a bounded wait, not a hang
             QVERIFY(history.usable());
-            QVERIFY(history.takeNotice().contains(QStringLiteral("in use")));
+            QCOMPARE(history.handsWaiting(), 2);
+            const QString notice = history.takeNotice();
+            QVERIFY2(notice.contains(QStringLiteral("in use")), qPrintable(notice));
+            QVERIFY2(notice.contains(QStringLiteral("kept")), qPrintable(notice));
             other.run(QStringLiteral("ROLLBACK"));
         }
+        QVERIFY(history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9980, 0)));
+        QCOMPARE(history.handsWaiting(), 0);
+        QCOMPARE(history.statistics(QStringLiteral("Ann"), {})->hands, 4);
+        QVERIFY(history.takeNotice().isEmpty());
+        // A new lock later is told again.
+        {
+            Peek other(path);
+            other.run(QStringLiteral("BEGIN EXCLUSIVE"));
+            QVERIFY(!history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9975, 0)));
+            QVERIFY(!history.takeNotice().isEmpty());
+            other.run(QStringLiteral("ROLLBACK"));
+        }
+    }
+
+    // A disk that fills: the hands wait, nothing is given up, and they are
+    // written once there is room again.
+    void aFullDiskKeepsTheHandsUntilThereIsRoom() {
+        const QString path = freshHistoryPath();
+        HandHistory history(path);
+        QVERIFY(history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9995, 0)));
+        {
+            const test::FileSizeLimit limit(4096);
+            QVERIFY(!history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9990, 0)));
+            QVERIFY(history.usable());
+            const QString notice = history.takeNotice();
+            QVERIFY2(notice.contains(QStringLiteral("Free some space")), qPrintable(notice));
+        }
         QVERIFY(history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9985, 0)));
-        QCOMPARE(history.statistics(QStringLiteral("Ann"), {})->hands, 2);
+        QCOMPARE(history.statistics(QStringLiteral("Ann"), {})->hands, 3);
+    }
+
+    // A page broken inside the file, its header whole: the check beside
+    // play finds it, the file is moved aside like any damaged file, and
+    // play writes into a new one.
+    void aDamagedPageIsNoticedAtOpen() {
+        const QString path = freshHistoryPath();
+        {
+            HandHistory history(path);
+            QList<HandRecord> hands;
+            for (int i = 0; i < 400; ++i) {
+                hands.append(fixtureHand(QStringLiteral("Ann"), 5, 0, 10000 - 5 * i, 0));
+            }
+            QVERIFY(
+                history.recordAll(std::span<const HandRecord>(hands.constData(), hands.size())));
+        }
+        QByteArray bytes = test::readBytes(path);
+        QVERIFY(bytes.size() > 8 * 4096);
+        const qsizetype page = 4096;
+        for (qsizetype at = 5 * page + 16; at < 5 * page + 1024; ++at) {
+            bytes[at] = char(0xA5);
+        }
+        test::writeBytes(path, bytes);
+
+        HandHistory history(path);
+        history.checkInBackground();
+        QTRY_VERIFY(history.checkFinished());
+        QVERIFY(history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 7995, 0)));
+        const QString notice = history.takeNotice();
+        QVERIFY2(notice.contains(QStringLiteral("damaged")), qPrintable(notice));
+        QVERIFY(!history.movedAsideTo().isEmpty());
+        QCOMPARE(test::readBytes(history.movedAsideTo()), bytes);
+        QCOMPARE(history.statistics(QStringLiteral("Ann"), {})->hands, 1);
+    }
+
+    // A long session copies its log back into the file and keeps it small.
+    void theLogStaysSmallInALongSession() {
+        const QString path = freshHistoryPath();
+        HandHistory history(path);
+        qint64 largest = 0;
+        for (int i = 0; i < 300; ++i) {
+            QVERIFY(history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 10000 - 5 * i, 0)));
+            largest = std::max(largest, QFileInfo(path + QStringLiteral("-wal")).size());
+        }
+        QVERIFY2(largest < 1024 * 1024, qPrintable(QString::number(largest)));
     }
 
     void twoConnectionsShareTheHistory() {

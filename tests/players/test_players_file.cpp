@@ -270,6 +270,10 @@ private slots:
                                          << QStringList{"Ann=100", "Bob=200"} << 0;
         QTest::newRow("no break after the last line")
             << bob + ann.chopped(2) << QStringList{"Bob=200", "Ann=100"} << 0;
+        QTest::newRow("byte-order mark before the first line")
+            << "\xEF\xBB\xBF" + ann + bob << QStringList{"Ann=100", "Bob=200"} << 0;
+        QTest::newRow("byte-order mark, blank first line")
+            << "\xEF\xBB\xBF\r\n" + ann << QStringList{"Ann=100"} << 1;
         QTest::newRow("comma decimals and blanks around lines")
             << "  " + record("Ann", "100,00").replace("\r\n", "  \r\n") << QStringList{"Ann=100"}
             << 0;
@@ -322,6 +326,28 @@ private slots:
         QCOMPARE(namesAndBalances(again), afterSave.mid(1));
         QCOMPARE(again.unreadLineBytes(), content.unreadLineBytes());
         QVERIFY(rewritten.endsWith(content.unreadLineBytes().join()));
+        QCOMPARE(strayFiles(), QStringList());
+    }
+
+    // A delete works on the file as it stands, not on the roster's earlier
+    // picture of it: what another writer added or saved meanwhile stays.
+    void deleteKeepsWhatAnotherWriterDidMeanwhile() {
+        writeBytes(playersPath(), record("Ann", "100.00") + record("Bob", "200.00") +
+                                      "not a cipher line\r\n" + record("Cy", "300.00"));
+        const PlayersFileContent seen = readPlayersFile(playersPath()).content;
+        QCOMPARE(seen.players.size(), 3);
+        // Another copy of the game: Dee is added, Cy's balance saved.
+        QVERIFY(appendPlayer(playersPath(), dataFolder(), QStringLiteral("Dee"), seeds()).ok);
+        QVERIFY(savePlayerBalance(playersPath(), dataFolder(), "Cy", 333, seeds()).ok);
+
+        const SaveResult removed = removePlayers(
+            playersPath(), {QStringLiteral("Bob")},
+            {QStringLiteral("Cy"), QStringLiteral("Bob"), QStringLiteral("Ann")}, seeds());
+        QVERIFY(removed.ok);
+        QCOMPARE(removed.recordsUpdated, 1);
+        const PlayersFileContent after = readPlayersFile(playersPath()).content;
+        QCOMPARE(namesAndBalances(after), (QStringList{"Cy=333", "Ann=100", "Dee=10000"}));
+        QCOMPARE(after.unreadLineBytes(), QList<QByteArray>{"not a cipher line\r\n"});
         QCOMPARE(strayFiles(), QStringList());
     }
 

@@ -529,6 +529,37 @@ private slots:
         QVERIFY(readBytes(players()).endsWith(junk));
     }
 
+    // The player learns which lines could not be read; they stay in the
+    // file, and a new record beside them needs the player's word.
+    void unreadLinesAreToldAndAddingBesideThemAsks_data() {
+        QTest::addColumn<bool>("addAnyway");
+        QTest::newRow("add anyway") << true;
+        QTest::newRow("do not add") << false;
+    }
+    void unreadLinesAreToldAndAddingBesideThemAsks() {
+        QFETCH(bool, addAnyway);
+        const QByteArray ann = record("Ann", "2.00");
+        const QByteArray damaged = ann.left(ann.indexOf('\n') + 1) + "XYZ\r\n";
+        writeBytes(players(), record("Bob", "3.00") + damaged);
+        open();
+        QCOMPARE(tc->messages.shown.size(), 1);
+        QVERIFY2(tc->messages.lastText().contains(QStringLiteral("(line 3, 4)")),
+                 qPrintable(tc->messages.lastText()));
+        QVERIFY(tc->messages.lastText().contains(players()));
+        QCOMPARE(entryNames(roster->LstScores), QStringList({"Bob"}));
+
+        whenAddDialogOpens(tc->sound, [](frmAddPlayer* d) { typeAndPressEnter(d, "Ann"); });
+        tc->messages.answer({addAnyway});
+        roster->MenuFileAddPlayer->trigger();
+        QCOMPARE(int(tc->messages.shown.at(1).style), int(Messages::Style::Question));
+        QVERIFY(tc->messages.shown.at(1).text.contains(QStringLiteral("Ann")));
+        QVERIFY(readBytes(players()).startsWith(record("Bob", "3.00") + damaged));
+        QCOMPARE(fileContent(players()),
+                 addAnyway ? QStringList({"Bob=3", "Ann=10000"}) : QStringList({"Bob=3"}));
+        // The same lines are not told again while the roster stays open.
+        QCOMPARE(tc->messages.shown.size(), 2);
+    }
+
     void failedAddIsReported() {
         writeAnnBobCy();
         const QByteArray before = readBytes(players());

@@ -1,5 +1,6 @@
 #include "shell/profile.h"
 #include "shell/settings.h"
+#include "support/full_disk.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 using quintaro::test::TestContext;
@@ -207,6 +210,27 @@ private slots:
         quintaro::ReadSettings(t.ctx);
         QCOMPARE(t.ctx.PlaySounds, playSounds);
         QCOMPARE(t.ctx.ShowQuickStart, showQuickStart);
+    }
+
+    // A setting the disk cannot take: the file keeps every byte it had and
+    // the player is told which setting, where and why.
+    void aSettingThatCannotBeSavedIsTold() {
+        TestContext t;
+        const QByteArray before = "[Other]\r\nKey=Value\r\n[Quintaro]\r\nFast Play=No\r\n";
+        writeBytes(t.ctx.SettingsFile, before);
+        {
+            quintaro::test::FullDisk disk(0);
+            QVERIFY(
+                !quintaro::WriteSetting(t.ctx, QStringLiteral("Fast Play"), QStringLiteral("Yes")));
+        }
+        QCOMPARE(readBytes(t.ctx.SettingsFile), before);
+        QCOMPARE(t.messages.shown.size(), 1);
+        const QString told = t.messages.lastText();
+        QVERIFY2(told.contains(QStringLiteral("\"Fast Play\"")), qPrintable(told));
+        QVERIFY2(told.contains(QDir::toNativeSeparators(t.ctx.SettingsFile)), qPrintable(told));
+        QVERIFY2(told.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(told));
+        QVERIFY(quintaro::WriteSetting(t.ctx, QStringLiteral("Fast Play"), QStringLiteral("Yes")));
+        QCOMPARE(t.messages.shown.size(), 1);
     }
 
     void writtenSettingIsReadAtTheNextStart() {

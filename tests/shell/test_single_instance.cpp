@@ -1,6 +1,7 @@
 #include "shell/single_instance.h"
 #include "support/test_env.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QObject>
@@ -9,9 +10,30 @@
 #include <QTest>
 #include <QWidget>
 
+#include <chrono>
+#include <future>
+
 #include <memory>
 
 using quintaro::SingleInstance;
+using Claim = SingleInstance::Claim;
+
+namespace {
+
+// A later copy runs in a process of its own; here its claim runs on a
+// thread of its own, so that the first copy, on this one, can answer.
+Claim claimBeside(const QString& folder) {
+    auto later = std::async(std::launch::async, [folder] {
+        SingleInstance copy(folder);
+        return copy.claim();
+    });
+    while (later.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return later.get();
+}
+
+} // namespace
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
@@ -20,15 +42,13 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
         SingleInstance first(folder);
-        QVERIFY(first.claim());
+        QCOMPARE(first.claim(), Claim::Alone);
         QSignalSpy asked(&first, &SingleInstance::activationRequested);
 
-        SingleInstance second(folder);
-        QVERIFY(!second.claim());
+        QCOMPARE(claimBeside(folder), Claim::HandedOver);
         QTRY_COMPARE(asked.count(), 1);
 
-        SingleInstance third(folder);
-        QVERIFY(!third.claim());
+        QCOMPARE(claimBeside(folder), Claim::HandedOver);
         QTRY_COMPARE(asked.count(), 2);
     }
 
@@ -37,10 +57,10 @@ private slots:
         const QString folder = dir.path() + "/";
         {
             SingleInstance first(folder);
-            QVERIFY(first.claim());
+            QCOMPARE(first.claim(), Claim::Alone);
         }
         SingleInstance next(folder);
-        QVERIFY(next.claim());
+        QCOMPARE(next.claim(), Claim::Alone);
     }
 
     void lockLeftByACrashedCopyIsTakenOver() {
@@ -51,13 +71,29 @@ private slots:
         stale.write("2147483646\nquintaro\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         stale.close();
         SingleInstance copy(folder);
-        QVERIFY(copy.claim());
+        QCOMPARE(copy.claim(), Claim::Alone);
+    }
+
+    // A first copy that holds the lock but has stopped reading (hung, or
+    // stopped): the later copy says so within seconds instead of ending.
+    void aCopyThatDoesNotAnswerIsTold() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        SingleInstance first(folder);
+        QCOMPARE(first.claim(), Claim::Alone);
+        // This thread stops answering: the later copy claims on it too.
+        QElapsedTimer waited;
+        waited.start();
+        SingleInstance second(folder);
+        QCOMPARE(second.claim(), Claim::NotAnswering);
+        QVERIFY(waited.elapsed() < 10000);
+        QCOMPARE(second.lockHolder(), QCoreApplication::applicationPid());
     }
 
     void strangerMessagesAreIgnored() {
         QTemporaryDir dir;
         SingleInstance first(dir.path() + "/");
-        QVERIFY(first.claim());
+        QCOMPARE(first.claim(), Claim::Alone);
         QSignalSpy asked(&first, &SingleInstance::activationRequested);
         QLocalSocket socket;
         socket.connectToServer(first.serverName());
@@ -117,12 +153,11 @@ private slots:
         QVERIFY(roster.isMinimized());
 
         SingleInstance first(folder);
-        QVERIFY(first.claim());
+        QCOMPARE(first.claim(), Claim::Alone);
         connect(&first, &SingleInstance::activationRequested, this, [] {
             quintaro::bringForward(quintaro::findWindowTitled(QStringLiteral("Quintaro")));
         });
-        SingleInstance second(folder);
-        QVERIFY(!second.claim());
+        QCOMPARE(claimBeside(folder), Claim::HandedOver);
         QTRY_VERIFY(!roster.isMinimized());
         QVERIFY(roster.isVisible());
     }

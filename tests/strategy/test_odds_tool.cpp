@@ -4,6 +4,9 @@
 #include <QProcess>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 struct Run {
@@ -25,11 +28,56 @@ Run runTool(const QStringList& arguments) {
     return run;
 }
 
+// Runs the tool with its standard output on a file that refuses the bytes:
+// a full device, or a pipe whose reader has already gone.
+Run runToolInto(const QString& sink, const QStringList& arguments) {
+    QProcess process;
+    int pipeEnds[2] = {-1, -1};
+    if (sink == QLatin1String("closed pipe")) {
+        if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+            return {};
+        }
+        ::close(pipeEnds[0]);
+        const int writeEnd = pipeEnds[1];
+        process.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
+    } else {
+        process.setStandardOutputFile(sink);
+    }
+    process.start(QStringLiteral(QUINTARO_ODDS_TOOL), arguments);
+    Run run;
+    const bool finished = process.waitForFinished(120000);
+    if (pipeEnds[1] >= 0) {
+        ::close(pipeEnds[1]);
+    }
+    if (!finished) {
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
 } // namespace
 
 class TestOddsTool : public QObject {
     Q_OBJECT
 private slots:
+    void outputThatCannotBeWrittenFails_data() {
+        QTest::addColumn<QString>("sink");
+        QTest::newRow("full device") << QStringLiteral("/dev/full");
+        QTest::newRow("closed pipe") << QStringLiteral("closed pipe");
+    }
+    void outputThatCannotBeWrittenFails() {
+        QFETCH(QString, sink);
+        if (sink.startsWith(QLatin1Char('/')) && !QFile::exists(sink)) {
+            QSKIP("this machine has no /dev/full");
+        }
+        const Run run =
+            runToolInto(sink, {QStringLiteral("hand"), QStringLiteral("KH QH JH TH 2C")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QLatin1String("could not be written")), qPrintable(run.err));
+    }
+
     void handListsAllHoldsBestFirst() {
         const Run run = runTool({"hand", "KH QH JH TH 2C"});
         QCOMPARE(run.status, 0);
