@@ -24,6 +24,8 @@ HandRecord settledHand(const TableGame& game, const TableGame::Settlement& settl
         hand.finalCards += game.card(k);
         hand.held[static_cast<std::size_t>(k - 1)] = game.held(k);
     }
+    hand.game = QString::fromUtf8(game.rules().game().key);
+    hand.payTable = game.rules().tableText();
     hand.category = settlement.category;
     hand.bet = settlement.bet;
     hand.payout = settlement.payout;

@@ -152,10 +152,11 @@ bool HandHistory::exportCsv(const QString& player, const QString& filePath) {
         return false;
     }
     static const QStringList columns = {
-        QStringLiteral("player"),     QStringLiteral("played_at"), QStringLiteral("dealt"),
-        QStringLiteral("final"),      QStringLiteral("held"),      QStringLiteral("category"),
-        QStringLiteral("bet"),        QStringLiteral("payout"),    QStringLiteral("balance"),
-        QStringLiteral("best_value"), QStringLiteral("held_value")};
+        QStringLiteral("player"),     QStringLiteral("played_at"),  QStringLiteral("dealt"),
+        QStringLiteral("final"),      QStringLiteral("held"),       QStringLiteral("category"),
+        QStringLiteral("bet"),        QStringLiteral("payout"),     QStringLiteral("balance"),
+        QStringLiteral("best_value"), QStringLiteral("held_value"), QStringLiteral("game"),
+        QStringLiteral("pay_table")};
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +

@@ -38,7 +38,7 @@ QList<QList<ScheduleEntry>> wrapEntries(const GameRules& rules, const QFont& fon
     for (int line = 1; line <= rules.lineCount(); ++line) {
         const QString text = entryText(rules, line);
         if (rows.isEmpty() || metrics.horizontalAdvance(row + Separator + text) > width) {
-            rows.append({});
+            rows.append(QList<ScheduleEntry>());
             row.clear();
         } else {
             rows.last().last().separator = Separator;
@@ -71,17 +71,23 @@ void frmMain::MenuPlayGame_Click() {
     if (handRunning || game->phase() != TableGame::Phase::Betting) {
         return;
     }
-    QPointer<frmMain> self(this);
-    std::optional<GameRules> chosen;
     if (gameChooser) {
-        chosen = gameChooser(game->rules());
-    } else {
-        chosen = askGame(this, game->rules(), ctx.SettingsFile, ctx.CurrentPlayer);
-    }
-    if (self.isNull() || !chosen) {
+        if (const auto chosen = gameChooser(game->rules())) {
+            chooseGame(*chosen);
+        }
         return;
     }
-    chooseGame(*chosen);
+    // Window-modal and answered through its signal: the table waits
+    // without a loop of its own.
+    const QString file = ctx.SettingsFile;
+    const QString player = ctx.CurrentPlayer;
+    auto* dialog = new GameDialog(
+        game->rules(), [file, player](GameId id) { return readPlayerTable(file, player, id); },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { chooseGame(dialog->chosen()); });
+    dialog->open();
 }
 
 bool frmMain::chooseGame(const GameRules& rules) {

@@ -37,12 +37,12 @@ QString GameRules::tableText() const {
 }
 
 GameRules GameRules::standard() {
-    const Game& own = game(GameId::Own);
+    const Game& own = quintaro::game(GameId::Own);
     return {GameId::Own, QString::fromUtf8(own.tables.front().name), own.tables.front().pays};
 }
 
 std::optional<GameRules> GameRules::named(GameId id, QStringView table) {
-    for (const NamedPayTable& named : game(id).tables) {
+    for (const NamedPayTable& named : quintaro::game(id).tables) {
         if (table == QString::fromUtf8(named.name)) {
             return GameRules{id, QString::fromUtf8(named.name), named.pays};
         }
@@ -51,7 +51,7 @@ std::optional<GameRules> GameRules::named(GameId id, QStringView table) {
 }
 
 std::optional<GameRules> GameRules::custom(GameId id, std::vector<std::int64_t> pays) {
-    if (id == GameId::Own || pays.size() != game(id).lines.size()) {
+    if (id == GameId::Own || pays.size() != quintaro::game(id).lines.size()) {
         return std::nullopt;
     }
     for (const std::int64_t pay : pays) {
@@ -152,10 +152,12 @@ GameRules readPlayerRules(const QString& settingsFile, const QString& player) {
 
 bool writePlayerRules(const QString& settingsFile, const QString& player, const GameRules& rules) {
     const QString section = playerSection(player);
-    bool ok = WriteProfileString(settingsFile, section, GameKey, QString::fromUtf8(rules.game().key));
+    bool ok =
+        WriteProfileString(settingsFile, section, GameKey, QString::fromUtf8(rules.game().key));
     ok = WriteProfileString(settingsFile, section, TableKey, rules.table) && ok;
     if (rules.playerTable()) {
-        ok = WriteProfileString(settingsFile, section, ownTableKey(rules.id), paysText(rules.pays)) &&
+        ok = WriteProfileString(settingsFile, section, ownTableKey(rules.id),
+                                paysText(rules.pays)) &&
              ok;
     }
     return ok;
