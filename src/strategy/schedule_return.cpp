@@ -58,6 +58,8 @@ struct ClassBuilder {
         }
     }
 
+    int cards = 5;
+
     void addClass() {
         // Card codes are rank * 4 + suit: spreading each suit's ranks four
         // bits apart lays the deal out in code order.
@@ -66,9 +68,12 @@ struct ClassBuilder {
             deck |= spread[masks[suit]] << suit;
         }
         DealClass deal;
-        for (int& code : deal.codes) {
-            code = std::countr_zero(deck);
+        for (int i = 0; i < cards; ++i) {
+            deal.codes[static_cast<std::size_t>(i)] = std::countr_zero(deck);
             deck &= deck - 1;
+        }
+        if (cards == 4) {
+            deal.codes[4] = JokerCode;
         }
         // 24 orders over the orders that only swap equal masks.
         int same = 1;
@@ -84,26 +89,34 @@ struct ClassBuilder {
 
 struct Tally {
     std::int64_t total = 0;
-    std::array<std::int64_t, 10> counts{};
+    std::array<std::int64_t, MaxPayLines + 1> counts{};
 };
 
-std::int64_t pay(const CategoryCounts& counts, const PaySchedule& schedule) {
+std::int64_t pay(const CategoryCounts& counts, const LanePays& pays) {
     std::int64_t total = 0;
-    for (std::size_t c = 0; c < schedule.size(); ++c) {
-        total += std::int64_t{counts[c]} * schedule[c];
+    for (std::size_t c = 0; c < pays.size(); ++c) {
+        total += std::int64_t{counts[c]} * pays[c];
     }
     return total;
 }
 
+// What one count of the deals needs.
+struct Counting {
+    const Game& game;
+    LanePays pays;
+    const std::array<std::int64_t, 32>& draws;
+    std::int64_t common;
+};
+
 // The holds are compared on their pay alone, one number each, and only the
 // hold that is played has its counts formed.
-void countDeal(const DealClass& deal, const PaySchedule& schedule, Tally& tally) {
+void countDeal(const DealClass& deal, const Counting& how, Tally& tally) {
     const std::array<int, 5>& codes = deal.codes;
     std::array<CategoryCounts, 32> counts;
-    fillSubsetCounts(codes, counts);
+    fillSubsetCounts(codes, counts, how.game.id);
     std::array<std::int64_t, 32> value{};
     for (std::size_t mask = 0; mask < 32; ++mask) {
-        value[mask] = pay(counts[mask], schedule);
+        value[mask] = pay(counts[mask], how.pays);
     }
     for (unsigned bit = 1; bit < 32; bit <<= 1) {
         for (unsigned mask = 0; mask < 32; ++mask) {
@@ -117,7 +130,7 @@ void countDeal(const DealClass& deal, const PaySchedule& schedule, Tally& tally)
     std::int64_t bestValue = -1;
     int tied = 0;
     for (unsigned mask = 0; mask < 32; ++mask) {
-        const std::int64_t scaled = value[mask] * (CommonDrawCount / DrawsOfHold[mask]);
+        const std::int64_t scaled = value[mask] * (how.common / how.draws[mask]);
         if (scaled > bestValue) {
             best = mask;
             bestValue = scaled;
@@ -131,10 +144,10 @@ void countDeal(const DealClass& deal, const PaySchedule& schedule, Tally& tally)
     if (tied > 1) {
         // Equal values: the full ranking decides, on the counts.
         std::array<HoldValue, 32> holds;
-        valueHoldsOfSortedCards(codes, schedule, holds);
+        valueHoldsOfSortedCards(codes, how.game, how.pays, holds);
         played = holds[best];
         for (const HoldValue& hold : holds) {
-            if (scaledValue(hold) == bestValue && rankedBefore(hold, played)) {
+            if (scaledValue(hold, how.common) == bestValue && rankedBefore(hold, played)) {
                 played = hold;
             }
         }
@@ -149,16 +162,16 @@ void countDeal(const DealClass& deal, const PaySchedule& schedule, Tally& tally)
         played.mask = static_cast<std::uint8_t>(best);
         std::copy_n(sum.begin(), played.counts.size(), played.counts.begin());
         played.numerator = value[best];
-        played.denominator = DrawsOfHold[best];
+        played.denominator = how.draws[best];
     }
-    const std::int64_t weight = deal.deals * (CommonDrawCount / played.denominator);
+    const std::int64_t weight = deal.deals * (how.common / played.denominator);
     tally.total += weight * played.numerator;
-    for (std::size_t c = 0; c < 10; ++c) {
+    for (std::size_t c = 0; c < played.counts.size(); ++c) {
         tally.counts[c] += weight * played.counts[c];
     }
 }
 
-void countClasses(const std::vector<DealClass>& classes, const PaySchedule& schedule,
+void countClasses(const std::vector<DealClass>& classes, const Counting& how,
                   std::atomic<std::size_t>& next, Tally& tally) {
     constexpr std::size_t chunk = 512;
     for (;;) {
@@ -168,23 +181,14 @@ void countClasses(const std::vector<DealClass>& classes, const PaySchedule& sche
         }
         const std::size_t end = std::min(begin + chunk, classes.size());
         for (std::size_t i = begin; i < end; ++i) {
-            countDeal(classes[i], schedule, tally);
+            countDeal(classes[i], how, tally);
         }
     }
 }
 
-} // namespace
-
-std::vector<DealClass> dealClasses() {
-    ClassBuilder builder;
-    builder.classes.reserve(134459);
-    builder.place(0, 5, (1U << 13) - 1);
-    return std::move(builder.classes);
-}
-
-ScheduleReturn perfectPlayReturn(const PaySchedule& schedule, int threads) {
-    Q_ASSERT(isValidSchedule(schedule));
-    const std::vector<DealClass> classes = dealClasses();
+ScheduleReturn countReturn(const Game& game, const LanePays& pays, int threads) {
+    const std::vector<DealClass> classes = dealClasses(game.deckSize);
+    const Counting how{game, pays, drawsOfHold(game.deckSize), commonDrawCount(game.deckSize)};
     if (threads <= 0) {
         threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     }
@@ -192,10 +196,10 @@ ScheduleReturn perfectPlayReturn(const PaySchedule& schedule, int threads) {
     std::vector<Tally> tallies(static_cast<std::size_t>(threads));
     std::vector<std::thread> workers;
     for (int t = 1; t < threads; ++t) {
-        workers.emplace_back(countClasses, std::cref(classes), std::cref(schedule), std::ref(next),
+        workers.emplace_back(countClasses, std::cref(classes), std::cref(how), std::ref(next),
                              std::ref(tallies[static_cast<std::size_t>(t)]));
     }
-    countClasses(classes, schedule, next, tallies[0]);
+    countClasses(classes, how, next, tallies[0]);
     for (std::thread& worker : workers) {
         worker.join();
     }
@@ -204,14 +208,39 @@ ScheduleReturn perfectPlayReturn(const PaySchedule& schedule, int threads) {
     std::int64_t total = 0;
     for (const Tally& tally : tallies) {
         total += tally.total;
-        for (std::size_t c = 0; c < 10; ++c) {
+        for (std::size_t c = 0; c < result.counts.size(); ++c) {
             result.counts[c] += tally.counts[c];
         }
     }
-    const std::int64_t divisor = std::gcd(total, ScheduleReturn::TotalCombinations);
+    result.combinations = game.deckSize == 53 ? ScheduleReturn::JokerDeals * JokerCommonDrawCount
+                                              : ScheduleReturn::TotalCombinations;
+    const std::int64_t divisor = std::gcd(total, result.combinations);
     result.numerator = total / divisor;
-    result.denominator = ScheduleReturn::TotalCombinations / divisor;
+    result.denominator = result.combinations / divisor;
     return result;
+}
+
+} // namespace
+
+std::vector<DealClass> dealClasses(int deckSize) {
+    ClassBuilder builder;
+    builder.classes.reserve(deckSize == 53 ? 151000 : 134459);
+    builder.place(0, 5, (1U << 13) - 1);
+    if (deckSize == 53) {
+        builder.cards = 4;
+        builder.place(0, 4, (1U << 13) - 1);
+    }
+    return std::move(builder.classes);
+}
+
+ScheduleReturn perfectPlayReturn(const PaySchedule& schedule, int threads) {
+    Q_ASSERT(isValidSchedule(schedule));
+    return countReturn(game(GameId::Own), lanePays(schedule), threads);
+}
+
+ScheduleReturn perfectPlayReturn(const Game& game, const LinePays& pays, int threads) {
+    Q_ASSERT(isValidPays(game, pays));
+    return countReturn(game, lanePays(pays), threads);
 }
 
 } // namespace quintaro
