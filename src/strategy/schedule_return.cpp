@@ -1,5 +1,6 @@
 #include "strategy/schedule_return.h"
 
+#include "cards/line_evaluation.h"
 #include "strategy/subset_tables.h"
 
 #include <QtGlobal>
@@ -100,24 +101,83 @@ std::int64_t pay(const CategoryCounts& counts, const LanePays& pays) {
     return total;
 }
 
+// The pay of every hand that holds a set of up to three cards, from the
+// subset tables, for the pays being counted: each deal then looks its
+// values up instead of weighing sixteen counts.
+struct ValueTables {
+    std::int64_t none = 0;
+    std::vector<std::int64_t> single;
+    std::vector<std::int64_t> pairs;
+    std::vector<std::int64_t> triples;
+};
+
+ValueTables weighTables(const SubsetTables& tables, const LanePays& pays) {
+    ValueTables values;
+    values.none = pay(tables.none, pays);
+    for (const CategoryCounts& counts : tables.single) {
+        values.single.push_back(pay(counts, pays));
+    }
+    values.pairs.reserve(tables.pairs.size());
+    for (const CategoryCounts& counts : tables.pairs) {
+        values.pairs.push_back(pay(counts, pays));
+    }
+    values.triples.reserve(tables.triples.size());
+    for (const auto& counts : tables.triples) {
+        std::int64_t total = 0;
+        for (std::size_t c = 0; c < pays.size(); ++c) {
+            total += std::int64_t{counts[c]} * pays[c];
+        }
+        values.triples.push_back(total);
+    }
+    return values;
+}
+
 // What one count of the deals needs.
 struct Counting {
     const Game& game;
     LanePays pays;
     const std::array<std::int64_t, 32>& draws;
     std::int64_t common;
+    const SubsetTables& tables;
+    ValueTables values;
 };
 
 // The holds are compared on their pay alone, one number each, and only the
 // hold that is played has its counts formed.
 void countDeal(const DealClass& deal, const Counting& how, Tally& tally) {
+    namespace le = line_evaluation;
     const std::array<int, 5>& codes = deal.codes;
-    std::array<CategoryCounts, 32> counts;
-    fillSubsetCounts(codes, counts, how.game.id);
+    const auto at = [&codes](int i) { return codes[static_cast<std::size_t>(i)]; };
     std::array<std::int64_t, 32> value{};
-    for (std::size_t mask = 0; mask < 32; ++mask) {
-        value[mask] = pay(counts[mask], how.pays);
+    value[0] = how.values.none;
+    for (int i = 0; i < 5; ++i) {
+        value[1U << i] = how.values.single[static_cast<std::size_t>(at(i))];
+        for (int j = i + 1; j < 5; ++j) {
+            value[(1U << i) | (1U << j)] =
+                how.values.pairs[static_cast<std::size_t>(pairIndex(at(i), at(j)))];
+            for (int k = j + 1; k < 5; ++k) {
+                value[(1U << i) | (1U << j) | (1U << k)] =
+                    how.values.triples[static_cast<std::size_t>(tripleIndex(at(i), at(j), at(k)))];
+            }
+        }
     }
+    std::array<CategoryCounts, 5> fours; // by the card left out
+    for (int left = 0; left < 5; ++left) {
+        std::array<int, 4> four{};
+        for (int i = 0, n = 0; i < 5; ++i) {
+            if (i != left) {
+                four[static_cast<std::size_t>(n++)] = at(i);
+            }
+        }
+        fours[static_cast<std::size_t>(left)] = countOneCardCompletions(four, how.game.id);
+        value[31U & ~(1U << left)] = pay(fours[static_cast<std::size_t>(left)], how.pays);
+    }
+    le::Summary all;
+    for (const int code : codes) {
+        all = le::withCard(how.game.id, all, code);
+    }
+    const int dealtLine = le::lineOf(how.game.id, all);
+    value[31] = how.pays[static_cast<std::size_t>(dealtLine)];
     for (unsigned bit = 1; bit < 32; bit <<= 1) {
         for (unsigned mask = 0; mask < 32; ++mask) {
             if ((mask & bit) == 0) {
@@ -152,11 +212,44 @@ void countDeal(const DealClass& deal, const Counting& how, Tally& tally) {
             }
         }
     } else {
+        // The played hold's counts by inclusion and exclusion over the
+        // sets that hold it.
         CategoryCounts sum{};
+        const auto add = [&sum](int sign, const auto& row) {
+            for (std::size_t c = 0; c < sum.size(); ++c) {
+                sum[c] += sign * static_cast<std::int32_t>(row[c]);
+            }
+        };
         for (unsigned mask = best; mask < 32; mask = (mask + 1) | best) {
             const int sign = ((std::popcount(mask ^ best) & 1) != 0) ? -1 : 1;
-            for (std::size_t c = 0; c < sum.size(); ++c) {
-                sum[c] += sign * counts[mask][c];
+            std::array<int, 5> held{};
+            int n = 0;
+            for (int i = 0; i < 5; ++i) {
+                if ((mask >> i) & 1U) {
+                    held[static_cast<std::size_t>(n++)] = at(i);
+                }
+            }
+            switch (n) {
+            case 0:
+                add(sign, how.tables.none);
+                break;
+            case 1:
+                add(sign, how.tables.single[static_cast<std::size_t>(held[0])]);
+                break;
+            case 2:
+                add(sign, how.tables.pairs[static_cast<std::size_t>(pairIndex(held[0], held[1]))]);
+                break;
+            case 3:
+                add(sign,
+                    how.tables
+                        .triples[static_cast<std::size_t>(tripleIndex(held[0], held[1], held[2]))]);
+                break;
+            case 4:
+                add(sign, fours[static_cast<std::size_t>(std::countr_zero(~mask & 31U))]);
+                break;
+            default:
+                sum[static_cast<std::size_t>(dealtLine)] += sign;
+                break;
             }
         }
         played.mask = static_cast<std::uint8_t>(best);
@@ -187,11 +280,26 @@ void countClasses(const std::vector<DealClass>& classes, const Counting& how,
 }
 
 ScheduleReturn countReturn(const Game& game, const LanePays& pays, int threads) {
-    const std::vector<DealClass> classes = dealClasses(game.deckSize);
-    const Counting how{game, pays, drawsOfHold(game.deckSize), commonDrawCount(game.deckSize)};
     if (threads <= 0) {
         threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     }
+    // The game's tables and the deal classes take about as long to build:
+    // side by side when there is a second core.
+    std::thread tableBuilder;
+    if (threads > 1) {
+        tableBuilder = std::thread([&game] { subsetTables(game.id); });
+    }
+    const std::vector<DealClass> classes = dealClasses(game.deckSize);
+    if (tableBuilder.joinable()) {
+        tableBuilder.join();
+    }
+    const SubsetTables& tables = subsetTables(game.id);
+    const Counting how{game,
+                       pays,
+                       drawsOfHold(game.deckSize),
+                       commonDrawCount(game.deckSize),
+                       tables,
+                       weighTables(tables, pays)};
     std::atomic<std::size_t> next{0};
     std::vector<Tally> tallies(static_cast<std::size_t>(threads));
     std::vector<std::thread> workers;
