@@ -21,6 +21,13 @@ namespace {
 
 const PaySchedule nineSix = {0, 1, 2, 3, 4, 6, 9, 25, 50, 800};
 
+// The engine counts up to the longest game's pay lines.
+decltype(HoldValue::counts) widened(const std::array<std::int32_t, 10>& counts) {
+    decltype(HoldValue::counts) wide{};
+    std::copy(counts.begin(), counts.end(), wide.begin());
+    return wide;
+}
+
 DealtCards hand(const char* text) {
     const auto cards = readHand(QString::fromLatin1(text));
     Q_ASSERT(cards);
@@ -87,7 +94,7 @@ private slots:
         for (const HoldValue& hold : holds) {
             seen |= 1U << hold.mask;
             const auto counts = test::plainDrawCounts(dealt, hold.mask);
-            QCOMPARE(hold.counts, counts);
+            QCOMPARE(hold.counts, widened(counts));
             const std::int64_t draws = std::accumulate(counts.begin(), counts.end(), 0LL);
             QCOMPARE(hold.denominator, draws);
             std::int64_t pay = 0;
@@ -153,7 +160,7 @@ private slots:
     void scheduleCountPlaysTheFirstRankedHold() {
         QFETCH(PaySchedule, schedule);
         std::int64_t total = 0;
-        std::array<std::int64_t, 10> counts{};
+        decltype(ScheduleReturn::counts) counts{};
         for (const DealClass& deal : dealClasses()) {
             DealtCards cards{};
             for (std::size_t i = 0; i < 5; ++i) {
