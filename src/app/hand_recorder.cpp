@@ -3,6 +3,7 @@
 #include "shell/app_context.h"
 #include "strategy/hold_advice.h"
 #include "table/frm_main.h"
+#include "table/table_return.h"
 
 #include <QDateTime>
 
@@ -30,8 +31,8 @@ HandRecord settledHand(const TableGame& game, const TableGame::Settlement& settl
     hand.bet = settlement.bet;
     hand.payout = settlement.payout;
     hand.balance = settlement.newBalance;
-    if (const auto dealt = cardsFromLetters(letters)) {
-        const HoldAdvice advice = adviseHold(*dealt, game.holdMask());
+    if (const auto dealt = cardsOfGame(game.rules(), letters)) {
+        const HoldAdvice advice = adviseHold(game.rules(), *dealt, game.holdMask());
         hand.bestValue = advice.best.value();
         hand.heldValue = advice.chosen.value();
     }

@@ -7,15 +7,16 @@
 namespace quintaro {
 
 double HoldAdvice::cost(Money bet) const {
-    // The difference is exact in 1/CommonDrawCount bets; only the money
-    // figure is rounded.
-    const std::int64_t lost = scaledValue(best) - scaledValue(chosen);
-    return static_cast<double>(bet) * static_cast<double>(lost) /
-           static_cast<double>(CommonDrawCount);
+    // The difference is exact in 1/common bets; only the money figure is
+    // rounded.
+    const std::int64_t common = commonDrawCount(deckSize);
+    const std::int64_t lost = scaledValue(best, common) - scaledValue(chosen, common);
+    return static_cast<double>(bet) * static_cast<double>(lost) / static_cast<double>(common);
 }
 
-HoldAdvice adviseHold(const DealtCards& cards, unsigned mask, const PaySchedule& schedule) {
-    const auto ranked = analyzeHand(cards, schedule);
+namespace {
+
+HoldAdvice adviceFromRanking(const std::array<HoldValue, 32>& ranked, unsigned mask) {
     HoldAdvice advice;
     advice.best = ranked.front();
     for (const HoldValue& hold : ranked) {
@@ -23,6 +24,19 @@ HoldAdvice adviseHold(const DealtCards& cards, unsigned mask, const PaySchedule&
             advice.chosen = hold;
         }
     }
+    return advice;
+}
+
+} // namespace
+
+HoldAdvice adviseHold(const DealtCards& cards, unsigned mask, const PaySchedule& schedule) {
+    return adviceFromRanking(analyzeHand(cards, schedule), mask);
+}
+
+HoldAdvice adviseHold(const DealtCards& cards, unsigned mask, const Game& game,
+                      const LinePays& pays) {
+    HoldAdvice advice = adviceFromRanking(analyzeHand(cards, game, pays), mask);
+    advice.deckSize = game.deckSize;
     return advice;
 }
 

@@ -15,7 +15,8 @@ namespace quintaro {
 // the trainer.
 struct HoldAdvice {
     HoldValue chosen;
-    HoldValue best; // the first of analyzeHand's ranking
+    HoldValue best;    // the first of analyzeHand's ranking
+    int deckSize = 52; // the values are over draws from this deck
 
     // A hold worth exactly as much as the best is no mistake, whichever
     // cards it keeps.
@@ -27,6 +28,9 @@ struct HoldAdvice {
 // mask: bit i for dealt card i, as HoldValue counts them.
 HoldAdvice adviseHold(const DealtCards& cards, unsigned mask,
                       const PaySchedule& schedule = gamePaySchedule());
+// The same in any game by valid pays (isValidPays).
+HoldAdvice adviseHold(const DealtCards& cards, unsigned mask, const Game& game,
+                      const LinePays& pays);
 
 // The five table cards from the game's letters; nullopt unless all five
 // are distinct cards.

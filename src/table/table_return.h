@@ -1,6 +1,7 @@
 #pragma once
 
-#include "cards/games.h"
+#include "strategy/hold_advice.h"
+#include "table/game_rules.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,5 +17,12 @@ struct TableReturn {
 
 // nullopt for pays the engine cannot value (not one per line, or too large).
 std::optional<TableReturn> tableReturn(const Game& game, const std::vector<std::int64_t>& pays);
+
+// The hold marked next to the best one, valued by the rules in play; the
+// own game is valued by its schedule, exactly as it always was.
+HoldAdvice adviseHold(const GameRules& rules, const DealtCards& cards, unsigned mask);
+
+// The five cards, when they are five distinct cards of the rules' deck.
+std::optional<DealtCards> cardsOfGame(const GameRules& rules, const std::array<QChar, 5>& letters);
 
 } // namespace quintaro

@@ -162,6 +162,30 @@ private slots:
         QCOMPARE(t->Game().rules(), mine);
     }
 
+    // A deuce beside a pair of kings: three of a kind where deuces are
+    // wild, a lone pair at the own table.
+    void hintFollowsTheGame_data() {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QList<bool>>("held");
+        QTest::newRow("own") << int(GameId::Own) << QList<bool>{false, true, true, false, false};
+        QTest::newRow("deuces wild")
+            << int(GameId::Deuces) << QList<bool>{true, true, true, false, false};
+    }
+    void hintFollowsTheGame() {
+        QFETCH(int, game);
+        QFETCH(QList<bool>, held);
+        frmMain* t = f.table;
+        const auto id = static_cast<GameId>(game);
+        QVERIFY(t->chooseGame(id == GameId::Own ? GameRules::standard() : fullPay(id)));
+        stackGameDeck(t, QStringLiteral("BMZes"));
+        f.dealWithBet(QStringLiteral("100"));
+        t->MenuPlayHint->trigger();
+        for (int k = 1; k <= 5; ++k) {
+            QCOMPARE(t->Game().held(k), held[k - 1]);
+        }
+        QVERIFY(f.status().startsWith(QStringLiteral("Best hold: ")));
+    }
+
     void gameChangesOnlyBetweenHands() {
         frmMain* t = f.table;
         f.dealWithBet(QStringLiteral("100"));
@@ -175,6 +199,12 @@ private slots:
     void dialogEditsOnlyTheOwnTableAndShowsItsReturn() {
         GameDialog dialog(fullPay(GameId::Jacks), [](GameId) { return std::nullopt; });
         QCOMPARE(dialog.payBoxes.size(), 9);
+        // 9/6 Jacks or Better, as the engine counts it exactly.
+        const auto full = tableReturn(game(GameId::Jacks), fullPay(GameId::Jacks).pays);
+        QVERIFY(full.has_value());
+        QVERIFY(dialog.returnLabel->text().contains(
+            QStringLiteral("(%1/%2)").arg(full->numerator).arg(full->denominator)));
+        QVERIFY(dialog.returnLabel->text().contains(QStringLiteral("99.54")));
         QVERIFY(!dialog.payBoxes.front()->isEnabled());
         QVERIFY(dialog.returnLabel->text().startsWith(QStringLiteral("Return of perfect play")));
         dialog.tableBox->setCurrentIndex(dialog.tableBox->count() - 1);
@@ -184,9 +214,7 @@ private slots:
         dialog.payBoxes.back()->setValue(4000); // the royal
         QVERIFY(dialog.chosen().playerTable());
         QCOMPARE(dialog.chosen().pay(9), 4000);
-        if (tableReturn(game(GameId::Jacks), dialog.chosen().pays)) {
-            QVERIFY(dialog.returnLabel->text() != before);
-        }
+        QVERIFY(dialog.returnLabel->text() != before);
 
         dialog.gameBox->setCurrentIndex(dialog.gameBox->findData(int(GameId::Own)));
         QCOMPARE(dialog.tableBox->count(), 1); // the own game has only its schedule
