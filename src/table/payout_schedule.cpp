@@ -20,8 +20,8 @@ PayoutLine::PayoutLine(int line, const QFont& font, const QColor& colour, QWidge
     : PayoutLine(scheduleLine(line), QStringLiteral("Payout schedule, line %1").arg(line + 1), font,
                  colour, parent) {}
 
-PayoutLine::PayoutLine(const QList<ScheduleEntry>& entries, const QString& name,
-                       const QFont& font, const QColor& colour, QWidget* parent)
+PayoutLine::PayoutLine(const QList<ScheduleEntry>& entries, const QString& name, const QFont& font,
+                       const QColor& colour, QWidget* parent)
     : QLabel(parent) {
     QString whole;
     for (const ScheduleEntry& entry : entries) {
