@@ -136,8 +136,8 @@ ChildRun runTool(const char* program, const char* option, const char* value) {
 // process start to result.
 int benchGames() {
     std::printf("Every game, full-pay table\n");
-    std::printf("  %-20s %10s %10s %12s %12s %9s\n", "game", "hand (us)", "first (us)",
-                "table best", "table median", "RSS (MB)");
+    std::printf("  %-20s %10s %10s %12s %12s %12s %9s\n", "game", "hand (us)", "first (us)",
+                "table best", "table median", "CPU median", "RSS (MB)");
     for (const Game& game : allGames()) {
         const LinePays& pays = game.tables.front().pays;
         const std::vector<DealtCards> hands = randomHands(20000, game.deckSize);
@@ -150,6 +150,7 @@ int benchGames() {
         }
         const double perHand = microsecondsSince(warmStart) / static_cast<double>(hands.size() - 1);
         std::vector<double> times;
+        std::vector<double> cpuTimes;
         long rss = 0;
         for (int i = 0; i < 5; ++i) {
             const ChildRun run = runTool(QUINTARO_BENCH_ODDS_TOOL, "--game", game.key);
@@ -158,14 +159,17 @@ int benchGames() {
                 return 1;
             }
             times.push_back(run.milliseconds);
+            cpuTimes.push_back(run.cpuMilliseconds);
             rss = std::max(rss, run.peakRssKb);
         }
         std::sort(times.begin(), times.end());
-        std::printf("  %-20s %10.2f %10.0f %9.0f ms %9.0f ms %9.1f   (check %lld)\n", game.key,
-                    perHand, first, times.front(), times[times.size() / 2], rss / 1024.0,
-                    static_cast<long long>(check));
+        std::sort(cpuTimes.begin(), cpuTimes.end());
+        std::printf("  %-20s %10.2f %10.0f %9.0f ms %9.0f ms %9.0f ms %9.1f   (check %lld)\n",
+                    game.key, perHand, first, times.front(), times[times.size() / 2],
+                    cpuTimes[cpuTimes.size() / 2], rss / 1024.0, static_cast<long long>(check));
     }
-    std::printf("  goals: hand 5 us, table 100 ms from process start, RSS under 64 MB\n\n");
+    std::printf("  goals: hand 5 us, table 100 ms from process start, RSS under 64 MB; CPU adds "
+                "both cores\n\n");
     return 0;
 }
 

@@ -7,16 +7,17 @@
 namespace quintaro {
 
 double HoldAdvice::cost(Money bet) const {
-    // The difference is exact in 1/common bets; only the money figure is
-    // rounded.
-    const std::int64_t common = commonDrawCount(deckSize);
-    const std::int64_t lost = scaledValue(best, common) - scaledValue(chosen, common);
-    return static_cast<double>(bet) * static_cast<double>(lost) / static_cast<double>(common);
+    // The difference is exact over the product of the two draw counts,
+    // whichever deck they come from; only the money figure is rounded.
+    const std::int64_t lost =
+        best.numerator * chosen.denominator - chosen.numerator * best.denominator;
+    return static_cast<double>(bet) * static_cast<double>(lost) /
+           (static_cast<double>(best.denominator) * static_cast<double>(chosen.denominator));
 }
 
 namespace {
 
-HoldAdvice adviceFromRanking(const std::array<HoldValue, 32>& ranked, unsigned mask) {
+HoldAdvice adviceFrom(const std::array<HoldValue, 32>& ranked, unsigned mask) {
     HoldAdvice advice;
     advice.best = ranked.front();
     for (const HoldValue& hold : ranked) {
@@ -30,14 +31,12 @@ HoldAdvice adviceFromRanking(const std::array<HoldValue, 32>& ranked, unsigned m
 } // namespace
 
 HoldAdvice adviseHold(const DealtCards& cards, unsigned mask, const PaySchedule& schedule) {
-    return adviceFromRanking(analyzeHand(cards, schedule), mask);
+    return adviceFrom(analyzeHand(cards, schedule), mask);
 }
 
 HoldAdvice adviseHold(const DealtCards& cards, unsigned mask, const Game& game,
                       const LinePays& pays) {
-    HoldAdvice advice = adviceFromRanking(analyzeHand(cards, game, pays), mask);
-    advice.deckSize = game.deckSize;
-    return advice;
+    return adviceFrom(analyzeHand(cards, game, pays), mask);
 }
 
 std::optional<DealtCards> cardsFromLetters(const std::array<QChar, 5>& letters) {

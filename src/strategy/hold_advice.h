@@ -15,8 +15,7 @@ namespace quintaro {
 // the trainer.
 struct HoldAdvice {
     HoldValue chosen;
-    HoldValue best;    // the first of analyzeHand's ranking
-    int deckSize = 52; // the values are over draws from this deck
+    HoldValue best; // the first of analyzeHand's ranking
 
     // A hold worth exactly as much as the best is no mistake, whichever
     // cards it keeps.
@@ -28,7 +27,6 @@ struct HoldAdvice {
 // mask: bit i for dealt card i, as HoldValue counts them.
 HoldAdvice adviseHold(const DealtCards& cards, unsigned mask,
                       const PaySchedule& schedule = gamePaySchedule());
-// The same in any game by valid pays (isValidPays).
 HoldAdvice adviseHold(const DealtCards& cards, unsigned mask, const Game& game,
                       const LinePays& pays);
 

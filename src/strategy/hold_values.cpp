@@ -154,6 +154,8 @@ std::array<HoldValue, 32> rankHolds(const DealtCards& cards, const Game& game,
 std::array<HoldValue, 32> analyzeHand(const DealtCards& cards, const Game& game,
                                       const LinePays& pays) {
     Q_ASSERT(isValidPays(game, pays));
+    Q_ASSERT(std::all_of(cards.begin(), cards.end(),
+                         [&game](Card card) { return card.code < game.deckSize; }));
     return rankHolds(cards, game, lanePays(pays));
 }
 

@@ -70,9 +70,20 @@ bool isRun(const Named& h) {
 }
 
 int lineOfTry(const Game& g, const Named& h) {
-    std::vector<int> byCount[6];
+    // The ranks held once, twice ... five times, highest first.
+    struct Ranks {
+        int rank[5] = {};
+        int n = 0;
+        bool empty() const { return n == 0; }
+        int size() const { return n; }
+        int operator[](int i) const { return rank[i]; }
+    };
+    Ranks byCount[6];
     for (int r = 12; r >= 0; --r) {
-        byCount[h.counts[r]].push_back(r);
+        Ranks& ranks = byCount[h.counts[r]];
+        if (h.counts[r] > 0) {
+            ranks.rank[ranks.n++] = r;
+        }
     }
     const bool run = isRun(h);
     const bool royalRun = run && h.counts[12] == 1 && h.counts[8] == 1;

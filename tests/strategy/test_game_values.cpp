@@ -1,5 +1,6 @@
 #include "cards/games.h"
 #include "strategy/card_codes.h"
+#include "strategy/hold_advice.h"
 #include "strategy/hold_values.h"
 #include "strategy/schedule_return.h"
 #include "support/test_env.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <numeric>
 
 using namespace quintaro;
@@ -142,6 +144,21 @@ private slots:
         QCOMPARE(compareValues(first, second), 0);
         QCOMPARE(first.counts, second.counts);
         QCOMPARE(at(0b00010), at(0b00001) + 1);
+    }
+
+    // A mistake's cost at the joker's deck, whose draws are not counted in
+    // 47ths: the exact difference of the two values at the bet.
+    void adviceCostsTheDifferenceInAnyDeck() {
+        const Game& joker = game(GameId::Joker);
+        const DealtCards dealt = hand(QStringLiteral("JK AS KS 7D 3C"));
+        const HoldAdvice advice = adviseHold(dealt, 0b00000, joker, fullPay(joker));
+        QVERIFY(advice.mistake());
+        QCOMPARE(advice.best.mask, 0b00111);
+        const double lost =
+            static_cast<double>(advice.best.numerator) / advice.best.denominator -
+            static_cast<double>(advice.chosen.numerator) / advice.chosen.denominator;
+        QVERIFY(lost > 0);
+        QVERIFY(std::abs(advice.cost(100) - 100 * lost) < 1e-9);
     }
 
     void ownGameByItsLinesIsTheSchedule() {

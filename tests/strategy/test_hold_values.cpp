@@ -1,7 +1,7 @@
 #include "cards/cards.h"
 #include "cards/hand_evaluation.h"
+#include "cards/line_evaluation.h"
 #include "strategy/card_codes.h"
-#include "strategy/fast_evaluation.h"
 #include "strategy/hold_values.h"
 #include "strategy/schedule_return.h"
 #include "support/plain_draws.h"
@@ -69,7 +69,12 @@ private slots:
                                 countCard(deck[at[i]], ranks, suits);
                                 cards[i] = *cardFromLetter(deck[at[i]]);
                             }
-                            if (fast_evaluation::category(cards) !=
+                            line_evaluation::Summary summary;
+                            for (const Card card : cards) {
+                                summary =
+                                    line_evaluation::withCard(GameId::Own, summary, card.code);
+                            }
+                            if (line_evaluation::lineOf(GameId::Own, summary) !=
                                 evaluateHand(ranks, suits).HandCategory) {
                                 ++disagreements;
                             }
