@@ -48,8 +48,14 @@ std::optional<PlayerStatistics> HandHistory::statistics(const QString& player,
             s.perfectReturn = bestReturn / double(valuedBet);
         }
     }
+    // The odds are the own game's, and so are the counts: hands of other
+    // games are not expected to fall into its categories.
+    qint64 ownHands = 0;
+    for (const qint64 count : s.counts) {
+        ownHands += count;
+    }
     for (int c = 0; c < CategoryCount; ++c) {
-        s.expected[c] = odds[c] * double(s.hands);
+        s.expected[c] = odds[c] * double(ownHands);
     }
     return s;
 }

@@ -210,10 +210,13 @@ private slots:
                                          "FROM (SELECT game, pay_table FROM hands ORDER BY id)"))
                      .toString(),
                  QStringLiteral("own:Quintaro;deuces:full pay"));
-        const auto ann = history.statistics(QStringLiteral("Ann"), {});
+        CategoryOdds odds{};
+        odds[8] = 0.5;
+        const auto ann = history.statistics(QStringLiteral("Ann"), odds);
         QVERIFY(ann.has_value());
         QCOMPARE(ann->hands, 2);
         QCOMPARE(ann->totalPaid, 2000);
+        QCOMPARE(ann->expected[8], 0.5); // over the one hand of the own game
         QCOMPARE(ann->counts[8], 1);
         QCOMPARE(ann->counts[9], 0);
         QCOMPARE(ann->bestCategory, 8);
