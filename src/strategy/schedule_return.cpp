@@ -140,6 +140,8 @@ struct Counting {
     std::int64_t common;
     const SubsetTables& tables;
     ValueTables values;
+    // common / draws per mask: a deal compares its holds without dividing.
+    std::array<std::int64_t, 32> scale{};
 };
 
 // The holds are compared on their pay alone, one number each, and only the
@@ -190,7 +192,7 @@ void countDeal(const DealClass& deal, const Counting& how, Tally& tally) {
     std::int64_t bestValue = -1;
     int tied = 0;
     for (unsigned mask = 0; mask < 32; ++mask) {
-        const std::int64_t scaled = value[mask] * (how.common / how.draws[mask]);
+        const std::int64_t scaled = value[mask] * how.scale[mask];
         if (scaled > bestValue) {
             best = mask;
             bestValue = scaled;
@@ -257,7 +259,7 @@ void countDeal(const DealClass& deal, const Counting& how, Tally& tally) {
         played.numerator = value[best];
         played.denominator = how.draws[best];
     }
-    const std::int64_t weight = deal.deals * (how.common / played.denominator);
+    const std::int64_t weight = deal.deals * how.scale[played.mask & 31U];
     tally.total += weight * played.numerator;
     for (std::size_t c = 0; c < played.counts.size(); ++c) {
         tally.counts[c] += weight * played.counts[c];
@@ -304,12 +306,15 @@ ScheduleReturn countReturn(const Game& game, const LanePays& pays, int threads) 
         tableBuilder.join();
     }
     const SubsetTables& tables = subsetTables(game.id);
-    const Counting how{game,
-                       pays,
-                       drawsOfHold(game.deckSize),
-                       commonDrawCount(game.deckSize),
-                       tables,
-                       weighTables(tables, pays)};
+    Counting how{game,
+                 pays,
+                 drawsOfHold(game.deckSize),
+                 commonDrawCount(game.deckSize),
+                 tables,
+                 weighTables(tables, pays)};
+    for (std::size_t mask = 0; mask < 32; ++mask) {
+        how.scale[mask] = how.common / how.draws[mask];
+    }
     std::atomic<std::size_t> next{0};
     std::vector<Tally> tallies(static_cast<std::size_t>(threads));
     std::vector<std::thread> workers;
