@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QSpinBox>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace quintaro {
 
@@ -17,6 +20,7 @@ namespace {
 
 // The own-table entry of the table box; the named tables come first.
 const QString OwnTableItem = QStringLiteral("Own table...");
+const QString CountingText = QStringLiteral("Return of perfect play: counting...");
 
 } // namespace
 
@@ -146,7 +150,37 @@ GameRules GameDialog::chosen() const {
 }
 
 void GameDialog::showReturn() {
-    returnLabel->setText(perfectPlayText(chosen()));
+    returnLabel->setText(CountingText);
+    // One count at a time: pays typed meanwhile are counted when it ends.
+    if (counting) {
+        countAgain = true;
+        return;
+    }
+    startCount();
+}
+
+void GameDialog::startCount() {
+    counting = true;
+    countAgain = false;
+    struct Count {
+        GameRules rules;
+        QString text;
+    };
+    auto count = std::make_shared<Count>();
+    count->rules = chosen();
+    // The whole table takes a noticeable moment on a busy machine: off the
+    // window's thread, so that the pays can still be typed.
+    QThread* worker = QThread::create([count] { count->text = perfectPlayText(count->rules); });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, this, [this, count] {
+        counting = false;
+        if (countAgain) {
+            startCount();
+        } else {
+            returnLabel->setText(count->text);
+        }
+    });
+    worker->start();
 }
 
 } // namespace quintaro

@@ -41,10 +41,13 @@ private:
     void showLines(const GameRules& rules);
     void tableChosen();
     void showReturn();
+    void startCount();
 
     OwnTables ownTables;
     QGridLayout* linesGrid = nullptr;
     bool filling = false;
+    bool counting = false;
+    bool countAgain = false;
 };
 
 // "Return of perfect play: 99.5439 %  (N/D)" for the rules.

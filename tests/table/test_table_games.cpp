@@ -198,27 +198,41 @@ private slots:
 
     void dialogEditsOnlyTheOwnTableAndShowsItsReturn() {
         GameDialog dialog(fullPay(GameId::Jacks), [](GameId) { return std::nullopt; });
+        // The count runs beside the window; a busy machine may take a while.
+        const auto counted = [&dialog] {
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.returnLabel->text().endsWith(QLatin1String("...")),
+                                     60000);
+        };
         QCOMPARE(dialog.payBoxes.size(), 9);
+        QVERIFY(!dialog.payBoxes.front()->isEnabled());
         // 9/6 Jacks or Better, as the engine counts it exactly.
         const auto full = tableReturn(game(GameId::Jacks), fullPay(GameId::Jacks).pays);
         QVERIFY(full.has_value());
+        counted();
         QVERIFY(dialog.returnLabel->text().contains(
             QStringLiteral("(%1/%2)").arg(full->numerator).arg(full->denominator)));
         QVERIFY(dialog.returnLabel->text().contains(QStringLiteral("99.54")));
-        QVERIFY(!dialog.payBoxes.front()->isEnabled());
-        QVERIFY(dialog.returnLabel->text().startsWith(QStringLiteral("Return of perfect play")));
+
         dialog.tableBox->setCurrentIndex(dialog.tableBox->count() - 1);
         QVERIFY(dialog.payBoxes.front()->isEnabled());
         QCOMPARE(dialog.chosen().pays, fullPay(GameId::Jacks).pays);
+        counted();
         const QString before = dialog.returnLabel->text();
-        dialog.payBoxes.back()->setValue(4000); // the royal
+        dialog.payBoxes.back()->setValue(3999);
+        dialog.payBoxes.back()->setValue(4000); // the royal, typed digit by digit
         QVERIFY(dialog.chosen().playerTable());
         QCOMPARE(dialog.chosen().pay(9), 4000);
+        counted();
+        const auto mine = tableReturn(game(GameId::Jacks), dialog.chosen().pays);
+        QVERIFY(mine.has_value());
         QVERIFY(dialog.returnLabel->text() != before);
+        QVERIFY(dialog.returnLabel->text().contains(
+            QStringLiteral("(%1/%2)").arg(mine->numerator).arg(mine->denominator)));
 
         dialog.gameBox->setCurrentIndex(dialog.gameBox->findData(int(GameId::Own)));
         QCOMPARE(dialog.tableBox->count(), 1); // the own game has only its schedule
         QCOMPARE(dialog.chosen(), GameRules::standard());
+        counted();
     }
 };
 
