@@ -1,9 +1,11 @@
 // The strategy engine's speed beside plain enumeration. Prints figures; the
 // goals are one hand's 32 holds in 5 us once set up and 50 us from a cold
 // start, and a whole schedule in 0.25 s from process start to printed
-// result, under 64 MB.
-//   bench_strategy [--no-plain-schedule]
+// result, under 64 MB; for every game, a whole table in 0.1 s from process
+// start to result and one hand in 5 us once set up.
+//   bench_strategy [--no-plain-schedule] [--games-only]
 #include "cards/cards.h"
+#include "cards/games.h"
 #include "cards/hand_evaluation.h"
 #include "strategy/card_codes.h"
 #include "strategy/hold_values.h"
@@ -40,18 +42,18 @@ long peakRssKb() {
     return usage.ru_maxrss;
 }
 
-std::vector<DealtCards> randomHands(int count) {
+std::vector<DealtCards> randomHands(int count, int deckSize = DeckSize) {
     std::mt19937_64 engine(20240611);
     std::vector<DealtCards> hands;
     hands.reserve(static_cast<std::size_t>(count));
     for (int n = 0; n < count; ++n) {
-        std::array<int, DeckSize> deck{};
-        for (int i = 0; i < DeckSize; ++i) {
+        std::array<int, DeckSize + 1> deck{};
+        for (int i = 0; i < deckSize; ++i) {
             deck[static_cast<std::size_t>(i)] = i;
         }
         DealtCards cards{};
         for (int i = 0; i < 5; ++i) {
-            const auto pick = i + static_cast<int>(engine() % static_cast<unsigned>(DeckSize - i));
+            const auto pick = i + static_cast<int>(engine() % static_cast<unsigned>(deckSize - i));
             std::swap(deck[static_cast<std::size_t>(i)], deck[static_cast<std::size_t>(pick)]);
             cards[static_cast<std::size_t>(i)] =
                 Card{static_cast<std::uint8_t>(deck[static_cast<std::size_t>(i)])};
@@ -105,8 +107,8 @@ struct ChildRun {
 };
 
 // Starts the tool and waits for it: process start to printed result.
-ChildRun runTool(const char* program, const char* pays) {
-    const char* argv[] = {program, "return", "--pays", pays, nullptr};
+ChildRun runTool(const char* program, const char* option, const char* value) {
+    const char* argv[] = {program, "return", option, value, nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -130,9 +132,56 @@ ChildRun runTool(const char* program, const char* pays) {
 
 } // namespace
 
+// Every game's full-pay table: one hand's holds, and the whole table from
+// process start to result.
+int benchGames() {
+    std::printf("Every game, full-pay table\n");
+    std::printf("  %-20s %10s %10s %12s %12s %12s %9s\n", "game", "hand (us)", "first (us)",
+                "table best", "table median", "CPU median", "RSS (MB)");
+    for (const Game& game : allGames()) {
+        const LinePays& pays = game.tables.front().pays;
+        const std::vector<DealtCards> hands = randomHands(20000, game.deckSize);
+        const Clock::time_point coldStart = Clock::now();
+        std::int64_t check = analyzeHand(hands[0], game, pays)[0].numerator;
+        const double first = microsecondsSince(coldStart);
+        const Clock::time_point warmStart = Clock::now();
+        for (std::size_t i = 1; i < hands.size(); ++i) {
+            check += analyzeHand(hands[i], game, pays)[0].numerator;
+        }
+        const double perHand = microsecondsSince(warmStart) / static_cast<double>(hands.size() - 1);
+        std::vector<double> times;
+        std::vector<double> cpuTimes;
+        long rss = 0;
+        for (int i = 0; i < 5; ++i) {
+            const ChildRun run = runTool(QUINTARO_BENCH_ODDS_TOOL, "--game", game.key);
+            if (!run.ok) {
+                std::printf("  quintaro-odds failed\n");
+                return 1;
+            }
+            times.push_back(run.milliseconds);
+            cpuTimes.push_back(run.cpuMilliseconds);
+            rss = std::max(rss, run.peakRssKb);
+        }
+        std::sort(times.begin(), times.end());
+        std::sort(cpuTimes.begin(), cpuTimes.end());
+        std::printf("  %-20s %10.2f %10.0f %9.0f ms %9.0f ms %9.0f ms %9.1f   (check %lld)\n",
+                    game.key, perHand, first, times.front(), times[times.size() / 2],
+                    cpuTimes[cpuTimes.size() / 2], rss / 1024.0, static_cast<long long>(check));
+    }
+    std::printf("  goals: hand 5 us, table 100 ms from process start, RSS under 64 MB; CPU adds "
+                "both cores\n\n");
+    return 0;
+}
+
 int main(int argc, char* argv[]) {
     const Clock::time_point processStart = Clock::now();
     const bool plainSchedule = !(argc > 1 && std::strcmp(argv[1], "--no-plain-schedule") == 0);
+    if (const int failed = benchGames(); failed != 0) {
+        return failed;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--games-only") == 0) {
+        return 0;
+    }
     const PaySchedule schedule = gamePaySchedule();
     const std::vector<DealtCards> hands = randomHands(100000);
 
@@ -168,7 +217,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> cpuTimes;
     long toolRss = 0;
     for (int i = 0; i < 7; ++i) {
-        const ChildRun run = runTool(QUINTARO_BENCH_ODDS_TOOL, nineSix);
+        const ChildRun run = runTool(QUINTARO_BENCH_ODDS_TOOL, "--pays", nineSix);
         if (!run.ok) {
             std::printf("  quintaro-odds failed\n");
             return 1;

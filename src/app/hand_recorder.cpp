@@ -3,6 +3,7 @@
 #include "shell/app_context.h"
 #include "strategy/hold_advice.h"
 #include "table/frm_main.h"
+#include "table/table_return.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -25,12 +26,14 @@ HandRecord settledHand(const TableGame& game, const TableGame::Settlement& settl
         hand.finalCards += game.card(k);
         hand.held[static_cast<std::size_t>(k - 1)] = game.held(k);
     }
+    hand.game = QString::fromUtf8(game.rules().game().key);
+    hand.payTable = game.rules().tableText();
     hand.category = settlement.category;
     hand.bet = settlement.bet;
     hand.payout = settlement.payout;
     hand.balance = settlement.newBalance;
-    if (const auto dealt = cardsFromLetters(letters)) {
-        const HoldAdvice advice = adviseHold(*dealt, game.holdMask());
+    if (const auto dealt = cardsOfGame(game.rules(), letters)) {
+        const HoldAdvice advice = adviseHold(game.rules(), *dealt, game.holdMask());
         hand.bestValue = advice.best.value();
         hand.heldValue = advice.chosen.value();
     }

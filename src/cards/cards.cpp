@@ -1,5 +1,7 @@
 #include "cards/cards.h"
 
+#include "cards/games.h"
+
 #include <algorithm>
 
 namespace quintaro {
@@ -51,6 +53,9 @@ int cardRank(QChar letter) {
 }
 
 int cardPicture(QChar letter) {
+    if (letter == JokerLetter) {
+        return JokerPicture;
+    }
     const Slot slot = slotOf(letter);
     if (slot.suit == 0) {
         return CardBackPicture;

@@ -23,7 +23,8 @@ int cardRank(QChar letter);
 
 // The card-picture number: suit 1 shows 1-13, suit 4 14-26, suit 2 27-39
 // and suit 3 40-52 (the picture blocks do not follow the suit numbers).
-// Anything that is no card shows the back.
+// The joker (JokerLetter, games.h) shows JokerPicture; anything else that
+// is no card shows the back.
 int cardPicture(QChar letter);
 
 inline constexpr int CardBackPicture = 55;

@@ -4,4 +4,5 @@ target_sources(quintaro_core PRIVATE
   cards/hand_evaluation.h cards/hand_evaluation.cpp
   cards/payouts.h cards/payouts.cpp
   cards/pay_table.h cards/pay_table.cpp
+  cards/games.h cards/games.cpp cards/line_evaluation.h
 )

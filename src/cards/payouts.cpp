@@ -12,7 +12,11 @@ int payoutMultiplier(int category) {
 }
 
 std::optional<Money> settledBalance(Money balance, Money bet, int category) {
-    const auto winnings = multiplyChecked(bet, payoutMultiplier(category));
+    return settledBalanceAt(balance, bet, payoutMultiplier(category));
+}
+
+std::optional<Money> settledBalanceAt(Money balance, Money bet, std::int64_t multiplier) {
+    const auto winnings = multiplyChecked(bet, multiplier);
     if (!winnings) {
         return std::nullopt;
     }
@@ -20,7 +24,11 @@ std::optional<Money> settledBalance(Money balance, Money bet, int category) {
 }
 
 bool payoutFits(Money balanceAfterBet, Money bet) {
-    const auto top = multiplyChecked(bet, TopPayoutMultiplier);
+    return payoutFits(balanceAfterBet, bet, TopPayoutMultiplier);
+}
+
+bool payoutFits(Money balanceAfterBet, Money bet, std::int64_t topMultiplier) {
+    const auto top = multiplyChecked(bet, topMultiplier);
     return top && addChecked(balanceAfterBet, *top);
 }
 

@@ -121,9 +121,9 @@ struct HandHistory::Statements {
                rollback.prepare(QStringLiteral("ROLLBACK")) && addTotals.prepare(totalsUpsert()) &&
                addHand.prepare(QStringLiteral(
                    "INSERT INTO hands (player, seq, played_at, dealt, final, held, category, "
-                   "bet, payout, balance, best_value, held_value) VALUES "
+                   "bet, payout, balance, best_value, held_value, game, pay_table) VALUES "
                    "(?, (SELECT last_seq FROM totals WHERE player = ?), "
-                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     }
 };
 
@@ -397,10 +397,13 @@ bool HandHistory::recordAll(std::span<const HandRecord> hands) {
             totals.bindValue(i++, h.bestValue * double(h.bet));
             totals.bindValue(i++, lost);
             totals.bindValue(i++, lost * double(h.bet));
-            totals.bindValue(i++, h.category);
+            // The money and the values count in every game; the hands by
+            // category are the own game's, whose categories they name.
+            const bool ownGame = h.game == QLatin1String("own");
+            totals.bindValue(i++, ownGame ? h.category : 0);
             totals.bindValue(i++, qint64(h.payout));
             for (int c = 0; c < CategoryCount; ++c) {
-                totals.bindValue(i++, h.category == c ? 1 : 0);
+                totals.bindValue(i++, ownGame && h.category == c ? 1 : 0);
             }
             if (!totals.exec()) {
                 return totals.lastError();
@@ -418,6 +421,8 @@ bool HandHistory::recordAll(std::span<const HandRecord> hands) {
             add.bindValue(i++, qint64(h.balance));
             add.bindValue(i++, h.bestValue);
             add.bindValue(i++, h.heldValue);
+            add.bindValue(i++, h.game);
+            add.bindValue(i++, h.payTable);
             if (!add.exec()) {
                 return add.lastError();
             }

@@ -48,8 +48,14 @@ std::optional<PlayerStatistics> HandHistory::statistics(const QString& player,
             s.perfectReturn = bestReturn / double(valuedBet);
         }
     }
+    // The odds are the own game's, and so are the counts: hands of other
+    // games are not expected to fall into its categories.
+    qint64 ownHands = 0;
+    for (const qint64 count : s.counts) {
+        ownHands += count;
+    }
     for (int c = 0; c < CategoryCount; ++c) {
-        s.expected[c] = odds[c] * double(s.hands);
+        s.expected[c] = odds[c] * double(ownHands);
     }
     return s;
 }
@@ -152,10 +158,11 @@ bool HandHistory::exportCsv(const QString& player, const QString& filePath) {
         return false;
     }
     static const QStringList columns = {
-        QStringLiteral("player"),     QStringLiteral("played_at"), QStringLiteral("dealt"),
-        QStringLiteral("final"),      QStringLiteral("held"),      QStringLiteral("category"),
-        QStringLiteral("bet"),        QStringLiteral("payout"),    QStringLiteral("balance"),
-        QStringLiteral("best_value"), QStringLiteral("held_value")};
+        QStringLiteral("player"),     QStringLiteral("played_at"),  QStringLiteral("dealt"),
+        QStringLiteral("final"),      QStringLiteral("held"),       QStringLiteral("category"),
+        QStringLiteral("bet"),        QStringLiteral("payout"),     QStringLiteral("balance"),
+        QStringLiteral("best_value"), QStringLiteral("held_value"), QStringLiteral("game"),
+        QStringLiteral("pay_table")};
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +

@@ -1,5 +1,6 @@
 #include "history/hand_record.h"
 
+#include "cards/games.h"
 #include "strategy/card_codes.h"
 
 namespace quintaro {
@@ -10,6 +11,10 @@ QString readableCards(const QString& letters) {
     for (const QChar letter : letters) {
         if (!text.isEmpty()) {
             text += QLatin1Char(' ');
+        }
+        if (letter == JokerLetter) {
+            text += QStringLiteral("JK");
+            continue;
         }
         const auto card = cardFromLetter(letter);
         text += card ? cardText(*card) : QStringLiteral("??");

@@ -16,7 +16,9 @@ struct HandRecord {
     QString dealtCards; // the game's five card letters, in dealt order
     QString finalCards; // the five letters after the draw
     std::array<bool, 5> held{};
-    int category = 0; // 0 "No Hand" to 9 "Royal Flush"
+    QString game = QStringLiteral("own");          // the game's key
+    QString payTable = QStringLiteral("Quintaro"); // a named table, or the pays "1,2,..."
+    int category = 0; // the pay line; for the own game 0 "No Hand" to 9 "Royal Flush"
     Money bet = 0;
     Money payout = 0;
     Money balance = 0;    // after settlement

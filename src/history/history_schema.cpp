@@ -77,6 +77,21 @@ QStringList version1To2() {
     };
 }
 
+// Version 3 belongs to the hands kept in play; it has nothing of its own here.
+QStringList version2To3() {
+    return {QStringLiteral("PRAGMA user_version = 3")};
+}
+
+// Every hand says which game it was dealt in and by which pay table; the
+// hands from before were all the table's own game.
+QStringList version3To4() {
+    return {
+        QStringLiteral("ALTER TABLE hands ADD COLUMN game TEXT NOT NULL DEFAULT 'own'"),
+        QStringLiteral("ALTER TABLE hands ADD COLUMN pay_table TEXT NOT NULL DEFAULT 'Quintaro'"),
+        QStringLiteral("PRAGMA user_version = 4"),
+    };
+}
+
 } // namespace
 
 bool createSchemaVersion1(QSqlDatabase& db, QString& error) {
@@ -111,6 +126,12 @@ bool upgradeSchema(QSqlDatabase& db, QString& error, QSqlError* cause) {
     }
     if (version < 2) {
         steps << version1To2();
+    }
+    if (version < 3) {
+        steps << version2To3();
+    }
+    if (version < 4) {
+        steps << version3To4();
     }
     if (!run(db, steps, error, cause)) {
         QString ignored;

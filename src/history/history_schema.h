@@ -8,8 +8,9 @@ namespace quintaro {
 
 // Version 1 kept the hands only. Version 2 added the hold values, each
 // player's hand number and the per-player totals that let the statistics
-// open without reading every hand.
-inline constexpr int HistorySchemaVersion = 2;
+// open without reading every hand. Version 4 names each hand's game and
+// pay table.
+inline constexpr int HistorySchemaVersion = 4;
 
 // Creates the tables of version 1; for tests of the upgrade.
 bool createSchemaVersion1(QSqlDatabase& db, QString& error);

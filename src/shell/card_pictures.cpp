@@ -14,6 +14,7 @@ namespace {
 enum class Suit { Clubs, Diamonds, Hearts, Spades };
 
 constexpr int BackKey = 0; // every number that is not a face shares the back
+constexpr int JokerKey = 53;
 
 const QColor& inkFor(Suit suit) {
     static const QColor red(196, 18, 34);
@@ -268,6 +269,50 @@ void drawFace(QPainter& p, Suit suit, int rank) {
     }
 }
 
+// The joker: "JOKER" down both corners and a framed jester's star in the
+// middle, in the court cards' colours.
+void drawJoker(QPainter& p) {
+    p.setPen(QPen(QColor(90, 90, 96), 1.0));
+    p.setBrush(Qt::white);
+    p.drawPath(cardOutline());
+    const QColor red(196, 18, 34);
+    const QColor frame(36, 64, 150);
+    const QString word = QStringLiteral("JOKER");
+    for (int corner = 0; corner < 2; ++corner) {
+        p.save();
+        if (corner == 1) {
+            p.translate(CardPictureWidth, CardPictureHeight);
+            p.rotate(180);
+        }
+        p.setPen(red);
+        p.setFont(indexFont(8));
+        for (int i = 0; i < word.size(); ++i) {
+            p.drawText(QRectF(1.5, 3 + i * 8.5, 10, 9), Qt::AlignCenter, word.mid(i, 1));
+        }
+        p.restore();
+    }
+    const QRectF panel(14.5, 9.5, 42, 77);
+    p.setPen(QPen(frame, 1.0));
+    p.setBrush(QColor(253, 242, 200));
+    p.drawRect(panel);
+    // A five-pointed star, the jester's sign.
+    QPainterPath star;
+    const QPointF centre = panel.center() - QPointF(0, 8);
+    for (int i = 0; i < 10; ++i) {
+        const qreal radius = (i % 2 == 0) ? 15 : 6;
+        const qreal angle = qDegreesToRadians(-90.0 + i * 36.0);
+        const QPointF point(centre.x() + radius * qCos(angle), centre.y() + radius * qSin(angle));
+        i == 0 ? star.moveTo(point) : star.lineTo(point);
+    }
+    star.closeSubpath();
+    p.setPen(QPen(frame, 0.8));
+    p.setBrush(red);
+    p.drawPath(star);
+    p.setPen(frame);
+    p.setFont(indexFont(10));
+    p.drawText(QRectF(panel.left(), panel.bottom() - 26, panel.width(), 14), Qt::AlignCenter, word);
+}
+
 // The back: a blue lattice inside a white border.
 void drawBack(QPainter& p) {
     p.setPen(QPen(QColor(90, 90, 96), 1.0));
@@ -316,6 +361,8 @@ QPixmap renderCard(int key, qreal ratio) {
     p.setRenderHint(QPainter::TextAntialiasing);
     if (key == BackKey) {
         drawBack(p);
+    } else if (key == JokerKey) {
+        drawJoker(p);
     } else {
         drawFace(p, static_cast<Suit>((key - 1) / 13), (key - 1) % 13 + 1);
     }
@@ -330,8 +377,8 @@ bool isCardFace(int number) {
 
 QPixmap cardPixmap(int number, qreal devicePixelRatio) {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    const int key = isCardFace(number) ? number : BackKey;
-    // Only 53 pictures per ratio, so the cache stays small however many
+    const int key = isCardFace(number) || number == JokerKey ? number : BackKey;
+    // Only 54 pictures per ratio, so the cache stays small however many
     // numbers are asked for.
     static QHash<QPair<int, int>, QPixmap> cache;
     const QPair<int, int> cacheKey(key, qRound(ratio * 1000));

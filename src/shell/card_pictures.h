@@ -10,8 +10,8 @@ inline constexpr int CardPictureWidth = 71;
 inline constexpr int CardPictureHeight = 96;
 
 // Card pictures drawn by the program: 1-13 clubs, 14-26 diamonds, 27-39
-// hearts, 40-52 spades (Ace to King in each block); any other number shows
-// the back. 71 x 96 logical pixels, rendered at the given device pixel
+// hearts, 40-52 spades (Ace to King in each block), 53 the joker; any other
+// number shows the back. 71 x 96 logical pixels, rendered at the given device pixel
 // ratio so that they stay sharp; outside the rounded corners the pixmap is
 // transparent. Pictures are drawn once per number and ratio and then reused.
 QPixmap cardPixmap(int number, qreal devicePixelRatio = 1.0);

@@ -1,6 +1,7 @@
 #include "strategy/card_codes.h"
 
 #include "cards/cards.h"
+#include "cards/games.h"
 
 #include <QStringList>
 
@@ -29,6 +30,9 @@ int indexIn(const char* letters, QChar c) {
 } // namespace
 
 std::optional<Card> cardFromLetter(QChar letter) {
+    if (letter == JokerLetter) {
+        return Joker;
+    }
     const int suit = cardSuit(letter);
     const int rank = cardRank(letter);
     if (suit == 0 || rank == 0) {
@@ -38,6 +42,9 @@ std::optional<Card> cardFromLetter(QChar letter) {
 }
 
 QChar letterFromCard(Card card) {
+    if (card == Joker) {
+        return JokerLetter;
+    }
     // Each block runs Ace, Two ... King.
     const int place = card.rank() == 12 ? 0 : card.rank() + 1;
     return QChar(static_cast<char16_t>(
@@ -45,12 +52,19 @@ QChar letterFromCard(Card card) {
 }
 
 QString cardText(Card card) {
+    if (card == Joker) {
+        return QStringLiteral("JK");
+    }
     const std::array<QChar, 2> letters = {QChar::fromLatin1(rankLetters[card.rank()]),
                                           QChar::fromLatin1(suitLetters[card.suit()])};
     return QString(letters.data(), 2);
 }
 
 std::optional<Card> cardFromText(QStringView text) {
+    if (text.compare(u"JK", Qt::CaseInsensitive) == 0 ||
+        text.compare(u"X", Qt::CaseInsensitive) == 0) {
+        return Joker;
+    }
     if (text.size() != 2) {
         return std::nullopt;
     }
@@ -63,6 +77,9 @@ std::optional<Card> cardFromText(QStringView text) {
 }
 
 QString cardSymbolText(Card card) {
+    if (card == Joker) {
+        return QStringLiteral("Joker");
+    }
     static const std::array<const char*, 13> ranks = {"2", "3",  "4", "5", "6", "7", "8",
                                                       "9", "10", "J", "Q", "K", "A"};
     static const std::array<char16_t, 4> suits = {u'\u2663', u'\u2666', u'\u2665', u'\u2660'};
@@ -92,7 +109,7 @@ std::optional<DealtCards> readHand(QStringView text, QString* error) {
         const auto card = cardFromText(words[i]);
         if (!card) {
             return fail(QStringLiteral("\"%1\" is not a card: give a rank A K Q J T 9-2 and a "
-                                       "suit C D H S, as in KH or 2c")
+                                       "suit C D H S, as in KH or 2c, or JK for the joker")
                             .arg(words[i]));
         }
         if (i >= 5) {

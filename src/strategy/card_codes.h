@@ -26,6 +26,9 @@ struct Card {
 
 inline constexpr int DeckSize = 52;
 
+// The joker of the 53-card deck (cards/games.h: JokerCode).
+inline constexpr Card Joker{52};
+
 // The five cards as dealt; hold masks number them in this order.
 using DealtCards = std::array<Card, 5>;
 
@@ -34,9 +37,10 @@ using DealtCards = std::array<Card, 5>;
 std::optional<Card> cardFromLetter(QChar letter);
 QChar letterFromCard(Card card);
 
-// Rank A K Q J T 9 ... 2 and suit C D H S: "KH", "TH", "2C".
+// Rank A K Q J T 9 ... 2 and suit C D H S: "KH", "TH", "2C"; "JK" the joker.
 QString cardText(Card card);
-// Reads "KH", "th", "2c"; nullopt for anything else.
+// Reads "KH", "th", "2c", and "JK" or "X" for the joker; nullopt for
+// anything else.
 std::optional<Card> cardFromText(QStringView text);
 
 // A card as windows show it: rank and suit symbol ("K♥", "10♣").

@@ -3,7 +3,6 @@
 target_sources(quintaro_core PRIVATE
   strategy/card_codes.h strategy/card_codes.cpp
   strategy/fraction_text.h strategy/fraction_text.cpp
-  strategy/fast_evaluation.h
   strategy/subset_tables.h strategy/subset_tables.cpp
   strategy/hold_values.h strategy/hold_values.cpp
   strategy/schedule_return.h strategy/schedule_return.cpp

@@ -7,15 +7,17 @@
 namespace quintaro {
 
 double HoldAdvice::cost(Money bet) const {
-    // The difference is exact in 1/CommonDrawCount bets; only the money
-    // figure is rounded.
-    const std::int64_t lost = scaledValue(best) - scaledValue(chosen);
+    // The difference is exact over the product of the two draw counts,
+    // whichever deck they come from; only the money figure is rounded.
+    const std::int64_t lost =
+        best.numerator * chosen.denominator - chosen.numerator * best.denominator;
     return static_cast<double>(bet) * static_cast<double>(lost) /
-           static_cast<double>(CommonDrawCount);
+           (static_cast<double>(best.denominator) * static_cast<double>(chosen.denominator));
 }
 
-HoldAdvice adviseHold(const DealtCards& cards, unsigned mask, const PaySchedule& schedule) {
-    const auto ranked = analyzeHand(cards, schedule);
+namespace {
+
+HoldAdvice adviceFrom(const std::array<HoldValue, 32>& ranked, unsigned mask) {
     HoldAdvice advice;
     advice.best = ranked.front();
     for (const HoldValue& hold : ranked) {
@@ -24,6 +26,17 @@ HoldAdvice adviseHold(const DealtCards& cards, unsigned mask, const PaySchedule&
         }
     }
     return advice;
+}
+
+} // namespace
+
+HoldAdvice adviseHold(const DealtCards& cards, unsigned mask, const PaySchedule& schedule) {
+    return adviceFrom(analyzeHand(cards, schedule), mask);
+}
+
+HoldAdvice adviseHold(const DealtCards& cards, unsigned mask, const Game& game,
+                      const LinePays& pays) {
+    return adviceFrom(analyzeHand(cards, game, pays), mask);
 }
 
 std::optional<DealtCards> cardsFromLetters(const std::array<QChar, 5>& letters) {

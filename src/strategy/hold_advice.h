@@ -27,6 +27,8 @@ struct HoldAdvice {
 // mask: bit i for dealt card i, as HoldValue counts them.
 HoldAdvice adviseHold(const DealtCards& cards, unsigned mask,
                       const PaySchedule& schedule = gamePaySchedule());
+HoldAdvice adviseHold(const DealtCards& cards, unsigned mask, const Game& game,
+                      const LinePays& pays);
 
 // The five table cards from the game's letters; nullopt unless all five
 // are distinct cards.

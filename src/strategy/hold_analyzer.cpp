@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quintaro {
 
 namespace {
@@ -102,6 +104,21 @@ void HoldAnalyzer::setSchedule(const PaySchedule& given) {
     refresh();
 }
 
+void HoldAnalyzer::setGame(const Game& given, const LinePays& pays) {
+    if (given.id == GameId::Own || !isValidPays(given, pays)) {
+        otherGame = nullptr;
+        linePays.clear();
+    } else {
+        otherGame = &given;
+        linePays = pays;
+    }
+    const int rows = otherGame == nullptr ? 10 : static_cast<int>(linePays.size()) + 1;
+    chanceTable->setFixedHeight(chanceTable->horizontalHeader()->sizeHint().height() +
+                                rows * chanceTable->verticalHeader()->defaultSectionSize() +
+                                2 * chanceTable->frameWidth() + 2);
+    refresh();
+}
+
 void HoldAnalyzer::setBet(Money given) {
     bet = given;
     refresh();
@@ -138,10 +155,20 @@ void HoldAnalyzer::refresh() {
                               cardSymbolText(card)));
     }
     cardsView->setText(shown.join(QStringLiteral("&nbsp;&nbsp;")));
-    const auto ranked = analyzeHand(*cards, schedule);
+    const bool hasJoker = std::find(cards->begin(), cards->end(), Joker) != cards->end();
+    if (hasJoker && (otherGame == nullptr || otherGame->deckSize != 53)) {
+        status->setText(tr("This game is dealt without the joker."));
+        showChances();
+        return;
+    }
+    const auto ranked = otherGame == nullptr ? analyzeHand(*cards, schedule)
+                                             : analyzeHand(*cards, *otherGame, linePays);
     holds.assign(ranked.begin(), ranked.end());
-    status->setText(tr("Values per bet of %1, best first; equal values are exact ties.")
-                        .arg(moneyFormat(static_cast<double>(bet))));
+    const QString values = tr("Values per bet of %1, best first; equal values are exact ties.")
+                               .arg(moneyFormat(static_cast<double>(bet)));
+    status->setText(otherGame == nullptr
+                        ? values
+                        : QString::fromUtf8(otherGame->name) + QStringLiteral(": ") + values);
     holdTable->setRowCount(static_cast<int>(holds.size()));
     for (int row = 0; row < holdTable->rowCount(); ++row) {
         const HoldValue& hold = holds[static_cast<std::size_t>(row)];
@@ -169,12 +196,21 @@ void HoldAnalyzer::showChances() {
         return;
     }
     const HoldValue& hold = holds[static_cast<std::size_t>(row)];
-    chanceTable->setRowCount(10);
-    for (int category = 9; category >= 0; --category) {
+    const int top = otherGame == nullptr ? 9 : static_cast<int>(linePays.size());
+    chanceTable->setRowCount(top + 1);
+    for (int category = top; category >= 0; --category) {
         const auto c = static_cast<std::size_t>(category);
-        const int line = 9 - category;
-        chanceTable->setItem(line, 0, cell(handName(category)));
-        chanceTable->setItem(line, 1, cell(QString::number(schedule[c]), Qt::AlignRight));
+        const int line = top - category;
+        QString name = handName(category);
+        std::int64_t pays = 0;
+        if (otherGame == nullptr) {
+            pays = schedule[c];
+        } else if (category > 0) {
+            name = QString::fromUtf8(otherGame->lines[c - 1].name);
+            pays = linePays[c - 1];
+        }
+        chanceTable->setItem(line, 0, cell(name));
+        chanceTable->setItem(line, 1, cell(QString::number(pays), Qt::AlignRight));
         chanceTable->setItem(
             line, 2,
             cell(QStringLiteral("%1 / %2").arg(hold.counts[c]).arg(hold.denominator),

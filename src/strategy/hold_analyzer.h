@@ -30,6 +30,9 @@ public:
 
     void setCards(const std::optional<DealtCards>& cards);
     void setSchedule(const PaySchedule& schedule);
+    // Values the holds in another game by its pays (isValidPays); the own
+    // game goes back to the schedule.
+    void setGame(const Game& game, const LinePays& pays);
     void setBet(Money bet);
     void setMoneyFormat(MoneyFormat format);
 
@@ -49,6 +52,8 @@ private:
     QLabel* status = nullptr;
     std::optional<DealtCards> cards;
     PaySchedule schedule = gamePaySchedule();
+    const Game* otherGame = nullptr; // null: the own game by the schedule
+    LinePays linePays;
     Money bet = 1;
     MoneyFormat moneyFormat;
     std::vector<HoldValue> holds;

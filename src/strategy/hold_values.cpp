@@ -1,8 +1,9 @@
 #include "strategy/hold_values.h"
 
 #include "cards/payouts.h"
-#include "strategy/fast_evaluation.h"
 #include "strategy/subset_tables.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <bit>
@@ -12,7 +13,15 @@ namespace quintaro {
 
 namespace {
 
-namespace fe = fast_evaluation;
+constexpr std::array<std::int64_t, 32> drawsPerMask(const std::array<std::int64_t, 6>& draws) {
+    std::array<std::int64_t, 32> perMask{};
+    for (unsigned mask = 0; mask < 32; ++mask) {
+        perMask[mask] = draws[static_cast<std::size_t>(5 - std::popcount(mask))];
+    }
+    return perMask;
+}
+
+constexpr std::array<std::int64_t, 32> JokerDrawsOfHold = drawsPerMask(JokerDrawCounts);
 
 } // namespace
 
@@ -29,12 +38,36 @@ bool isValidSchedule(const PaySchedule& schedule) {
                        [](std::int64_t m) { return m >= 0 && m <= MaxMultiplier; });
 }
 
-void valueHoldsOfSortedCards(const std::array<int, 5>& codes, const PaySchedule& schedule,
-                             std::array<HoldValue, 32>& holds) {
+bool isValidPays(const Game& game, const LinePays& pays) {
+    return isValidPays(game, pays, MaxMultiplier);
+}
+
+const std::array<std::int64_t, 32>& drawsOfHold(int deckSize) {
+    return deckSize == 53 ? JokerDrawsOfHold : DrawsOfHold;
+}
+
+std::int64_t commonDrawCount(int deckSize) {
+    return deckSize == 53 ? JokerCommonDrawCount : CommonDrawCount;
+}
+
+LanePays lanePays(const PaySchedule& schedule) {
+    LanePays lanes{};
+    std::copy(schedule.begin(), schedule.end(), lanes.begin());
+    return lanes;
+}
+
+LanePays lanePays(const LinePays& pays) {
+    LanePays lanes{};
+    std::copy_n(pays.begin(), std::min(pays.size(), lanes.size() - 1), lanes.begin() + 1);
+    return lanes;
+}
+
+void valueHoldsOfSortedCards(const std::array<int, 5>& codes, const Game& game,
+                             const LanePays& pays, std::array<HoldValue, 32>& holds) {
     // counts[s]: hands of the whole deck holding the cards of s; then, by
     // inclusion and exclusion over the other cards, those that avoid them.
     std::array<CategoryCounts, 32> counts;
-    fillSubsetCounts(codes, counts);
+    fillSubsetCounts(codes, counts, game.id);
     for (unsigned bit = 1; bit < 32; bit <<= 1) {
         for (unsigned mask = 0; mask < 32; ++mask) {
             if ((mask & bit) == 0) {
@@ -49,20 +82,29 @@ void valueHoldsOfSortedCards(const std::array<int, 5>& codes, const PaySchedule&
         }
     }
 
+    const auto& draws = drawsOfHold(game.deckSize);
     for (unsigned mask = 0; mask < 32; ++mask) {
         HoldValue& hold = holds[mask];
         hold.mask = static_cast<std::uint8_t>(mask);
         std::copy_n(counts[mask].begin(), hold.counts.size(), hold.counts.begin());
-        hold.denominator = DrawsOfHold[mask];
+        hold.denominator = draws[mask];
         std::int64_t total = 0;
-        for (std::size_t c = 0; c < 10; ++c) {
-            total += std::int64_t{counts[mask][c]} * schedule[c];
+        for (std::size_t c = 0; c < pays.size(); ++c) {
+            total += std::int64_t{counts[mask][c]} * pays[c];
         }
         hold.numerator = total;
     }
 }
 
-std::array<HoldValue, 32> analyzeHand(const DealtCards& cards, const PaySchedule& schedule) {
+void valueHoldsOfSortedCards(const std::array<int, 5>& codes, const PaySchedule& schedule,
+                             std::array<HoldValue, 32>& holds) {
+    valueHoldsOfSortedCards(codes, game(GameId::Own), lanePays(schedule), holds);
+}
+
+namespace {
+
+std::array<HoldValue, 32> rankHolds(const DealtCards& cards, const Game& game,
+                                    const LanePays& pays) {
     std::array<int, 5> order = {0, 1, 2, 3, 4};
     std::sort(order.begin(), order.end(),
               [&cards](int a, int b) { return cards[a].code < cards[b].code; });
@@ -71,12 +113,13 @@ std::array<HoldValue, 32> analyzeHand(const DealtCards& cards, const PaySchedule
         codes[i] = cards[static_cast<std::size_t>(order[i])].code;
     }
     std::array<HoldValue, 32> sorted{};
-    valueHoldsOfSortedCards(codes, schedule, sorted);
+    valueHoldsOfSortedCards(codes, game, pays, sorted);
     // Sorted by the exact value as one integer; only equal values need the
     // full order.
+    const std::int64_t common = commonDrawCount(game.deckSize);
     std::array<std::uint64_t, 32> keys{};
     for (unsigned mask = 0; mask < 32; ++mask) {
-        keys[mask] = (static_cast<std::uint64_t>(scaledValue(sorted[mask])) << 5) | mask;
+        keys[mask] = (static_cast<std::uint64_t>(scaledValue(sorted[mask], common)) << 5) | mask;
     }
     std::sort(keys.begin(), keys.end(), std::greater<>());
     std::array<std::uint8_t, 32> dealtMask{};
@@ -104,6 +147,24 @@ std::array<HoldValue, 32> analyzeHand(const DealtCards& cards, const PaySchedule
         i = end;
     }
     return holds;
+}
+
+} // namespace
+
+std::array<HoldValue, 32> analyzeHand(const DealtCards& cards, const Game& game,
+                                      const LinePays& pays) {
+    Q_ASSERT(isValidPays(game, pays));
+    Q_ASSERT(std::all_of(cards.begin(), cards.end(),
+                         [&game](Card card) { return card.code < game.deckSize; }));
+    return rankHolds(cards, game, lanePays(pays));
+}
+
+std::array<HoldValue, 32> analyzeHand(const DealtCards& cards, const PaySchedule& schedule) {
+    return rankHolds(cards, game(GameId::Own), lanePays(schedule));
+}
+
+HoldValue bestHold(const DealtCards& cards, const Game& game, const LinePays& pays) {
+    return analyzeHand(cards, game, pays).front();
 }
 
 HoldValue bestHold(const DealtCards& cards, const PaySchedule& schedule) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "cards/games.h"
 #include "strategy/card_codes.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 namespace quintaro {
 
@@ -22,15 +24,24 @@ PaySchedule gamePaySchedule();
 // True when every multiplier lies in 0..MaxMultiplier.
 bool isValidSchedule(const PaySchedule& schedule);
 
+// What each pay line of a game pays back per unit bet, lowest line first,
+// as Game::tables holds them.
+using LinePays = std::vector<std::int64_t>;
+
+// True when pays has one multiplier per pay line of the game, each in
+// 0..MaxMultiplier.
+bool isValidPays(const Game& game, const LinePays& pays);
+
 // One way to hold five dealt cards. Its value is numerator / denominator
 // bets: the pay over every possible draw, over the number of draws C(47, k)
-// for k cards drawn. counts says how many of those draws end in each
-// category.
+// (C(48, k) from the joker's deck) for k cards drawn. counts says how many
+// of those draws end in each pay line, 0 the line that pays nothing; for
+// the own game the lines are the hand categories.
 struct HoldValue {
     std::uint8_t mask = 0; // bit i: dealt card i is held
     std::int64_t numerator = 0;
     std::int64_t denominator = 1;
-    std::array<std::int32_t, 10> counts{};
+    std::array<std::int32_t, MaxPayLines + 1> counts{};
 
     double value() const { return static_cast<double>(numerator) / denominator; }
 };
@@ -52,9 +63,22 @@ inline constexpr std::array<std::int64_t, 32> DrawsOfHold = [] {
     return draws;
 }();
 
+// The same for draws from the 48 cards the joker's deck leaves.
+inline constexpr std::array<std::int64_t, 6> JokerDrawCounts = {1,     48,     1128,
+                                                                17296, 194580, 1712304};
+inline constexpr std::int64_t JokerCommonDrawCount = 8561520;
+
+// The draws per hold mask and their least common multiple for a deck.
+const std::array<std::int64_t, 32>& drawsOfHold(int deckSize);
+std::int64_t commonDrawCount(int deckSize);
+
 // The value in 1/CommonDrawCount bets, below 2^40.
 inline std::int64_t scaledValue(const HoldValue& hold) {
     return hold.numerator * (CommonDrawCount / hold.denominator);
+}
+// The value in 1/common bets, common the deck's commonDrawCount: below 2^40.
+inline std::int64_t scaledValue(const HoldValue& hold, std::int64_t common) {
+    return hold.numerator * (common / hold.denominator);
 }
 
 // Compares values exactly: negative, zero or positive as a is worth less
@@ -67,14 +91,14 @@ inline int compareValues(const HoldValue& a, const HoldValue& b) {
 }
 
 // The ranking order: higher value first; among equal values the better
-// chance of the highest category first, then of the next, and so on; then
+// chance of the highest pay line first, then of the next, and so on; then
 // the lower mask. Holds that still tie end alike in every category.
 inline bool rankedBefore(const HoldValue& a, const HoldValue& b) {
     if (const int order = compareValues(a, b); order != 0) {
         return order > 0;
     }
-    for (int category = 9; category >= 0; --category) {
-        const auto i = static_cast<std::size_t>(category);
+    for (std::size_t line = a.counts.size(); line-- > 0;) {
+        const std::size_t i = line;
         const std::int64_t left = std::int64_t{a.counts[i]} * b.denominator;
         const std::int64_t right = std::int64_t{b.counts[i]} * a.denominator;
         if (left != right) {
@@ -91,9 +115,23 @@ std::array<HoldValue, 32> analyzeHand(const DealtCards& cards,
 // The first of analyzeHand's ranking.
 HoldValue bestHold(const DealtCards& cards, const PaySchedule& schedule = gamePaySchedule());
 
+// The same for any game and valid pays (isValidPays); the cards must be
+// five distinct cards of the game's deck (JokerCode the joker).
+std::array<HoldValue, 32> analyzeHand(const DealtCards& cards, const Game& game,
+                                      const LinePays& pays);
+HoldValue bestHold(const DealtCards& cards, const Game& game, const LinePays& pays);
+
+// What each lane of the counts pays: 0 for the line that pays nothing,
+// then the pays of the lines.
+using LanePays = std::array<std::int64_t, MaxPayLines + 1>;
+LanePays lanePays(const PaySchedule& schedule);
+LanePays lanePays(const LinePays& pays);
+
 // The 32 holds in mask order, for cards given in ascending code order;
 // what analyzeHand and the schedule count build on.
 void valueHoldsOfSortedCards(const std::array<int, 5>& codes, const PaySchedule& schedule,
                              std::array<HoldValue, 32>& holds);
+void valueHoldsOfSortedCards(const std::array<int, 5>& codes, const Game& game,
+                             const LanePays& pays, std::array<HoldValue, 32>& holds);
 
 } // namespace quintaro

@@ -1,10 +1,13 @@
 #include "strategy/odds_tool.h"
 
+#include "cards/games.h"
 #include "cards/hand_evaluation.h"
 #include "strategy/fraction_text.h"
 #include "strategy/hold_values.h"
 #include "strategy/schedule_return.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace quintaro {
@@ -14,21 +17,33 @@ namespace {
 constexpr int UsageError = 2;
 
 const char* const usage =
-    "Usage: quintaro-odds hand \"KH QH JH TH 2C\" [--format text|tsv]\n"
-    "       quintaro-odds return [--pays 1,2,3,4,6,9,25,50,800]\n"
+    "Usage: quintaro-odds hand \"KH QH JH TH 2C\" [--game ID] [--pays LIST | --table NAME]\n"
+    "                          [--format text|tsv]\n"
+    "       quintaro-odds return [--game ID] [--pays LIST | --table NAME]\n"
+    "       quintaro-odds games\n"
     "\n"
     "hand    Lists the 32 ways to hold five dealt cards, best first, each with\n"
     "        its exact expected return per unit bet as a fraction in lowest\n"
     "        terms and as a decimal. Cards are a rank (A K Q J T 9 8 7 6 5 4 3 2)\n"
-    "        and a suit (C D H S), either case, separated by blanks or commas.\n"
-    "        --format tsv prints tab-separated fields: the held-card mask (five\n"
-    "        0/1 digits in dealt order), the held cards, the fraction, the\n"
+    "        and a suit (C D H S), either case, separated by blanks or commas;\n"
+    "        JK (or X) is the joker of Joker Poker. In Deuces Wild the 2s are\n"
+    "        wild. --format tsv prints tab-separated fields: the held-card mask\n"
+    "        (five 0/1 digits in dealt order), the held cards, the fraction, the\n"
     "        decimal.\n"
-    "return  The exact return of perfect play over all 2,598,960 deals, then how\n"
-    "        often each hand ends the draw. --pays gives the schedule as nine\n"
-    "        whole numbers from One Pair up to Royal Flush, each paid per unit\n"
-    "        bet with the bet taken at the deal; without it the game's own\n"
-    "        (1,2,3,5,8,11,50,200,1000).\n"
+    "return  The exact return of perfect play over every deal (2,598,960, or\n"
+    "        2,869,685 with the joker), then how often each pay line ends the\n"
+    "        draw.\n"
+    "games   Lists each game's id, its pay lines lowest first and its named\n"
+    "        pay tables.\n"
+    "\n"
+    "--game ID     the game: own (the default), jacks, bonus, double-bonus,\n"
+    "              double-double-bonus, deuces or joker.\n"
+    "--pays LIST   what each pay line of the game pays per unit bet, lowest\n"
+    "              line first, whole numbers separated by commas, the bet taken\n"
+    "              at the deal; for the own game nine, One Pair up to Royal\n"
+    "              Flush. Without it (and without --table) the game's full-pay\n"
+    "              table, for the own game 1,2,3,5,8,11,50,200,1000.\n"
+    "--table NAME  one of the game's named tables, as games lists them.\n"
     "\n"
     "Exit status: 0 on success, 2 for arguments that cannot be used.\n";
 
@@ -60,15 +75,30 @@ std::optional<QString> takeOption(QStringList& arguments, const QString& name, Q
     return std::nullopt;
 }
 
-std::optional<PaySchedule> readSchedule(const QString& text, QString& error) {
+QString countWord(qsizetype n) {
+    static const std::array<const char*, 14> words = {"no",   "one",    "two",    "three",   "four",
+                                                      "five", "six",    "seven",  "eight",   "nine",
+                                                      "ten",  "eleven", "twelve", "thirteen"};
+    return n >= 0 && n < static_cast<qsizetype>(words.size())
+               ? QString::fromLatin1(words[static_cast<std::size_t>(n)])
+               : QString::number(n);
+}
+
+QString lineName(const Game& game, std::size_t line) {
+    return line == 0 ? handName(0) : QString::fromUtf8(game.lines[line - 1].name);
+}
+
+std::optional<LinePays> readPays(const Game& game, const QString& text, QString& error) {
     const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() != 9) {
-        error = QStringLiteral("--pays needs nine multipliers, One Pair up to Royal Flush, "
-                               "separated by commas; %1 given")
+    const auto lines = static_cast<qsizetype>(game.lines.size());
+    if (parts.size() != lines) {
+        error = QStringLiteral("--pays needs %1 multipliers, %2 up to %3, "
+                               "separated by commas; %4 given")
+                    .arg(countWord(lines), lineName(game, 1), lineName(game, game.lines.size()))
                     .arg(parts.size());
         return std::nullopt;
     }
-    PaySchedule schedule{};
+    LinePays pays(game.lines.size());
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QString part = parts[i].trimmed();
         bool ok = !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) {
@@ -77,13 +107,70 @@ std::optional<PaySchedule> readSchedule(const QString& text, QString& error) {
         const qulonglong value = ok ? part.toULongLong(&ok) : 0;
         if (!ok || value > static_cast<qulonglong>(MaxMultiplier)) {
             error = QStringLiteral("the %1 multiplier \"%2\" is not a whole number from 0 to %3")
-                        .arg(handName(static_cast<int>(i) + 1), parts[i])
+                        .arg(lineName(game, static_cast<std::size_t>(i) + 1), parts[i])
                         .arg(MaxMultiplier);
             return std::nullopt;
         }
-        schedule[static_cast<std::size_t>(i + 1)] = static_cast<std::int64_t>(value);
+        pays[static_cast<std::size_t>(i)] = static_cast<std::int64_t>(value);
     }
-    return schedule;
+    return pays;
+}
+
+QString paysText(const LinePays& pays) {
+    QStringList texts;
+    for (const std::int64_t pay : pays) {
+        texts.append(QString::number(pay));
+    }
+    return texts.join(QLatin1Char(','));
+}
+
+// The game and pays that --game, --pays and --table choose.
+struct Choice {
+    const Game* game = nullptr;
+    LinePays pays;
+};
+
+std::optional<Choice> takeChoice(QStringList& arguments, QString& error) {
+    const auto key = takeOption(arguments, QStringLiteral("--game"), error);
+    if (!error.isEmpty()) {
+        return std::nullopt;
+    }
+    const auto paysText = takeOption(arguments, QStringLiteral("--pays"), error);
+    if (!error.isEmpty()) {
+        return std::nullopt;
+    }
+    const auto tableName = takeOption(arguments, QStringLiteral("--table"), error);
+    if (!error.isEmpty()) {
+        return std::nullopt;
+    }
+    Choice choice;
+    choice.game = findGame(key.value_or(QStringLiteral("own")));
+    if (choice.game == nullptr) {
+        error = QStringLiteral("unknown game \"%1\": see quintaro-odds games").arg(*key);
+        return std::nullopt;
+    }
+    if (paysText && tableName) {
+        error = QStringLiteral("give --pays or --table, not both");
+        return std::nullopt;
+    }
+    if (paysText) {
+        const auto pays = readPays(*choice.game, *paysText, error);
+        if (!pays) {
+            return std::nullopt;
+        }
+        choice.pays = *pays;
+    } else if (tableName) {
+        const NamedPayTable* table = findTable(*choice.game, *tableName);
+        if (table == nullptr) {
+            error = QStringLiteral("%1 has no table \"%2\": see quintaro-odds games")
+                        .arg(QString::fromUtf8(choice.game->name), *tableName);
+            return std::nullopt;
+        }
+        choice.pays = table->pays;
+    } else {
+        choice.pays = choice.game->tables.front().pays;
+    }
+    return choice;
 }
 
 QString heldCards(const DealtCards& cards, unsigned mask) {
@@ -102,6 +189,10 @@ int runHand(QStringList arguments, QTextStream& out, QTextStream& err) {
     if (!error.isEmpty()) {
         return fail(err, error);
     }
+    const auto choice = takeChoice(arguments, error);
+    if (!choice) {
+        return fail(err, error);
+    }
     const bool tsv = format && *format == QLatin1String("tsv");
     if (format && !tsv && *format != QLatin1String("text")) {
         return fail(err, QStringLiteral("unknown format \"%1\": use text or tsv").arg(*format));
@@ -118,7 +209,14 @@ int runHand(QStringList arguments, QTextStream& out, QTextStream& err) {
     if (!cards) {
         return fail(err, error);
     }
-    for (const HoldValue& hold : analyzeHand(*cards)) {
+    const Game& game = *choice->game;
+    for (const Card card : *cards) {
+        if (card.code >= game.deckSize) {
+            return fail(err, QStringLiteral("%1 is not in the deck of %2")
+                                 .arg(cardText(card), QString::fromUtf8(game.name)));
+        }
+    }
+    for (const HoldValue& hold : analyzeHand(*cards, game, choice->pays)) {
         const QString fraction = fractionText(hold.numerator, hold.denominator);
         const QString decimal = decimalText(hold.numerator, hold.denominator, 8);
         if (tsv) {
@@ -139,40 +237,56 @@ int runHand(QStringList arguments, QTextStream& out, QTextStream& err) {
 
 int runReturn(QStringList arguments, QTextStream& out, QTextStream& err) {
     QString error;
-    const auto pays = takeOption(arguments, QStringLiteral("--pays"), error);
-    if (!error.isEmpty()) {
+    const auto choice = takeChoice(arguments, error);
+    if (!choice) {
         return fail(err, error);
     }
     if (!arguments.isEmpty()) {
         return fail(err, QStringLiteral("return takes no argument \"%1\"").arg(arguments.front()));
     }
-    PaySchedule schedule = gamePaySchedule();
-    if (pays) {
-        const auto given = readSchedule(*pays, error);
-        if (!given) {
-            return fail(err, error);
-        }
-        schedule = *given;
+    const Game& game = *choice->game;
+    const ScheduleReturn result = perfectPlayReturn(game, choice->pays);
+    qsizetype nameWidth = 18;
+    for (std::size_t line = 0; line <= game.lines.size(); ++line) {
+        nameWidth = std::max(nameWidth, lineName(game, line).size() + 1);
     }
-    const ScheduleReturn result = perfectPlayReturn(schedule);
     out << "Return of perfect play: " << fractionText(result.numerator, result.denominator) << " = "
         << decimalText(result.numerator, result.denominator, 8) << '\n';
     out << '\n'
-        << QStringLiteral("Hand").leftJustified(18) << QStringLiteral("Pays").rightJustified(7)
+        << QStringLiteral("Hand").leftJustified(nameWidth)
+        << QStringLiteral("Pays").rightJustified(7)
         << QStringLiteral("Combinations").rightJustified(18)
         << QStringLiteral("Chance").rightJustified(13) << '\n';
-    for (int category = 9; category >= 0; --category) {
-        const auto i = static_cast<std::size_t>(category);
-        out << handName(category).leftJustified(18)
-            << QString::number(schedule[i]).rightJustified(7)
-            << QString::number(result.counts[i]).rightJustified(18)
-            << decimalText(result.counts[i], ScheduleReturn::TotalCombinations, 8)
-                   .rightJustified(13)
-            << '\n';
+    for (std::size_t line = game.lines.size() + 1; line-- > 0;) {
+        const std::int64_t pay = line == 0 ? 0 : choice->pays[line - 1];
+        out << lineName(game, line).leftJustified(nameWidth)
+            << QString::number(pay).rightJustified(7)
+            << QString::number(result.counts[line]).rightJustified(18)
+            << decimalText(result.counts[line], result.combinations, 8).rightJustified(13) << '\n';
     }
-    out << QStringLiteral("Total").leftJustified(25)
-        << QString::number(ScheduleReturn::TotalCombinations).rightJustified(18)
+    out << QStringLiteral("Total").leftJustified(nameWidth + 7)
+        << QString::number(result.combinations).rightJustified(18)
         << QStringLiteral("1.00000000").rightJustified(13) << '\n';
+    return 0;
+}
+
+int runGames(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    if (!arguments.isEmpty()) {
+        return fail(err, QStringLiteral("games takes no argument \"%1\"").arg(arguments.front()));
+    }
+    for (const Game& game : allGames()) {
+        out << game.key << ": " << QString::fromUtf8(game.name) << ", " << game.deckSize
+            << " cards\n";
+        QStringList lines;
+        for (const PayLine& line : game.lines) {
+            lines.append(QString::fromUtf8(line.name));
+        }
+        out << "  pay lines: " << lines.join(QStringLiteral(", ")) << '\n';
+        for (const NamedPayTable& table : game.tables) {
+            out << "  table " << QString::fromUtf8(table.name) << ": " << paysText(table.pays)
+                << '\n';
+        }
+    }
     return 0;
 }
 
@@ -195,9 +309,12 @@ int runOddsTool(const QStringList& arguments, QTextStream& out, QTextStream& err
     if (command == QLatin1String("return")) {
         return runReturn(rest, out, err);
     }
-    return fail(
-        err,
-        QStringLiteral("unknown command \"%1\": use hand or return (see --help)").arg(command));
+    if (command == QLatin1String("games")) {
+        return runGames(rest, out, err);
+    }
+    return fail(err,
+                QStringLiteral("unknown command \"%1\": use hand, return or games (see --help)")
+                    .arg(command));
 }
 
 } // namespace quintaro

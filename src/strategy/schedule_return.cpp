@@ -1,5 +1,6 @@
 #include "strategy/schedule_return.h"
 
+#include "cards/line_evaluation.h"
 #include "strategy/subset_tables.h"
 
 #include <QtGlobal>
@@ -58,6 +59,8 @@ struct ClassBuilder {
         }
     }
 
+    int cards = 5;
+
     void addClass() {
         // Card codes are rank * 4 + suit: spreading each suit's ranks four
         // bits apart lays the deal out in code order.
@@ -66,9 +69,12 @@ struct ClassBuilder {
             deck |= spread[masks[suit]] << suit;
         }
         DealClass deal;
-        for (int& code : deal.codes) {
-            code = std::countr_zero(deck);
+        for (int i = 0; i < cards; ++i) {
+            deal.codes[static_cast<std::size_t>(i)] = std::countr_zero(deck);
             deck &= deck - 1;
+        }
+        if (cards == 4) {
+            deal.codes[4] = JokerCode;
         }
         // 24 orders over the orders that only swap equal masks.
         int same = 1;
@@ -84,27 +90,96 @@ struct ClassBuilder {
 
 struct Tally {
     std::int64_t total = 0;
-    std::array<std::int64_t, 10> counts{};
+    std::array<std::int64_t, MaxPayLines + 1> counts{};
 };
 
-std::int64_t pay(const CategoryCounts& counts, const PaySchedule& schedule) {
+std::int64_t pay(const CategoryCounts& counts, const LanePays& pays) {
     std::int64_t total = 0;
-    for (std::size_t c = 0; c < schedule.size(); ++c) {
-        total += std::int64_t{counts[c]} * schedule[c];
+    for (std::size_t c = 0; c < pays.size(); ++c) {
+        total += std::int64_t{counts[c]} * pays[c];
     }
     return total;
 }
 
+// The pay of every hand that holds a set of up to three cards, from the
+// subset tables, for the pays being counted: each deal then looks its
+// values up instead of weighing sixteen counts.
+struct ValueTables {
+    std::int64_t none = 0;
+    std::vector<std::int64_t> single;
+    std::vector<std::int64_t> pairs;
+    std::vector<std::int64_t> triples;
+};
+
+ValueTables weighTables(const SubsetTables& tables, const LanePays& pays) {
+    ValueTables values;
+    values.none = pay(tables.none, pays);
+    for (const CategoryCounts& counts : tables.single) {
+        values.single.push_back(pay(counts, pays));
+    }
+    values.pairs.reserve(tables.pairs.size());
+    for (const CategoryCounts& counts : tables.pairs) {
+        values.pairs.push_back(pay(counts, pays));
+    }
+    values.triples.reserve(tables.triples.size());
+    for (const auto& counts : tables.triples) {
+        std::int64_t total = 0;
+        for (std::size_t c = 0; c < pays.size(); ++c) {
+            total += std::int64_t{counts[c]} * pays[c];
+        }
+        values.triples.push_back(total);
+    }
+    return values;
+}
+
+// What one count of the deals needs.
+struct Counting {
+    const Game& game;
+    LanePays pays;
+    const std::array<std::int64_t, 32>& draws;
+    std::int64_t common;
+    const SubsetTables& tables;
+    ValueTables values;
+    // common / draws per mask: a deal compares its holds without dividing.
+    std::array<std::int64_t, 32> scale{};
+};
+
 // The holds are compared on their pay alone, one number each, and only the
 // hold that is played has its counts formed.
-void countDeal(const DealClass& deal, const PaySchedule& schedule, Tally& tally) {
+void countDeal(const DealClass& deal, const Counting& how, Tally& tally) {
+    namespace le = line_evaluation;
     const std::array<int, 5>& codes = deal.codes;
-    std::array<CategoryCounts, 32> counts;
-    fillSubsetCounts(codes, counts);
+    const auto at = [&codes](int i) { return codes[static_cast<std::size_t>(i)]; };
     std::array<std::int64_t, 32> value{};
-    for (std::size_t mask = 0; mask < 32; ++mask) {
-        value[mask] = pay(counts[mask], schedule);
+    value[0] = how.values.none;
+    for (int i = 0; i < 5; ++i) {
+        value[1U << i] = how.values.single[static_cast<std::size_t>(at(i))];
+        for (int j = i + 1; j < 5; ++j) {
+            value[(1U << i) | (1U << j)] =
+                how.values.pairs[static_cast<std::size_t>(pairIndex(at(i), at(j)))];
+            for (int k = j + 1; k < 5; ++k) {
+                value[(1U << i) | (1U << j) | (1U << k)] =
+                    how.values.triples[static_cast<std::size_t>(tripleIndex(at(i), at(j), at(k)))];
+            }
+        }
     }
+    std::array<CategoryCounts, 5> fours; // by the card left out
+    for (int left = 0; left < 5; ++left) {
+        std::array<int, 4> four{};
+        for (int i = 0, n = 0; i < 5; ++i) {
+            if (i != left) {
+                four[static_cast<std::size_t>(n++)] = at(i);
+            }
+        }
+        fours[static_cast<std::size_t>(left)] = countOneCardCompletions(four, how.game.id);
+        value[31U & ~(1U << left)] = pay(fours[static_cast<std::size_t>(left)], how.pays);
+    }
+    le::Summary all;
+    for (const int code : codes) {
+        all = le::withCard(how.game.id, all, code);
+    }
+    const int dealtLine = le::lineOf(how.game.id, all);
+    value[31] = how.pays[static_cast<std::size_t>(dealtLine)];
     for (unsigned bit = 1; bit < 32; bit <<= 1) {
         for (unsigned mask = 0; mask < 32; ++mask) {
             if ((mask & bit) == 0) {
@@ -117,7 +192,7 @@ void countDeal(const DealClass& deal, const PaySchedule& schedule, Tally& tally)
     std::int64_t bestValue = -1;
     int tied = 0;
     for (unsigned mask = 0; mask < 32; ++mask) {
-        const std::int64_t scaled = value[mask] * (CommonDrawCount / DrawsOfHold[mask]);
+        const std::int64_t scaled = value[mask] * how.scale[mask];
         if (scaled > bestValue) {
             best = mask;
             bestValue = scaled;
@@ -131,34 +206,67 @@ void countDeal(const DealClass& deal, const PaySchedule& schedule, Tally& tally)
     if (tied > 1) {
         // Equal values: the full ranking decides, on the counts.
         std::array<HoldValue, 32> holds;
-        valueHoldsOfSortedCards(codes, schedule, holds);
+        valueHoldsOfSortedCards(codes, how.game, how.pays, holds);
         played = holds[best];
         for (const HoldValue& hold : holds) {
-            if (scaledValue(hold) == bestValue && rankedBefore(hold, played)) {
+            if (scaledValue(hold, how.common) == bestValue && rankedBefore(hold, played)) {
                 played = hold;
             }
         }
     } else {
+        // The played hold's counts by inclusion and exclusion over the
+        // sets that hold it.
         CategoryCounts sum{};
+        const auto add = [&sum](int sign, const auto& row) {
+            for (std::size_t c = 0; c < sum.size(); ++c) {
+                sum[c] += sign * static_cast<std::int32_t>(row[c]);
+            }
+        };
         for (unsigned mask = best; mask < 32; mask = (mask + 1) | best) {
             const int sign = ((std::popcount(mask ^ best) & 1) != 0) ? -1 : 1;
-            for (std::size_t c = 0; c < sum.size(); ++c) {
-                sum[c] += sign * counts[mask][c];
+            std::array<int, 5> held{};
+            int n = 0;
+            for (int i = 0; i < 5; ++i) {
+                if ((mask >> i) & 1U) {
+                    held[static_cast<std::size_t>(n++)] = at(i);
+                }
+            }
+            switch (n) {
+            case 0:
+                add(sign, how.tables.none);
+                break;
+            case 1:
+                add(sign, how.tables.single[static_cast<std::size_t>(held[0])]);
+                break;
+            case 2:
+                add(sign, how.tables.pairs[static_cast<std::size_t>(pairIndex(held[0], held[1]))]);
+                break;
+            case 3:
+                add(sign,
+                    how.tables
+                        .triples[static_cast<std::size_t>(tripleIndex(held[0], held[1], held[2]))]);
+                break;
+            case 4:
+                add(sign, fours[static_cast<std::size_t>(std::countr_zero(~mask & 31U))]);
+                break;
+            default:
+                sum[static_cast<std::size_t>(dealtLine)] += sign;
+                break;
             }
         }
         played.mask = static_cast<std::uint8_t>(best);
         std::copy_n(sum.begin(), played.counts.size(), played.counts.begin());
         played.numerator = value[best];
-        played.denominator = DrawsOfHold[best];
+        played.denominator = how.draws[best];
     }
-    const std::int64_t weight = deal.deals * (CommonDrawCount / played.denominator);
+    const std::int64_t weight = deal.deals * how.scale[played.mask & 31U];
     tally.total += weight * played.numerator;
-    for (std::size_t c = 0; c < 10; ++c) {
+    for (std::size_t c = 0; c < played.counts.size(); ++c) {
         tally.counts[c] += weight * played.counts[c];
     }
 }
 
-void countClasses(const std::vector<DealClass>& classes, const PaySchedule& schedule,
+void countClasses(const std::vector<DealClass>& classes, const Counting& how,
                   std::atomic<std::size_t>& next, Tally& tally) {
     constexpr std::size_t chunk = 512;
     for (;;) {
@@ -168,34 +276,53 @@ void countClasses(const std::vector<DealClass>& classes, const PaySchedule& sche
         }
         const std::size_t end = std::min(begin + chunk, classes.size());
         for (std::size_t i = begin; i < end; ++i) {
-            countDeal(classes[i], schedule, tally);
+            countDeal(classes[i], how, tally);
         }
     }
 }
 
-} // namespace
-
-std::vector<DealClass> dealClasses() {
-    ClassBuilder builder;
-    builder.classes.reserve(134459);
-    builder.place(0, 5, (1U << 13) - 1);
-    return std::move(builder.classes);
+// Kept for the next count: a table being edited is counted again and again.
+const std::vector<DealClass>& keptDealClasses(int deckSize) {
+    if (deckSize == 53) {
+        static const std::vector<DealClass> withJoker = dealClasses(53);
+        return withJoker;
+    }
+    static const std::vector<DealClass> full = dealClasses(DeckSize);
+    return full;
 }
 
-ScheduleReturn perfectPlayReturn(const PaySchedule& schedule, int threads) {
-    Q_ASSERT(isValidSchedule(schedule));
-    const std::vector<DealClass> classes = dealClasses();
+ScheduleReturn countReturn(const Game& game, const LanePays& pays, int threads) {
     if (threads <= 0) {
         threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    }
+    // The game's tables and the deal classes take about as long to build:
+    // side by side when there is a second core.
+    std::thread tableBuilder;
+    if (threads > 1) {
+        tableBuilder = std::thread([&game] { subsetTables(game.id); });
+    }
+    const std::vector<DealClass>& classes = keptDealClasses(game.deckSize);
+    if (tableBuilder.joinable()) {
+        tableBuilder.join();
+    }
+    const SubsetTables& tables = subsetTables(game.id);
+    Counting how{game,
+                 pays,
+                 drawsOfHold(game.deckSize),
+                 commonDrawCount(game.deckSize),
+                 tables,
+                 weighTables(tables, pays)};
+    for (std::size_t mask = 0; mask < 32; ++mask) {
+        how.scale[mask] = how.common / how.draws[mask];
     }
     std::atomic<std::size_t> next{0};
     std::vector<Tally> tallies(static_cast<std::size_t>(threads));
     std::vector<std::thread> workers;
     for (int t = 1; t < threads; ++t) {
-        workers.emplace_back(countClasses, std::cref(classes), std::cref(schedule), std::ref(next),
+        workers.emplace_back(countClasses, std::cref(classes), std::cref(how), std::ref(next),
                              std::ref(tallies[static_cast<std::size_t>(t)]));
     }
-    countClasses(classes, schedule, next, tallies[0]);
+    countClasses(classes, how, next, tallies[0]);
     for (std::thread& worker : workers) {
         worker.join();
     }
@@ -204,14 +331,39 @@ ScheduleReturn perfectPlayReturn(const PaySchedule& schedule, int threads) {
     std::int64_t total = 0;
     for (const Tally& tally : tallies) {
         total += tally.total;
-        for (std::size_t c = 0; c < 10; ++c) {
+        for (std::size_t c = 0; c < result.counts.size(); ++c) {
             result.counts[c] += tally.counts[c];
         }
     }
-    const std::int64_t divisor = std::gcd(total, ScheduleReturn::TotalCombinations);
+    result.combinations = game.deckSize == 53 ? ScheduleReturn::JokerDeals * JokerCommonDrawCount
+                                              : ScheduleReturn::TotalCombinations;
+    const std::int64_t divisor = std::gcd(total, result.combinations);
     result.numerator = total / divisor;
-    result.denominator = ScheduleReturn::TotalCombinations / divisor;
+    result.denominator = result.combinations / divisor;
     return result;
+}
+
+} // namespace
+
+std::vector<DealClass> dealClasses(int deckSize) {
+    ClassBuilder builder;
+    builder.classes.reserve(deckSize == 53 ? 151000 : 134459);
+    builder.place(0, 5, (1U << 13) - 1);
+    if (deckSize == 53) {
+        builder.cards = 4;
+        builder.place(0, 4, (1U << 13) - 1);
+    }
+    return std::move(builder.classes);
+}
+
+ScheduleReturn perfectPlayReturn(const PaySchedule& schedule, int threads) {
+    Q_ASSERT(isValidSchedule(schedule));
+    return countReturn(game(GameId::Own), lanePays(schedule), threads);
+}
+
+ScheduleReturn perfectPlayReturn(const Game& game, const LinePays& pays, int threads) {
+    Q_ASSERT(isValidPays(game, pays));
+    return countReturn(game, lanePays(pays), threads);
 }
 
 } // namespace quintaro

@@ -12,26 +12,33 @@ namespace quintaro {
 // first way analyzeHand ranks it. The draws of a deal count
 // CommonDrawCount / C(47, k) times each, so that every deal weighs the
 // same and counts over all deals add up to TotalCombinations.
+// Other games count per pay line; the joker's deck deals 2,869,685 hands
+// and weighs each draw JokerCommonDrawCount / C(48, k) times.
 struct ScheduleReturn {
     std::int64_t numerator = 0; // in lowest terms
     std::int64_t denominator = 1;
-    std::array<std::int64_t, 10> counts{};
+    std::array<std::int64_t, MaxPayLines + 1> counts{};
+    std::int64_t combinations = TotalCombinations; // what the counts add up to
 
     static constexpr std::int64_t Deals = 2598960;
     static constexpr std::int64_t TotalCombinations = Deals * CommonDrawCount;
+    static constexpr std::int64_t JokerDeals = 2869685;
 
     double value() const { return static_cast<double>(numerator) / denominator; }
 };
 
 // threads 0 uses every core.
 ScheduleReturn perfectPlayReturn(const PaySchedule& schedule = gamePaySchedule(), int threads = 0);
+// Any game and valid pays (isValidPays).
+ScheduleReturn perfectPlayReturn(const Game& game, const LinePays& pays, int threads = 0);
 
 // One deal for each way the suits can fall, up to renaming the suits
 // (134,459 of them), with how many of the 2,598,960 deals it stands for.
+// With the joker's deck, also the deals that hold the joker (last).
 struct DealClass {
     std::array<int, 5> codes{}; // ascending
     int deals = 0;
 };
-std::vector<DealClass> dealClasses();
+std::vector<DealClass> dealClasses(int deckSize = DeckSize);
 
 } // namespace quintaro

@@ -1,6 +1,6 @@
 #include "strategy/subset_tables.h"
 
-#include "strategy/fast_evaluation.h"
+#include "cards/line_evaluation.h"
 
 #include <algorithm>
 
@@ -8,36 +8,36 @@ namespace quintaro {
 
 namespace {
 
-namespace fe = fast_evaluation;
+namespace le = line_evaluation;
 
-// Partial hands carry what the evaluation needs, so that each card added
-// costs an add and two ors.
-struct Partial {
-    std::uint64_t nibbles = 0;
-    unsigned ranks = 0;
-    unsigned suits = 0;
+constexpr int deckSizeOf(GameId id) {
+    return id == GameId::Joker ? 53 : 52;
+}
+
+// Partial hands carry what the evaluation needs, and the cards they hold.
+template <GameId Id> struct Partial {
+    le::Summary summary;
     std::uint64_t used = 0;
 
     Partial with(int code) const {
-        const Card card{static_cast<std::uint8_t>(code)};
-        return {nibbles + fe::nibbleOf(card), ranks | (1U << card.rank()),
-                suits | (1U << card.suit()), used | (std::uint64_t{1} << code)};
+        return {le::withCard(Id, summary, code), used | (std::uint64_t{1} << code)};
     }
-    int category() const { return fe::category(nibbles, ranks, (suits & (suits - 1)) == 0); }
+    int line() const { return le::lineOf(Id, summary); }
 };
 
-CategoryCounts countTwoCardCompletions(const Partial& three) {
+template <GameId Id> CategoryCounts countTwoCardCompletions(const Partial<Id>& three) {
+    constexpr int deckSize = deckSizeOf(Id);
     CategoryCounts counts{};
-    for (int d = 0; d < DeckSize; ++d) {
+    for (int d = 0; d < deckSize; ++d) {
         if ((three.used >> d) & 1U) {
             continue;
         }
-        const Partial four = three.with(d);
-        for (int e = d + 1; e < DeckSize; ++e) {
+        const Partial<Id> four = three.with(d);
+        for (int e = d + 1; e < deckSize; ++e) {
             if ((four.used >> e) & 1U) {
                 continue;
             }
-            ++counts[static_cast<std::size_t>(four.with(e).category())];
+            ++counts[static_cast<std::size_t>(four.with(e).line())];
         }
     }
     return counts;
@@ -45,16 +45,22 @@ CategoryCounts countTwoCardCompletions(const Partial& three) {
 
 // Sets of cards with the same ranks in the same order, whose suits repeat in
 // the same pattern, are suit relabellings of each other and count alike.
+// The joker is a fourteenth rank with a suit of its own.
+int rankOf(int code) {
+    return code >> 2;
+}
+bool sameSuit(int a, int b) {
+    return a != JokerCode && b != JokerCode && (a & 3) == (b & 3);
+}
+
 int tripleShape(int a, int b, int c) {
-    const auto rank = [](int code) { return code >> 2; };
-    const auto suit = [](int code) { return code & 3; };
     const int pattern =
-        (suit(a) == suit(b) ? 1 : 0) | (suit(a) == suit(c) ? 2 : 0) | (suit(b) == suit(c) ? 4 : 0);
-    return ((rank(a) * 13 + rank(b)) * 13 + rank(c)) * 8 + pattern;
+        (sameSuit(a, b) ? 1 : 0) | (sameSuit(a, c) ? 2 : 0) | (sameSuit(b, c) ? 4 : 0);
+    return ((rankOf(a) * 14 + rankOf(b)) * 14 + rankOf(c)) * 8 + pattern;
 }
 
 int pairShape(int a, int b) {
-    return ((a >> 2) * 13 + (b >> 2)) * 2 + ((a & 3) == (b & 3) ? 1 : 0);
+    return (rankOf(a) * 14 + rankOf(b)) * 2 + (sameSuit(a, b) ? 1 : 0);
 }
 
 void addInto(CategoryCounts& sum, const auto& more) {
@@ -63,20 +69,23 @@ void addInto(CategoryCounts& sum, const auto& more) {
     }
 }
 
-SubsetTables buildTables() {
+template <GameId Id> SubsetTables buildTables() {
+    constexpr int deckSize = deckSizeOf(Id);
     SubsetTables t;
-    t.triples.resize(22100);
-    t.pairs.resize(1326);
+    t.triples.resize(static_cast<std::size_t>(tripleIndex(0, 1, deckSize)));
+    t.pairs.resize(static_cast<std::size_t>(pairIndex(0, deckSize)));
+    t.single.resize(static_cast<std::size_t>(deckSize));
 
-    std::vector<int> shapeSlot(13 * 13 * 13 * 8, -1);
+    std::vector<int> shapeSlot(14 * 14 * 14 * 8, -1);
     std::vector<CategoryCounts> shapes;
-    for (int c = 2; c < DeckSize; ++c) {
+    for (int c = 2; c < deckSize; ++c) {
         for (int b = 1; b < c; ++b) {
             for (int a = 0; a < b; ++a) {
                 int& slot = shapeSlot[static_cast<std::size_t>(tripleShape(a, b, c))];
                 if (slot < 0) {
                     slot = static_cast<int>(shapes.size());
-                    shapes.push_back(countTwoCardCompletions(Partial{}.with(a).with(b).with(c)));
+                    shapes.push_back(
+                        countTwoCardCompletions(Partial<Id>{}.with(a).with(b).with(c)));
                 }
                 const CategoryCounts& counts = shapes[static_cast<std::size_t>(slot)];
                 auto& entry = t.triples[static_cast<std::size_t>(tripleIndex(a, b, c))];
@@ -89,14 +98,14 @@ SubsetTables buildTables() {
 
     // Each hand holding a pair has three other cards, so summing over the
     // third card counts it three times; likewise four times for one card.
-    std::vector<int> pairSlot(13 * 13 * 2, -1);
+    std::vector<int> pairSlot(14 * 14 * 2, -1);
     std::vector<CategoryCounts> pairShapes;
-    for (int b = 1; b < DeckSize; ++b) {
+    for (int b = 1; b < deckSize; ++b) {
         for (int a = 0; a < b; ++a) {
             int& slot = pairSlot[static_cast<std::size_t>(pairShape(a, b))];
             if (slot < 0) {
                 CategoryCounts sum{};
-                for (int c = 0; c < DeckSize; ++c) {
+                for (int c = 0; c < deckSize; ++c) {
                     if (c == a || c == b) {
                         continue;
                     }
@@ -116,23 +125,22 @@ SubsetTables buildTables() {
         }
     }
 
-    for (int rank = 0; rank < 13; ++rank) {
-        const int a = rank * 4;
-        CategoryCounts sum{};
-        for (int b = 0; b < DeckSize; ++b) {
-            if (b != a) {
-                addInto(
-                    sum,
-                    t.pairs[static_cast<std::size_t>(pairIndex(std::min(a, b), std::max(a, b)))]);
+    for (int a = 0; a < deckSize; ++a) {
+        CategoryCounts& sum = t.single[static_cast<std::size_t>(a)];
+        if (a != JokerCode && (a & 3) != 0) {
+            sum = t.single[static_cast<std::size_t>(a & ~3)]; // another suit of the same rank
+        } else {
+            for (int b = 0; b < deckSize; ++b) {
+                if (b != a) {
+                    addInto(sum, t.pairs[static_cast<std::size_t>(
+                                     pairIndex(std::min(a, b), std::max(a, b)))]);
+                }
+            }
+            for (auto& n : sum) {
+                n /= 4;
             }
         }
-        for (auto& n : sum) {
-            n /= 4;
-        }
-        t.single[static_cast<std::size_t>(rank)] = sum;
-        for (std::size_t i = 0; i < sum.size(); ++i) {
-            t.none[i] += 4 * sum[i];
-        }
+        addInto(t.none, sum);
     }
     for (auto& n : t.none) {
         n /= 5;
@@ -146,41 +154,54 @@ template <typename Counts> void copyCounts(CategoryCounts& to, const Counts& fro
     }
 }
 
-} // namespace
-
-// The 48 hands that hold the four given cards, one rank at a time: the
-// cards left of a rank end alike, but for the one that fills a flush.
-CategoryCounts countOneCardCompletions(const std::array<int, 4>& codes) {
-    std::uint64_t nibbles = 0;
-    unsigned ranks = 0;
-    unsigned suits = 0;
+// The hands that hold four given cards, one rank at a time: the cards left
+// of a rank end alike, but for the one that fills a flush. A wild card
+// ends alike whatever it is.
+template <GameId Id> CategoryCounts countCompletions(const std::array<int, 4>& codes) {
+    le::Summary held;
     for (const int code : codes) {
-        const Card card{static_cast<std::uint8_t>(code)};
-        nibbles += fe::nibbleOf(card);
-        ranks |= 1U << card.rank();
-        suits |= 1U << card.suit();
+        held = le::withCard(Id, held, code);
     }
-    const bool oneSuit = (suits & (suits - 1)) == 0;
+    const bool oneSuit = held.oneSuit();
     CategoryCounts counts{};
     for (int rank = 0; rank < 13; ++rank) {
-        const auto held = static_cast<int>((nibbles >> (4 * rank)) & 0xFU);
-        int left = 4 - held;
-        const std::uint64_t withRank = nibbles + (std::uint64_t{1} << (4 * rank));
-        const unsigned rankMask = ranks | (1U << rank);
-        if (oneSuit && held == 0) {
-            ++counts[static_cast<std::size_t>(fe::category(withRank, rankMask, true))];
-            --left;
+        if (Id == GameId::Deuces && rank == 0) {
+            le::Summary more = held;
+            ++more.wilds;
+            counts[static_cast<std::size_t>(le::lineOf(Id, more))] += 4 - held.wilds;
+            continue;
         }
-        counts[static_cast<std::size_t>(fe::category(withRank, rankMask, false))] += left;
+        const auto inHand = static_cast<int>((held.nibbles >> (4 * rank)) & 0xFU);
+        int left = 4 - inHand;
+        le::Summary more = held;
+        more.nibbles += le::nibbleOfRank(rank);
+        more.ranks |= 1U << rank;
+        if (oneSuit && inHand == 0) {
+            // No natural card held: every suit fills the flush.
+            const int flushing = held.suits == 0 ? left : 1;
+            counts[static_cast<std::size_t>(
+                le::lineOf(Id, more.nibbles, more.ranks, true, more.wilds))] += flushing;
+            left -= flushing;
+        }
+        if (left > 0) {
+            counts[static_cast<std::size_t>(
+                le::lineOf(Id, more.nibbles, more.ranks, false, more.wilds))] += left;
+        }
+    }
+    if (Id == GameId::Joker && held.wilds == 0) {
+        le::Summary more = held;
+        ++more.wilds;
+        ++counts[static_cast<std::size_t>(le::lineOf(Id, more))];
     }
     return counts;
 }
 
-void fillSubsetCounts(const std::array<int, 5>& codes, std::array<CategoryCounts, 32>& counts) {
-    const SubsetTables& tables = subsetTables();
+template <GameId Id>
+void fillCounts(const std::array<int, 5>& codes, std::array<CategoryCounts, 32>& counts) {
+    const SubsetTables& tables = subsetTables(Id);
     counts[0] = tables.none;
     for (int i = 0; i < 5; ++i) {
-        counts[1U << i] = tables.single[static_cast<std::size_t>(codes[i] >> 2)];
+        counts[1U << i] = tables.single[static_cast<std::size_t>(codes[i])];
         for (int j = i + 1; j < 5; ++j) {
             counts[(1U << i) | (1U << j)] =
                 tables.pairs[static_cast<std::size_t>(pairIndex(codes[i], codes[j]))];
@@ -198,19 +219,84 @@ void fillSubsetCounts(const std::array<int, 5>& codes, std::array<CategoryCounts
                 four[static_cast<std::size_t>(n++)] = codes[i];
             }
         }
-        counts[31U & ~(1U << left)] = countOneCardCompletions(four);
+        counts[31U & ~(1U << left)] = countCompletions<Id>(four);
     }
-    std::array<Card, 5> cards{};
-    for (std::size_t i = 0; i < 5; ++i) {
-        cards[i] = Card{static_cast<std::uint8_t>(codes[i])};
+    le::Summary all;
+    for (const int code : codes) {
+        all = le::withCard(Id, all, code);
     }
     counts[31] = CategoryCounts{};
-    counts[31][static_cast<std::size_t>(fe::category(cards))] = 1;
+    counts[31][static_cast<std::size_t>(le::lineOf(Id, all))] = 1;
 }
 
-const SubsetTables& subsetTables() {
-    static const SubsetTables tables = buildTables();
-    return tables;
+// Games whose hands are named alike count alike.
+constexpr GameId evaluationOf(GameId id) {
+    switch (id) {
+    case GameId::Jacks:
+        return GameId::Own;
+    case GameId::DoubleBonus:
+        return GameId::Bonus;
+    default:
+        return id;
+    }
+}
+
+} // namespace
+
+CategoryCounts countOneCardCompletions(const std::array<int, 4>& codes, GameId id) {
+    switch (evaluationOf(id)) {
+    case GameId::Bonus:
+        return countCompletions<GameId::Bonus>(codes);
+    case GameId::DoubleDoubleBonus:
+        return countCompletions<GameId::DoubleDoubleBonus>(codes);
+    case GameId::Deuces:
+        return countCompletions<GameId::Deuces>(codes);
+    case GameId::Joker:
+        return countCompletions<GameId::Joker>(codes);
+    default:
+        return countCompletions<GameId::Own>(codes);
+    }
+}
+
+void fillSubsetCounts(const std::array<int, 5>& codes, std::array<CategoryCounts, 32>& counts,
+                      GameId id) {
+    switch (evaluationOf(id)) {
+    case GameId::Bonus:
+        return fillCounts<GameId::Bonus>(codes, counts);
+    case GameId::DoubleDoubleBonus:
+        return fillCounts<GameId::DoubleDoubleBonus>(codes, counts);
+    case GameId::Deuces:
+        return fillCounts<GameId::Deuces>(codes, counts);
+    case GameId::Joker:
+        return fillCounts<GameId::Joker>(codes, counts);
+    default:
+        return fillCounts<GameId::Own>(codes, counts);
+    }
+}
+
+const SubsetTables& subsetTables(GameId id) {
+    switch (evaluationOf(id)) {
+    case GameId::Bonus: {
+        static const SubsetTables tables = buildTables<GameId::Bonus>();
+        return tables;
+    }
+    case GameId::DoubleDoubleBonus: {
+        static const SubsetTables tables = buildTables<GameId::DoubleDoubleBonus>();
+        return tables;
+    }
+    case GameId::Deuces: {
+        static const SubsetTables tables = buildTables<GameId::Deuces>();
+        return tables;
+    }
+    case GameId::Joker: {
+        static const SubsetTables tables = buildTables<GameId::Joker>();
+        return tables;
+    }
+    default: {
+        static const SubsetTables tables = buildTables<GameId::Own>();
+        return tables;
+    }
+    }
 }
 
 } // namespace quintaro

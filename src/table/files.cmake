@@ -1,12 +1,15 @@
 # Files of the table subsystem
 target_sources(quintaro_core PRIVATE
   table/table_game.h table/table_game.cpp
+  table/game_rules.h table/game_rules.cpp
+  table/table_return.h table/table_return.cpp
 )
 target_sources(quintaro_gui PRIVATE
   table/frm_main.h table/frm_main.cpp
   table/frm_main_play.cpp table/frm_main_betting.cpp table/frm_main_life.cpp
   table/frm_main_strategy.cpp
   table/frm_main_feedback.cpp table/frm_main_access.cpp
+  table/frm_main_games.cpp table/game_dialog.h table/game_dialog.cpp
   table/held_marker.h table/held_marker.cpp
   table/payout_schedule.h table/payout_schedule.cpp
   table/table_accessible.h table/table_accessible.cpp

@@ -91,6 +91,7 @@ frmMain::frmMain(AppContext& context, QWidget* parent)
     buildFeedback();
     connectGame();
     buildStrategyItems();
+    buildGameItems();
     connectFeedback();
     setUpAccessibility();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmMain::followFocus);

@@ -5,12 +5,14 @@
 #include "table/table_game.h"
 
 #include <QFont>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -95,6 +97,14 @@ public:
     void MenuPlayHint_Click();
     void MenuPlayTrainer_Click();
     void MenuPlayAnalyze_Click();
+    // Play > Game...: the game and the pay table, kept for the player.
+    void MenuPlayGame_Click();
+    // Plays by rules from the next hand on and keeps them for the player;
+    // false while a hand runs.
+    bool chooseGame(const GameRules& rules);
+    // How Play > Game... asks: the game dialog, unless a test answers.
+    using GameChooser = std::function<std::optional<GameRules>(const GameRules& current)>;
+    void setGameChooser(GameChooser chooser);
 
     // Where each reseed takes its seed from; the clock unless a test fixes
     // it, so that a seeded table deals the same cards every run.
@@ -158,6 +168,7 @@ public:
     QAction* MenuPlayHint = nullptr;
     QAction* MenuPlayTrainer = nullptr;
     QAction* MenuPlayAnalyze = nullptr;
+    QAction* MenuPlayGame = nullptr;
     QPointer<HoldAnalyzer> analyzer; // while open
 
     PromoPanels* promo = nullptr;
@@ -166,6 +177,7 @@ public:
     std::array<HeldMarker*, 6> heldMarker{}; // over each held card until the next deal
     QLabel* lblWon = nullptr;                // "Won $200.00" until the next deal
     std::array<QShortcut*, 11> holdKeys{};   // 1-5, then the keypad 1-5 at 6-10
+    QList<PayoutLine*> gameSchedule;         // the pay lines of a game other than the own
 
 protected:
     bool event(QEvent* event) override;
@@ -221,6 +233,12 @@ private:
     // (or when the table went away meanwhile).
     bool trainerAllowsDraw();
 
+    void buildGameItems();
+    // The pay table of the game in play under the cards.
+    void showPayTable();
+    // The chosen player's game, once per player and between hands.
+    void loadPlayerRules();
+
     AppContext& ctx;
     TableGame* game = nullptr;
     QFont BalanceFont; // as designed; smaller only for amounts that need it
@@ -233,6 +251,9 @@ private:
     bool keepFailureTold = false;
     QString unsavedReason; // why the last save failed; empty once one succeeds
     bool newPlayerWaiting = false;
+    QString rulesPlayer; // whose game the table plays
+    bool rulesLoaded = false;
+    GameChooser gameChooser;
 };
 
 // Shows the card table for ctx.CurrentPlayer, loading it at its first

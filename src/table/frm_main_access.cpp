@@ -24,6 +24,9 @@ QString faceName(int picture) {
                                                       "six",  "seven", "eight", "nine", "ten",
                                                       "jack", "queen", "king"};
     static const std::array<const char*, 4> suits = {"clubs", "diamonds", "hearts", "spades"};
+    if (picture == JokerPicture) {
+        return QStringLiteral("joker");
+    }
     if (!isCardFace(picture)) {
         return QStringLiteral("face down");
     }

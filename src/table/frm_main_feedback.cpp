@@ -110,6 +110,9 @@ void frmMain::connectFeedback() {
 void frmMain::showWin(Money payout, int category) {
     lblScheduleTop->setLit(category);
     lblScheduleBottom->setLit(category);
+    for (PayoutLine* line : std::as_const(gameSchedule)) {
+        line->setLit(category);
+    }
     if (category < 0) {
         lblWon->hide();
         lblWon->clear();

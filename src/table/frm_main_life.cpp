@@ -79,6 +79,7 @@ void frmMain::Form_Activate() {
         }
     }
     setWindowTitle(QStringLiteral("Quintaro - ") + ctx.CurrentPlayer);
+    loadPlayerRules();
     game->setBalance(ctx.CurrentBalance);
     if (txtCurrentBet->isEnabled()) {
         readyBetBox();

@@ -81,7 +81,7 @@ void frmMain::connectGame() {
     connect(game, &TableGame::holdChanged, this, &frmMain::showHold);
     connect(game, &TableGame::shuffled, this, [this] { SSPanelStatus->setCaption(ShuffledText); });
     connect(game, &TableGame::handNamed, this,
-            [this](int category) { SSPanelStatus->setCaption(handName(category)); });
+            [this](int category) { SSPanelStatus->setCaption(game->lineName(category)); });
     connect(game, &TableGame::newGameStarted, this,
             [this] { txtCurrentBet->setText(currencyText(TableGame::NewGameBet)); });
 }
@@ -287,7 +287,7 @@ bool frmMain::dealHand() {
     }
     txtCurrentBet->setEnabled(false);
     btnDraw->show();
-    SSPanelStatus->setCaption(handName(game->HandCategory) + HoldInstruction);
+    SSPanelStatus->setCaption(game->lineName(game->HandCategory) + HoldInstruction);
     setDealDrawEnabled(true);
     return true;
 }

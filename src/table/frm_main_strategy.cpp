@@ -12,6 +12,7 @@
 #include "strategy/analyzer_window.h"
 #include "strategy/hold_advice.h"
 #include "strategy/hold_analyzer.h"
+#include "table/table_return.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -27,7 +28,7 @@ std::optional<DealtCards> cardsOnTable(const TableGame& game) {
     for (int k = 1; k <= 5; ++k) {
         letters[static_cast<std::size_t>(k - 1)] = game.card(k);
     }
-    return cardsFromLetters(letters);
+    return cardsOfGame(game.rules(), letters);
 }
 
 } // namespace
@@ -54,6 +55,7 @@ void frmMain::buildStrategyItems() {
         MenuPlayHint->setEnabled(phase == TableGame::Phase::Holding);
         // An analyzer left open follows each new hand.
         if (phase == TableGame::Phase::Holding && !analyzer.isNull()) {
+            analyzer->setGame(game->rules().game(), game->rules().pays);
             analyzer->setBet(game->CurrentBet);
             analyzer->setCards(cardsOnTable(*game));
         }
@@ -68,7 +70,7 @@ void frmMain::MenuPlayHint_Click() {
     if (!cards) {
         return;
     }
-    const HoldValue best = bestHold(*cards);
+    const HoldValue best = adviseHold(game->rules(), *cards, 0).best;
     for (int k = 1; k <= 5; ++k) {
         const bool hold = ((best.mask >> (k - 1)) & 1U) != 0;
         if (game->held(k) != hold && game->toggleHold(k)) {
@@ -102,7 +104,7 @@ bool frmMain::trainerAllowsDraw() {
     if (!cards) {
         return true;
     }
-    const HoldAdvice advice = adviseHold(*cards, game->holdMask());
+    const HoldAdvice advice = adviseHold(game->rules(), *cards, game->holdMask());
     if (!advice.mistake()) {
         return true;
     }
@@ -141,6 +143,7 @@ void frmMain::MenuPlayAnalyze_Click() {
         bet = readMoney(txtCurrentBet->text());
     }
     ShowHoldAnalyzer(analyzer, this, cards, bet > 0 ? bet : 1);
+    analyzer->setGame(game->rules().game(), game->rules().pays);
 }
 
 } // namespace quintaro

@@ -17,20 +17,30 @@ const QColor LitText(0x00, 0x00, 0x80);
 } // namespace
 
 PayoutLine::PayoutLine(int line, const QFont& font, const QColor& colour, QWidget* parent)
-    : QLabel(scheduleLineText(line), parent) {
+    : PayoutLine(scheduleLine(line), QStringLiteral("Payout schedule, line %1").arg(line + 1), font,
+                 colour, parent) {}
+
+PayoutLine::PayoutLine(const QList<ScheduleEntry>& entries, const QString& name, const QFont& font,
+                       const QColor& colour, QWidget* parent)
+    : QLabel(parent) {
+    QString whole;
+    for (const ScheduleEntry& entry : entries) {
+        whole += entry.text + entry.separator;
+    }
+    setText(whole);
     setFont(font);
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, colour);
     setPalette(palette);
     setContentsMargins(Pad, 0, Pad, 0);
     adjustSize();
-    setAccessibleName(QStringLiteral("Payout schedule, line %1").arg(line + 1));
+    setAccessibleName(name);
 
     // Each entry covers its own words and a little of the blanks around
     // them; the text itself stays the label's.
     const QFontMetricsF metrics(font);
     QString before;
-    for (const ScheduleEntry& entry : scheduleLine(line)) {
+    for (const ScheduleEntry& entry : entries) {
         const double left = Pad + metrics.horizontalAdvance(before);
         const double right = Pad + metrics.horizontalAdvance(before + entry.text);
         auto* item = new PayoutEntry(entry.category, entry.text, this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cards/pay_table.h"
+
 #include <QLabel>
 #include <QList>
 
@@ -18,6 +20,9 @@ public:
     static constexpr int Pad = 3;
 
     PayoutLine(int line, const QFont& font, const QColor& colour, QWidget* parent);
+    // A line of any entries; an entry's category is what setLit names.
+    PayoutLine(const QList<ScheduleEntry>& entries, const QString& name, const QFont& font,
+               const QColor& colour, QWidget* parent);
 
     // Places the line so that its text starts at the point, as a label
     // moved there would.

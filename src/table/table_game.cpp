@@ -18,6 +18,18 @@ double TableGame::random() {
     return Random.next();
 }
 
+bool TableGame::setRules(const GameRules& rules) {
+    if (currentPhase != Phase::Betting) {
+        return false;
+    }
+    if (rules != playRules) {
+        playRules = rules;
+        emit rulesChanged(playRules);
+        StartUpRoutine();
+    }
+    return true;
+}
+
 void TableGame::setPhase(Phase next) {
     if (currentPhase != next) {
         currentPhase = next;
@@ -42,7 +54,7 @@ unsigned TableGame::holdMask() const {
 
 void TableGame::StartUpRoutine() {
     Random.seed(seedSource());
-    Deck = fullDeck();
+    Deck = gameDeck(playRules.game());
     Shuffle();
     HandsSinceShuffle = 0;
     drawPlace = 0;
@@ -77,7 +89,7 @@ TableGame::BetCheck TableGame::checkBet(Money bet) const {
     if (bet < 0) {
         return BetCheck::Negative;
     }
-    if (!payoutFits(money - bet, bet)) {
+    if (!payoutFits(money - bet, bet, playRules.topPay())) {
         return BetCheck::TooLargeForTable;
     }
     if (bet == 0) {
@@ -131,9 +143,18 @@ void TableGame::dealCard(int place) {
 }
 
 void TableGame::nameHand() {
-    const HandResult result = evaluateHand(RankTally, SuitTally);
-    HandCategory = result.HandCategory;
-    PairCount = result.PairCount;
+    if (playRules.ownGame()) {
+        const HandResult result = evaluateHand(RankTally, SuitTally);
+        HandCategory = result.HandCategory;
+        PairCount = result.PairCount;
+    } else {
+        std::array<QChar, 5> letters{};
+        for (int k = 1; k <= 5; ++k) {
+            letters[static_cast<std::size_t>(k - 1)] = card(k);
+        }
+        HandCategory = static_cast<qint16>(evaluateLine(playRules.game(), letters));
+        PairCount = 0;
+    }
     emit handNamed(HandCategory);
 }
 
@@ -185,10 +206,11 @@ TableGame::Settlement TableGame::settle() {
     s.category = HandCategory;
     s.bet = CurrentBet;
     s.newBalance = Balance;
+    s.multiplier = playRules.ownGame() ? payoutMultiplier(HandCategory)
+                                       : static_cast<int>(playRules.pay(HandCategory));
     if (s.win()) {
-        s.multiplier = payoutMultiplier(HandCategory);
         // The deal refused every bet whose top payout could not be held.
-        if (const auto paid = settledBalance(Balance, CurrentBet, HandCategory)) {
+        if (const auto paid = settledBalanceAt(Balance, CurrentBet, s.multiplier)) {
             s.newBalance = *paid;
             s.payout = *paid - Balance;
         }

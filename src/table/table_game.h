@@ -3,6 +3,7 @@
 #include "cards/cards.h"
 #include "cards/hand_evaluation.h"
 #include "shell/money.h"
+#include "table/game_rules.h"
 
 #include <QObject>
 
@@ -44,12 +45,12 @@ public:
     };
 
     struct Settlement {
-        int category = NoHand;
+        int category = NoHand; // the pay line in play; for the own game its category
         int multiplier = 0;
         Money bet = 0;
         Money payout = 0;     // what is paid back; 0 on a loss
         Money newBalance = 0; // the balance once paid
-        bool win() const { return category >= OnePair && category <= RoyalFlush; }
+        bool win() const { return multiplier > 0; }
     };
 
     static constexpr Money NewGameBalance = 10000;
@@ -61,6 +62,15 @@ public:
 
     // Where each reseed takes its seed; the clock unless a test fixes it.
     void setSeedSource(std::function<std::uint64_t()> source);
+
+    // The game dealt and the table paid. A change of game comes between
+    // hands only (false otherwise) and resets the table with a fresh deck
+    // of the game's cards. HandCategory then holds the pay line of the
+    // game, 0 for none; for the own game that is its hand category.
+    bool setRules(const GameRules& rules);
+    const GameRules& rules() const { return playRules; }
+    // The name of a pay line of the game in play ("No Hand" for 0).
+    QString lineName(int line) const { return playRules.lineName(line); }
 
     // A fresh deck in a new order, all places empty, betting again.
     void StartUpRoutine();
@@ -136,6 +146,7 @@ signals:
     // A fresh deck and empty places: nothing of the last hand stands.
     void tableReset();
     void newGameStarted();
+    void rulesChanged(const GameRules& rules);
 
 private:
     void setPhase(Phase next);
@@ -143,6 +154,7 @@ private:
     double random();
 
     Phase currentPhase = Phase::Betting;
+    GameRules playRules = GameRules::standard();
     int drawPlace = 0; // the draw's next place to look at, 0 when none
     UniformRandom Random;
     std::function<std::uint64_t()> seedSource;

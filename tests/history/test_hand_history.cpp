@@ -264,6 +264,44 @@ private slots:
         QCOMPARE(history.statistics(QStringLiteral("Ann"), {})->perfectReturn, 0.5);
     }
 
+    // Hands from before the games were all dealt at the own game's table;
+    // a hand of another game keeps its game and table, and leaves the own
+    // game's counts by category alone.
+    void eachHandKeepsItsGameAndTable() {
+        const QString path = freshHistoryPath();
+        {
+            Peek old(path);
+            QString error;
+            QVERIFY2(createSchemaVersion1(old.db, error), qPrintable(error));
+            old.run(QStringLiteral(
+                "INSERT INTO hands (player, played_at, dealt, final, held, category, bet, "
+                "payout, balance) VALUES ('Ann', '2023-01-01T10:00:00Z', 'AC 2C 3C 4C 5C', "
+                "'AC 2C 3C 4C 5C', '11111', 8, 5, 1000, 10995)"));
+        }
+        HandHistory history(path);
+        HandRecord deuces = fixtureHand(QStringLiteral("Ann"), 5, 1000, 11990, 9);
+        deuces.game = QStringLiteral("deuces");
+        deuces.payTable = QStringLiteral("full pay"); // line 9: four deuces
+        QVERIFY(history.record(deuces));
+
+        Peek peek(path);
+        QCOMPARE(peek.one(QStringLiteral("PRAGMA user_version")).toInt(), HistorySchemaVersion);
+        QCOMPARE(peek.one(QStringLiteral("SELECT group_concat(game || ':' || pay_table, ';') "
+                                         "FROM (SELECT game, pay_table FROM hands ORDER BY id)"))
+                     .toString(),
+                 QStringLiteral("own:Quintaro;deuces:full pay"));
+        CategoryOdds odds{};
+        odds[8] = 0.5;
+        const auto ann = history.statistics(QStringLiteral("Ann"), odds);
+        QVERIFY(ann.has_value());
+        QCOMPARE(ann->hands, 2);
+        QCOMPARE(ann->totalPaid, 2000);
+        QCOMPARE(ann->expected[8], 0.5); // over the one hand of the own game
+        QCOMPARE(ann->counts[8], 1);
+        QCOMPARE(ann->counts[9], 0);
+        QCOMPARE(ann->bestCategory, 8);
+    }
+
     void aNewerSchemaIsLeftAlone() {
         const QString path = freshHistoryPath();
         {

@@ -183,9 +183,9 @@ private slots:
         QVERIFY(history.exportCsv(player, csv));
         QCOMPARE(test::readBytes(csv),
                  QByteArray("player,played_at,dealt,final,held,category,bet,payout,balance,"
-                            "best_value,held_value\r\n"
+                            "best_value,held_value,game,pay_table\r\n"
                             "\"O'Hara, \"\"Red\"\"\",2024-03-05T14:07:09.250Z,KH QH JH TH AH,"
-                            "KH QH JH TH 2C,11110,0,5,0,9995,0.625,0.5\r\n"));
+                            "KH QH JH TH 2C,11110,0,5,0,9995,0.625,0.5,own,Quintaro\r\n"));
     }
 };
 

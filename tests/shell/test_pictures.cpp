@@ -65,7 +65,7 @@ private slots:
 
     void otherNumbersShowTheBack_data() {
         QTest::addColumn<int>("number");
-        for (int n : {0, -1, 53, 54, 56, 1000}) {
+        for (int n : {0, -1, 54, 56, 1000}) {
             QTest::newRow(qPrintable(QString::number(n))) << n;
         }
     }
@@ -73,6 +73,14 @@ private slots:
         QFETCH(int, number);
         QCOMPARE(cardImage(number), cardImage(55));
         QCOMPARE(cardImage(number, 2.0), cardImage(55, 2.0));
+    }
+
+    void jokerHasAFaceOfItsOwn() {
+        QVERIFY(cardImage(53) != cardImage(55));
+        for (int n = 1; n <= 52; ++n) {
+            QVERIFY(cardImage(53) != cardImage(n));
+        }
+        QVERIFY(cardImage(53, 2.0) != cardImage(55, 2.0));
     }
 
     // Blocks of 13: clubs, diamonds, hearts, spades.

@@ -1,7 +1,7 @@
 #include "cards/cards.h"
 #include "cards/hand_evaluation.h"
+#include "cards/line_evaluation.h"
 #include "strategy/card_codes.h"
-#include "strategy/fast_evaluation.h"
 #include "strategy/hold_values.h"
 #include "strategy/schedule_return.h"
 #include "support/plain_draws.h"
@@ -20,6 +20,13 @@ Q_DECLARE_METATYPE(quintaro::PaySchedule)
 namespace {
 
 const PaySchedule nineSix = {0, 1, 2, 3, 4, 6, 9, 25, 50, 800};
+
+// The engine counts up to the longest game's pay lines.
+decltype(HoldValue::counts) widened(const std::array<std::int32_t, 10>& counts) {
+    decltype(HoldValue::counts) wide{};
+    std::copy(counts.begin(), counts.end(), wide.begin());
+    return wide;
+}
 
 DealtCards hand(const char* text) {
     const auto cards = readHand(QString::fromLatin1(text));
@@ -62,7 +69,12 @@ private slots:
                                 countCard(deck[at[i]], ranks, suits);
                                 cards[i] = *cardFromLetter(deck[at[i]]);
                             }
-                            if (fast_evaluation::category(cards) !=
+                            line_evaluation::Summary summary;
+                            for (const Card card : cards) {
+                                summary =
+                                    line_evaluation::withCard(GameId::Own, summary, card.code);
+                            }
+                            if (line_evaluation::lineOf(GameId::Own, summary) !=
                                 evaluateHand(ranks, suits).HandCategory) {
                                 ++disagreements;
                             }
@@ -87,7 +99,7 @@ private slots:
         for (const HoldValue& hold : holds) {
             seen |= 1U << hold.mask;
             const auto counts = test::plainDrawCounts(dealt, hold.mask);
-            QCOMPARE(hold.counts, counts);
+            QCOMPARE(hold.counts, widened(counts));
             const std::int64_t draws = std::accumulate(counts.begin(), counts.end(), 0LL);
             QCOMPARE(hold.denominator, draws);
             std::int64_t pay = 0;
@@ -153,7 +165,7 @@ private slots:
     void scheduleCountPlaysTheFirstRankedHold() {
         QFETCH(PaySchedule, schedule);
         std::int64_t total = 0;
-        std::array<std::int64_t, 10> counts{};
+        decltype(ScheduleReturn::counts) counts{};
         for (const DealClass& deal : dealClasses()) {
             DealtCards cards{};
             for (std::size_t i = 0; i < 5; ++i) {

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace {
 
 struct Run {
@@ -125,6 +127,27 @@ private slots:
         QTest::newRow("word for a pay") << QStringList{"return", "--pays", "1,two,3,4,6,9,25,50,8"}
                                         << "Two Pair multiplier \"two\"";
         QTest::newRow("unknown command") << QStringList{"deal"} << "unknown command";
+        QTest::newRow("unknown game")
+            << QStringList{"return", "--game", "pai-gow"} << "unknown game \"pai-gow\"";
+        QTest::newRow("unknown table")
+            << QStringList{"return", "--game", "jacks", "--table", "9/9"} << "no table \"9/9\"";
+        QTest::newRow("pays and table") << QStringList{"return",
+                                                       "--game",
+                                                       "jacks",
+                                                       "--table",
+                                                       "9/6",
+                                                       "--pays",
+                                                       "1,2,3,4,6,9,25,50,800"}
+                                        << "not both";
+        QTest::newRow("pays short of the game's lines")
+            << QStringList{"return", "--game", "deuces", "--pays", "1,2,2,3,5,9,15,25,200"}
+            << "ten multipliers, Three of a Kind up to Natural Royal Flush";
+        QTest::newRow("joker outside joker poker")
+            << QStringList{"hand", "--game", "deuces", "JK 2C 3D 4H 5S"}
+            << "JK is not in the deck of Deuces Wild";
+        QTest::newRow("two jokers")
+            << QStringList{"hand", "--game", "joker", "JK X 3D 4H 5S"} << "JK is given twice";
+        QTest::newRow("games with an argument") << QStringList{"games", "own"} << "no argument";
     }
     void badInputIsNamed() {
         QFETCH(QStringList, arguments);
@@ -136,11 +159,99 @@ private slots:
         QVERIFY2(run.err.contains(named), qPrintable(run.err));
     }
 
+    // Each game with its pay lines and tables, which --game, --table and
+    // --pays take back as printed.
+    void gamesListsLinesAndTables() {
+        const Run run = runTool({"games"});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.contains("own: Quintaro, 52 cards\n"));
+        QVERIFY(run.out.contains("joker: Joker Poker, 53 cards\n"));
+        QVERIFY(run.out.contains("  pay lines: Three of a Kind, Straight, Flush, Full House, Four "
+                                 "of a Kind, Straight Flush, Five of a Kind, Wild Royal Flush, "
+                                 "Four Deuces, Natural Royal Flush\n"));
+        QVERIFY(run.out.contains("  table 8/5: 1,2,3,4,5,8,25,40,80,50,800\n"));
+    }
+
+    void returnOfAGame_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("own by default")
+            << QStringList{"return"} << "Return of perfect play: 5204819087/4563468525 = 1.14054015"
+            << "Royal Flush"
+            << "19933230517200";
+        QTest::newRow("bonus") << QStringList{"return", "--game", "bonus"}
+                               << "Return of perfect play: 1647248502503/1661102543100 = 0.99165973"
+                               << "Four Aces 80"
+                               << "19933230517200";
+        QTest::newRow("deuces") << QStringList{"return", "--game", "deuces"}
+                                << "Return of perfect play: 32187682693/31944279675 = 1.00761961"
+                                << "Four Deuces 200"
+                                << "19933230517200";
+        QTest::newRow("joker's deck")
+            << QStringList{"return", "--game=joker"}
+            << "Return of perfect play: 412127554537/409481092020 = 1.00646297"
+            << "Five of a Kind 200"
+            << "24568865521200";
+        QTest::newRow("named table")
+            << QStringList{"return", "--game", "jacks", "--table", "9/6"}
+            << "Return of perfect play: 1653526326983/1661102543100 = 0.99543904"
+            << "Jacks or Better 1"
+            << "19933230517200";
+        QTest::newRow("game's pays given")
+            << QStringList{"return", "--game", "jacks", "--pays", "1,2,3,4,6,9,25,50,800"}
+            << "Return of perfect play: 1653526326983/1661102543100 = 0.99543904"
+            << "Royal Flush 800"
+            << "19933230517200";
+    }
+    void returnOfAGame() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, first);
+        QFETCH(QString, row);
+        QFETCH(QString, total);
+        const Run run = runTool(arguments);
+        QCOMPARE(run.status, 0);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.value(0), first);
+        QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                             [&row](const QString& line) {
+                                 return line.simplified().startsWith(row + ' ');
+                             }),
+                 qPrintable(run.out));
+        QVERIFY(lines.last().startsWith(QStringLiteral("Total")));
+        QVERIFY(lines.last().contains(total));
+    }
+
+    // The game's pays value the holds: in Deuces Wild a dealt deuce is
+    // always kept, and the joker reads as JK or X.
+    void handOfAGame_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("deuce kept")
+            << QStringList{"hand", "--game", "deuces", "2C 7H 8D JS KS"} << "2C";
+        QTest::newRow("joker") << QStringList{"hand", "--game", "joker", "x,as,ks,qs,3c"}
+                               << "JK AS KS QS";
+        QTest::newRow("own pays given")
+            << QStringList{"hand", "--pays", "1,2,3,5,8,11,50,200,1000", "KH QH JH TH 2C"}
+            << "KH QH JH TH";
+    }
+    void handOfAGame() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, first);
+        const Run run = runTool(arguments);
+        QCOMPARE(run.status, 0);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 32);
+        QVERIFY2(lines[0].startsWith(first + QLatin1Char(' ')), qPrintable(lines[0]));
+    }
+
     void helpDescribesBothCommands() {
         const Run run = runTool({"--help"});
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.contains("quintaro-odds hand"));
         QVERIFY(run.out.contains("quintaro-odds return"));
+        QVERIFY(run.out.contains("quintaro-odds games"));
     }
 };
 

@@ -13,6 +13,7 @@ QObject* newTestTableBetting();
 QObject* newTestTableLife();
 QObject* newTestTableStrategy();
 QObject* newTestTablePlayFeel();
+QObject* newTestTableGames();
 
 // Several test classes in one executable; each runs with the shared
 // environment and all must pass.
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     tests.emplace_back(newTestTableLife());
     tests.emplace_back(newTestTableStrategy());
     tests.emplace_back(newTestTablePlayFeel());
+    tests.emplace_back(newTestTableGames());
     int failures = 0;
     for (const auto& test : tests) {
         failures += QTest::qExec(test.get(), argc, argv);

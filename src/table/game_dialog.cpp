@@ -1,0 +1,186 @@
+#include "table/game_dialog.h"
+
+#include "table/table_return.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QSpinBox>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace quintaro {
+
+namespace {
+
+// The own-table entry of the table box; the named tables come first.
+const QString OwnTableItem = QStringLiteral("Own table...");
+const QString CountingText = QStringLiteral("Return of perfect play: counting...");
+
+} // namespace
+
+QString perfectPlayText(const GameRules& rules) {
+    const auto figure = tableReturn(rules.game(), rules.pays);
+    if (!figure) {
+        return QStringLiteral("Return of perfect play: not known for these pays");
+    }
+    const QLocale locale;
+    return QStringLiteral("Return of perfect play: %1 %  (%2/%3)")
+        .arg(locale.toString(100.0 * static_cast<double>(figure->numerator) /
+                                 static_cast<double>(figure->denominator),
+                             'f', 4))
+        .arg(figure->numerator)
+        .arg(figure->denominator);
+}
+
+GameDialog::GameDialog(const GameRules& current, OwnTables tables, QWidget* parent)
+    : QDialog(parent), ownTables(std::move(tables)) {
+    setWindowTitle(QStringLiteral("Game"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    gameBox = new QComboBox(this);
+    for (const Game& g : allGames()) {
+        gameBox->addItem(QString::fromUtf8(g.name), static_cast<int>(g.id));
+    }
+    tableBox = new QComboBox(this);
+    form->addRow(QStringLiteral("&Game:"), gameBox);
+    form->addRow(QStringLiteral("Pay &table:"), tableBox);
+    layout->addLayout(form);
+
+    auto* heading = new QLabel(QStringLiteral("Each hand pays, for one unit bet:"), this);
+    layout->addWidget(heading);
+    linesGrid = new QGridLayout;
+    layout->addLayout(linesGrid);
+    returnLabel = new QLabel(this);
+    returnLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(returnLabel);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    gameBox->setCurrentIndex(gameBox->findData(static_cast<int>(current.id)));
+    fillTables(current);
+    connect(gameBox, &QComboBox::currentIndexChanged, this, [this] {
+        const Game& g = game(gameId());
+        fillTables(*GameRules::named(g.id, QString::fromUtf8(g.tables.front().name)));
+    });
+    connect(tableBox, &QComboBox::currentIndexChanged, this, &GameDialog::tableChosen);
+}
+
+GameId GameDialog::gameId() const {
+    return static_cast<GameId>(gameBox->currentData().toInt());
+}
+
+void GameDialog::fillTables(const GameRules& rules) {
+    filling = true;
+    tableBox->clear();
+    for (const NamedPayTable& table : rules.game().tables) {
+        tableBox->addItem(QString::fromUtf8(table.name));
+    }
+    if (!rules.ownGame()) {
+        tableBox->addItem(OwnTableItem);
+    }
+    tableBox->setCurrentIndex(rules.playerTable() ? tableBox->count() - 1
+                                                  : std::max(0, tableBox->findText(rules.table)));
+    filling = false;
+    showLines(rules);
+}
+
+void GameDialog::showLines(const GameRules& rules) {
+    qDeleteAll(lineNames);
+    qDeleteAll(payBoxes);
+    lineNames.clear();
+    payBoxes.clear();
+    const bool editable = rules.playerTable();
+    // Highest first, as a machine's glass shows them.
+    for (int line = rules.lineCount(); line >= 1; --line) {
+        auto* name = new QLabel(rules.lineName(line), this);
+        auto* pay = new QSpinBox(this);
+        pay->setRange(0, static_cast<int>(MaxPay));
+        pay->setValue(static_cast<int>(rules.pay(line)));
+        pay->setEnabled(editable);
+        pay->setAccessibleName(rules.lineName(line));
+        name->setBuddy(pay);
+        const int row = rules.lineCount() - line;
+        linesGrid->addWidget(name, row, 0);
+        linesGrid->addWidget(pay, row, 1);
+        connect(pay, &QSpinBox::valueChanged, this, &GameDialog::showReturn);
+        lineNames.prepend(name);
+        payBoxes.prepend(pay);
+    }
+    showReturn();
+}
+
+void GameDialog::tableChosen() {
+    if (filling || tableBox->currentIndex() < 0) {
+        return;
+    }
+    const GameId id = gameId();
+    const Game& g = game(id);
+    if (tableBox->currentText() == OwnTableItem) {
+        std::optional<GameRules> own = ownTables ? ownTables(id) : std::nullopt;
+        // A first own table starts from the game's full-pay one.
+        showLines(own ? *own : *GameRules::custom(id, g.tables.front().pays));
+    } else if (const auto named = GameRules::named(id, tableBox->currentText())) {
+        showLines(*named);
+    }
+}
+
+GameRules GameDialog::chosen() const {
+    const GameId id = gameId();
+    if (tableBox->currentText() == OwnTableItem) {
+        std::vector<std::int64_t> pays;
+        for (const QSpinBox* box : payBoxes) {
+            pays.push_back(box->value());
+        }
+        if (auto own = GameRules::custom(id, pays)) {
+            return *own;
+        }
+    }
+    if (auto named = GameRules::named(id, tableBox->currentText())) {
+        return *named;
+    }
+    return GameRules::standard();
+}
+
+void GameDialog::showReturn() {
+    returnLabel->setText(CountingText);
+    // One count at a time: pays typed meanwhile are counted when it ends.
+    if (counting) {
+        countAgain = true;
+        return;
+    }
+    startCount();
+}
+
+void GameDialog::startCount() {
+    counting = true;
+    countAgain = false;
+    struct Count {
+        GameRules rules;
+        QString text;
+    };
+    auto count = std::make_shared<Count>();
+    count->rules = chosen();
+    // The whole table takes a noticeable moment on a busy machine: off the
+    // window's thread, so that the pays can still be typed.
+    QThread* worker = QThread::create([count] { count->text = perfectPlayText(count->rules); });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, this, [this, count] {
+        counting = false;
+        if (countAgain) {
+            startCount();
+        } else {
+            returnLabel->setText(count->text);
+        }
+    });
+    worker->start();
+}
+
+} // namespace quintaro

@@ -1,0 +1,166 @@
+#include "table/game_rules.h"
+
+#include "cards/cards.h"
+#include "cards/hand_evaluation.h"
+#include "shell/profile.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace quintaro {
+
+std::int64_t GameRules::pay(int line) const {
+    if (line < 1 || line > lineCount()) {
+        return 0;
+    }
+    return pays[static_cast<std::size_t>(line - 1)];
+}
+
+std::int64_t GameRules::topPay() const {
+    return pays.empty() ? 0 : *std::max_element(pays.begin(), pays.end());
+}
+
+QString GameRules::lineName(int line) const {
+    if (ownGame()) {
+        return handName(line);
+    }
+    const Game& g = game();
+    if (line < 1 || line > static_cast<int>(g.lines.size())) {
+        return handName(NoHand);
+    }
+    return QString::fromUtf8(g.lines[static_cast<std::size_t>(line - 1)].name);
+}
+
+QString GameRules::tableText() const {
+    return playerTable() ? paysText(pays) : table;
+}
+
+GameRules GameRules::standard() {
+    const Game& own = quintaro::game(GameId::Own);
+    return {GameId::Own, QString::fromUtf8(own.tables.front().name), own.tables.front().pays};
+}
+
+std::optional<GameRules> GameRules::named(GameId id, QStringView table) {
+    for (const NamedPayTable& named : quintaro::game(id).tables) {
+        if (table == QString::fromUtf8(named.name)) {
+            return GameRules{id, QString::fromUtf8(named.name), named.pays};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<GameRules> GameRules::custom(GameId id, std::vector<std::int64_t> pays) {
+    if (id == GameId::Own || pays.size() != quintaro::game(id).lines.size()) {
+        return std::nullopt;
+    }
+    for (const std::int64_t pay : pays) {
+        if (pay < 0 || pay > MaxPay) {
+            return std::nullopt;
+        }
+    }
+    return GameRules{id, PlayerTable(), std::move(pays)};
+}
+
+QString gameDeck(const Game& game) {
+    QString deck = fullDeck();
+    if (game.deckSize == 53) {
+        deck += QLatin1Char('*');
+    }
+    return deck;
+}
+
+QString paysText(const std::vector<std::int64_t>& pays) {
+    QStringList parts;
+    for (const std::int64_t pay : pays) {
+        parts << QString::number(pay);
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+std::optional<std::vector<std::int64_t>> readPays(const Game& game, QStringView text) {
+    const auto parts = text.split(QLatin1Char(','));
+    if (parts.size() != static_cast<qsizetype>(game.lines.size())) {
+        return std::nullopt;
+    }
+    std::vector<std::int64_t> pays;
+    for (const QStringView part : parts) {
+        bool ok = false;
+        const qlonglong pay = part.trimmed().toLongLong(&ok);
+        if (!ok || pay < 0 || pay > MaxPay) {
+            return std::nullopt;
+        }
+        pays.push_back(pay);
+    }
+    return pays;
+}
+
+namespace {
+
+const QString GameKey = QStringLiteral("Game");
+const QString TableKey = QStringLiteral("Pay Table");
+
+QString ownTableKey(GameId id) {
+    return QStringLiteral("Own Table ") + QString::fromUtf8(game(id).key);
+}
+
+} // namespace
+
+QString playerSection(const QString& player) {
+    // A bracket, a line end or a percent sign in a name would end or
+    // confuse the section line: those are written as %XX.
+    QString section = QStringLiteral("Player ");
+    for (const QChar c : player) {
+        if (c == u'[' || c == u']' || c == u'%' || c == u';' || c == u'=' || c.unicode() < 32) {
+            section += QStringLiteral("%%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        } else {
+            section += c;
+        }
+    }
+    return section;
+}
+
+std::optional<GameRules> readPlayerTable(const QString& settingsFile, const QString& player,
+                                         GameId id) {
+    if (id == GameId::Own) {
+        return std::nullopt;
+    }
+    const QString text =
+        GetProfileString(settingsFile, playerSection(player), ownTableKey(id), QString());
+    const auto pays = readPays(game(id), text);
+    return pays ? GameRules::custom(id, *pays) : std::nullopt;
+}
+
+GameRules readPlayerRules(const QString& settingsFile, const QString& player) {
+    const QString section = playerSection(player);
+    const Game* chosen =
+        findGame(GetProfileString(settingsFile, section, GameKey, QString()).trimmed());
+    if (chosen == nullptr || chosen->id == GameId::Own) {
+        return GameRules::standard();
+    }
+    const QString table = GetProfileString(settingsFile, section, TableKey, QString());
+    if (table.compare(GameRules::PlayerTable(), Qt::CaseInsensitive) == 0) {
+        if (auto own = readPlayerTable(settingsFile, player, chosen->id)) {
+            return *own;
+        }
+    } else if (auto named = GameRules::named(chosen->id, table)) {
+        return *named;
+    }
+    // A table the game does not know: the game's full-pay one.
+    return *GameRules::named(chosen->id, QString::fromUtf8(chosen->tables.front().name));
+}
+
+bool writePlayerRules(const QString& settingsFile, const QString& player, const GameRules& rules) {
+    const QString section = playerSection(player);
+    bool ok =
+        WriteProfileString(settingsFile, section, GameKey, QString::fromUtf8(rules.game().key));
+    ok = WriteProfileString(settingsFile, section, TableKey, rules.table) && ok;
+    if (rules.playerTable()) {
+        ok = WriteProfileString(settingsFile, section, ownTableKey(rules.id),
+                                paysText(rules.pays)) &&
+             ok;
+    }
+    return ok;
+}
+
+} // namespace quintaro

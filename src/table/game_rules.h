@@ -1,0 +1,75 @@
+#pragma once
+
+#include "cards/games.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace quintaro {
+
+// The game a table deals and the pay table it pays by: one of the game's
+// named tables or a table of the player's own. The table's own game has
+// only its own schedule, which is what a new player finds.
+struct GameRules {
+    GameId id = GameId::Own;
+    // A named table's name ("9/6"), or PlayerTable for the player's own.
+    QString table;
+    std::vector<std::int64_t> pays; // one per pay line, lowest first
+
+    // The name a table of the player's own goes by.
+    static QString PlayerTable() { return QStringLiteral("own table"); }
+
+    const Game& game() const { return quintaro::game(id); }
+    bool ownGame() const { return id == GameId::Own; }
+    bool playerTable() const { return table == PlayerTable(); }
+    int deckSize() const { return game().deckSize; }
+    int lineCount() const { return static_cast<int>(pays.size()); }
+    // What pay line `line` (1 ..) pays per unit bet; 0 for none.
+    std::int64_t pay(int line) const;
+    std::int64_t topPay() const;
+    // "No Hand" for 0, else the pay line's name.
+    QString lineName(int line) const;
+    // The table as the history keeps it: a named table's name, or the
+    // pays of the player's own joined by commas.
+    QString tableText() const;
+
+    // The own game with its own schedule: every new table's rules.
+    static GameRules standard();
+    // The game's named table, nullopt for a name it does not have.
+    static std::optional<GameRules> named(GameId id, QStringView table);
+    // A table of the player's own: one pay per line, each 0..MaxPay;
+    // nullopt otherwise. The own game has no table but its own.
+    static std::optional<GameRules> custom(GameId id, std::vector<std::int64_t> pays);
+
+    friend bool operator==(const GameRules&, const GameRules&) = default;
+};
+
+// The largest pay a player's table may give a line, per unit bet.
+inline constexpr std::int64_t MaxPay = 100000;
+
+// The game's deck in order: the 52 letters, then '*' for a joker deck.
+QString gameDeck(const Game& game);
+
+// Pays written "1,2,3" and read back; nullopt for anything but whole
+// numbers 0..MaxPay, one per line of the game.
+QString paysText(const std::vector<std::int64_t>& pays);
+std::optional<std::vector<std::int64_t>> readPays(const Game& game, QStringView text);
+
+// Each player's choice lives in a section of the settings file of that
+// player's own, so that the players file keeps its form: "Game" (the
+// game's key), "Pay Table" (a named table, or "own table") and one
+// "Own Table <game>" per game with the player's pays. Anything missing or
+// unreadable gives the standard rules.
+QString playerSection(const QString& player);
+GameRules readPlayerRules(const QString& settingsFile, const QString& player);
+// The player's own table for the game, or nullopt when there is none.
+std::optional<GameRules> readPlayerTable(const QString& settingsFile, const QString& player,
+                                         GameId id);
+// False when the file could not be written.
+bool writePlayerRules(const QString& settingsFile, const QString& player, const GameRules& rules);
+
+} // namespace quintaro

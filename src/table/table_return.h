@@ -1,0 +1,28 @@
+#pragma once
+
+#include "strategy/hold_advice.h"
+#include "table/game_rules.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace quintaro {
+
+// The exact return of perfect play of a game's pay table, in lowest terms.
+struct TableReturn {
+    std::int64_t numerator = 0;
+    std::int64_t denominator = 1;
+};
+
+// nullopt for pays the engine cannot value (not one per line, or too large).
+std::optional<TableReturn> tableReturn(const Game& game, const std::vector<std::int64_t>& pays);
+
+// The hold marked next to the best one, valued by the rules in play; the
+// own game is valued by its schedule, exactly as it always was.
+HoldAdvice adviseHold(const GameRules& rules, const DealtCards& cards, unsigned mask);
+
+// The five cards, when they are five distinct cards of the rules' deck.
+std::optional<DealtCards> cardsOfGame(const GameRules& rules, const std::array<QChar, 5>& letters);
+
+} // namespace quintaro

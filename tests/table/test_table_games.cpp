@@ -1,0 +1,243 @@
+#include "shell/app_context.h"
+#include "shell/card_pictures.h"
+#include "table/game_dialog.h"
+#include "table/payout_schedule.h"
+#include "table/table_return.h"
+#include "table_fixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+using namespace quintaro;
+using namespace quintaro::test;
+
+namespace {
+
+GameRules fullPay(GameId id) {
+    return *GameRules::named(id, QString::fromUtf8(game(id).tables.front().name));
+}
+
+// The game's deck with these letters on top, the rest after them in order.
+void stackGameDeck(frmMain* t, const QString& top) {
+    QString rest = gameDeck(t->Game().rules().game());
+    for (QChar c : top) {
+        rest.remove(c);
+    }
+    t->Game().Deck = top + rest;
+}
+
+QString scheduleText(const frmMain* t) {
+    QStringList lines;
+    for (const PayoutLine* line : t->gameSchedule) {
+        lines << line->text();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QList<int> litEntries(const frmMain* t) {
+    QList<int> lit;
+    for (const PayoutLine* line : t->gameSchedule) {
+        for (const PayoutEntry* entry : line->entries()) {
+            if (entry->isLit()) {
+                lit << entry->category();
+            }
+        }
+    }
+    return lit;
+}
+
+} // namespace
+
+class TestTableGames : public QObject {
+    Q_OBJECT
+
+    TableFixture f;
+
+private slots:
+    void init() {
+        QFile::remove(testDataFolder() + QStringLiteral("QTARO.INI"));
+        f.open();
+    }
+    void cleanup() { f.close(); }
+
+    void ownGameIsTheDefaultWithTheDescribedSchedule() {
+        frmMain* t = f.table;
+        QCOMPARE(t->Game().rules(), GameRules::standard());
+        QVERIFY(t->lblScheduleTop->isVisible());
+        QVERIFY(t->lblScheduleBottom->isVisible());
+        QVERIFY(t->gameSchedule.isEmpty());
+        QCOMPARE(t->Label1->text(), QStringLiteral("Winning Hands: Payout"));
+        QCOMPARE(t->Game().Deck.size(), 52);
+    }
+
+    // Deuces Wild, full pay: the deuces stand for any card and the pays
+    // are the game's own.
+    void deucesWildPaysTheDealtHandByItsTable_data() {
+        QTest::addColumn<QString>("cards");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("four deuces") << "BOboM"
+                                     << "Four Deuces" << 9 << " $29,900.00 ";
+        QTest::newRow("wild royal") << "bJKLM"
+                                    << "Wild Royal Flush" << 8 << " $12,400.00 ";
+        QTest::newRow("deuce makes three kings") << "BMZes"
+                                                 << "Three of a Kind" << 1 << " $10,000.00 ";
+        QTest::newRow("kings are no win here") << "MZesg"
+                                               << "No Hand" << 0 << " $9,900.00 ";
+        QTest::newRow("natural royal") << "JKLMA"
+                                       << "Natural Royal Flush" << 10 << " $89,900.00 ";
+    }
+    void deucesWildPaysTheDealtHandByItsTable() {
+        QFETCH(QString, cards);
+        QFETCH(QString, name);
+        QFETCH(int, line);
+        QFETCH(QString, balance);
+        frmMain* t = f.table;
+        t->setGameChooser([](const GameRules&) { return fullPay(GameId::Deuces); });
+        t->MenuPlayGame->trigger();
+        QCOMPARE(t->Game().rules(), fullPay(GameId::Deuces));
+
+        QVERIFY(t->lblScheduleTop->isHidden());
+        QVERIFY(t->lblScheduleBottom->isHidden());
+        const QString shown = scheduleText(t);
+        for (const char* entry :
+             {"Three of a Kind : 1-1", "Straight : 2-1", "Flush : 2-1", "Full House : 3-1",
+              "Four of a Kind : 5-1", "Straight Flush : 9-1", "Five of a Kind : 15-1",
+              "Wild Royal Flush : 25-1", "Four Deuces : 200-1", "Natural Royal Flush : 800-1"}) {
+            QVERIFY2(shown.contains(QLatin1String(entry)), entry);
+        }
+        // Every line fits the window.
+        for (const PayoutLine* row : t->gameSchedule) {
+            QVERIFY(row->geometry().right() < t->fraWinners->width());
+            QVERIFY(row->geometry().bottom() < t->fraWinners->height());
+        }
+
+        stackGameDeck(t, cards);
+        f.dealWithBet(QStringLiteral("100"));
+        QCOMPARE(f.status(), name + QStringLiteral("  -  Click on the cards you wish to hold"));
+        f.hold({1, 2, 3, 4, 5});
+        f.pressKey(Qt::Key_F12);
+        QCOMPARE(f.status(), name);
+        QCOMPARE(int(t->Game().HandCategory), line);
+        QCOMPARE(f.balanceText(), balance);
+        QCOMPARE(litEntries(t), line == 0 ? QList<int>{} : QList<int>{line});
+    }
+
+    void jokerPokerDealsTheJokerFromFiftyThreeCards() {
+        frmMain* t = f.table;
+        QVERIFY(t->chooseGame(fullPay(GameId::Joker)));
+        QCOMPARE(t->Game().Deck.size(), 53);
+        QVERIFY(t->Game().Deck.contains(JokerLetter));
+        stackGameDeck(t, QStringLiteral("*ANcs"));
+        f.dealWithBet(QStringLiteral("100"));
+        QCOMPARE(f.picture(1), JokerPicture);
+        f.hold({1, 2, 3, 4, 5});
+        f.pressKey(Qt::Key_F12);
+        QCOMPARE(f.status(), QStringLiteral("Three of a Kind"));
+        QCOMPARE(f.balanceText(), QStringLiteral(" $10,100.00 ")); // 2 for 1
+    }
+
+    void choiceIsKeptForThePlayerAlone() {
+        frmMain* t = f.table;
+        const GameRules mine =
+            *GameRules::custom(GameId::Bonus, {1, 2, 3, 4, 5, 8, 25, 40, 80, 50, 4000});
+        QVERIFY(t->chooseGame(mine));
+        QCOMPARE(readPlayerRules(f.ctx().SettingsFile, QStringLiteral("Tester")), mine);
+        QCOMPARE(readPlayerRules(f.ctx().SettingsFile, QStringLiteral("Other")),
+                 GameRules::standard());
+
+        // Another player at the table gets their own game; coming back
+        // brings this one back.
+        f.ctx().CurrentPlayer = QStringLiteral("Other");
+        t->Form_Activate();
+        QCOMPARE(t->Game().rules(), GameRules::standard());
+        QVERIFY(t->lblScheduleTop->isVisible());
+        f.ctx().CurrentPlayer = QStringLiteral("Tester");
+        t->Form_Activate();
+        QCOMPARE(t->Game().rules(), mine);
+    }
+
+    // A deuce beside a pair of kings: three of a kind where deuces are
+    // wild, a lone pair at the own table.
+    void hintFollowsTheGame_data() {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QList<bool>>("held");
+        QTest::newRow("own") << int(GameId::Own) << QList<bool>{false, true, true, false, false};
+        QTest::newRow("deuces wild")
+            << int(GameId::Deuces) << QList<bool>{true, true, true, false, false};
+    }
+    void hintFollowsTheGame() {
+        QFETCH(int, game);
+        QFETCH(QList<bool>, held);
+        frmMain* t = f.table;
+        const auto id = static_cast<GameId>(game);
+        QVERIFY(t->chooseGame(id == GameId::Own ? GameRules::standard() : fullPay(id)));
+        stackGameDeck(t, QStringLiteral("BMZes"));
+        f.dealWithBet(QStringLiteral("100"));
+        t->MenuPlayHint->trigger();
+        for (int k = 1; k <= 5; ++k) {
+            QCOMPARE(t->Game().held(k), held[k - 1]);
+        }
+        QVERIFY(f.status().startsWith(QStringLiteral("Best hold: ")));
+    }
+
+    void gameChangesOnlyBetweenHands() {
+        frmMain* t = f.table;
+        f.dealWithBet(QStringLiteral("100"));
+        QVERIFY(!t->MenuPlayGame->isEnabled());
+        QVERIFY(!t->chooseGame(fullPay(GameId::Jacks)));
+        QCOMPARE(t->Game().rules(), GameRules::standard());
+        f.pressKey(Qt::Key_F12);
+        QVERIFY(t->MenuPlayGame->isEnabled());
+    }
+
+    void dialogEditsOnlyTheOwnTableAndShowsItsReturn() {
+        GameDialog dialog(fullPay(GameId::Jacks), [](GameId) { return std::nullopt; });
+        // The count runs beside the window; a busy machine may take a while.
+        const auto counted = [&dialog] {
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.returnLabel->text().endsWith(QLatin1String("...")),
+                                     60000);
+        };
+        QCOMPARE(dialog.payBoxes.size(), 9);
+        QVERIFY(!dialog.payBoxes.front()->isEnabled());
+        // 9/6 Jacks or Better, as the engine counts it exactly.
+        const auto full = tableReturn(game(GameId::Jacks), fullPay(GameId::Jacks).pays);
+        QVERIFY(full.has_value());
+        counted();
+        QVERIFY(dialog.returnLabel->text().contains(
+            QStringLiteral("(%1/%2)").arg(full->numerator).arg(full->denominator)));
+        QVERIFY(dialog.returnLabel->text().contains(QStringLiteral("99.54")));
+
+        dialog.tableBox->setCurrentIndex(dialog.tableBox->count() - 1);
+        QVERIFY(dialog.payBoxes.front()->isEnabled());
+        QCOMPARE(dialog.chosen().pays, fullPay(GameId::Jacks).pays);
+        counted();
+        const QString before = dialog.returnLabel->text();
+        dialog.payBoxes.back()->setValue(3999);
+        dialog.payBoxes.back()->setValue(4000); // the royal, typed digit by digit
+        QVERIFY(dialog.chosen().playerTable());
+        QCOMPARE(dialog.chosen().pay(9), 4000);
+        counted();
+        const auto mine = tableReturn(game(GameId::Jacks), dialog.chosen().pays);
+        QVERIFY(mine.has_value());
+        QVERIFY(dialog.returnLabel->text() != before);
+        QVERIFY(dialog.returnLabel->text().contains(
+            QStringLiteral("(%1/%2)").arg(mine->numerator).arg(mine->denominator)));
+
+        dialog.gameBox->setCurrentIndex(dialog.gameBox->findData(int(GameId::Own)));
+        QCOMPARE(dialog.tableBox->count(), 1); // the own game has only its schedule
+        QCOMPARE(dialog.chosen(), GameRules::standard());
+        counted();
+    }
+};
+
+QObject* newTestTableGames() {
+    return new TestTableGames;
+}
+
+#include "test_table_games.moc"
