@@ -204,12 +204,16 @@ private slots:
         QPointer<QuickStart> quickStart = OpenQuickStartWindow();
         QVERIFY(quickStart);
         bool choiceReturned = false;
-        QTimer::singleShot(300, [&] {
-            // Only reached inside the choice if it waits for Quick Start.
+        // Ends with this test: a choice that waits for Quick Start is let
+        // go; one that does not never meets it.
+        QTimer release;
+        release.setSingleShot(true);
+        connect(&release, &QTimer::timeout, this, [&] {
             if (!choiceReturned && quickStart) {
                 quickStart->close();
             }
         });
+        release.start(300);
         selectRow(roster->LstScores, entryNames(roster->LstScores).indexOf(QStringLiteral("Bob")));
         QTest::keyClick(roster->LstScores, Qt::Key_Return);
         choiceReturned = true;
