@@ -2,12 +2,12 @@
 
 #include "history/history_schema.h"
 
-#include <QAtomicInt>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 namespace quintaro {
@@ -31,9 +31,16 @@ bool isContention(const QSqlError& error) {
     return code == SqliteBusy || code == SqliteLocked;
 }
 
+// Qt SQL's connection names are shared by everything in the process, and
+// this code is linked into the statistics module as well as the program: a
+// counter of each copy's own would hand out the same names twice, and a
+// second connection of a name silently replaces the first.
 QString uniqueConnectionName() {
-    static QAtomicInt counter;
-    return QStringLiteral("quintaro-history-%1").arg(counter.fetchAndAddRelaxed(1));
+    QString name;
+    do {
+        name = QStringLiteral("quintaro-history-") + QUuid::createUuid().toString(QUuid::Id128);
+    } while (QSqlDatabase::contains(name));
+    return name;
 }
 
 QString totalsUpsert() {

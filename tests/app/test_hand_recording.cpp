@@ -4,6 +4,7 @@
 #include "cards/cards.h"
 #include "cards/payouts.h"
 #include "history/hand_history.h"
+#include "history/module_statistics.h"
 #include "players/frm_players.h"
 #include "players/players_file.h"
 #include "players/roster_list.h"
@@ -148,6 +149,36 @@ private slots:
         }
         QVERIFY(QDateTime::fromString(row.playedAt, Qt::ISODateWithMs).isValid());
         QCOMPARE(savedBalance(tc->ctx.PlayersFile, QStringLiteral("Ann")), row.balance);
+    }
+
+    // The statistics module carries its own copy of the history's code and
+    // opens its own connection in this process: the table's recorder must
+    // keep its connection all the same.
+    void handsAfterTheStatisticsWindowAreRecorded() {
+        QVERIFY(openTable(1000));
+        deal(QStringLiteral("10"));
+        table->btnDraw_Click();
+        {
+            ModuleStatistics statistics(QStringLiteral(QUINTARO_TEST_PROGRAM_FOLDER));
+            statistics.showStatistics(
+                {tc->ctx.historyFile(), QStringLiteral("Ann"), {}, &tc->messages}, table);
+            QWidget* window = QApplication::activeModalWidget();
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->windowTitle() == QStringLiteral("Statistics for Ann")) {
+                    window = w;
+                }
+            }
+            QVERIFY(window != nullptr);
+            window->close();
+        }
+        for (int hand = 0; hand < 3; ++hand) {
+            deal(QStringLiteral("10"));
+            table->btnDraw_Click();
+        }
+        QVERIFY2(tc->messages.shown.isEmpty(), qPrintable(tc->messages.lastText()));
+        const QList<HandRow> rows = handRows(tc->ctx.historyFile(), QStringLiteral("Ann"));
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.last().balance, table->Game().Balance);
     }
 
     void aDamagedHistoryNeverStopsPlay() {
