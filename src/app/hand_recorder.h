@@ -12,8 +12,10 @@ struct AppContext;
 class frmMain;
 
 // Keeps every settled hand of one card table in the hand history, with the
-// exact values of the best hold and of the hold made. A history that cannot
-// be kept never stops play: the player is told once and the game goes on.
+// exact values of the best hold and of the hold made, and the hand in play
+// from the moment its cards are known until it is settled, so that the
+// table can take it up again. A history that cannot be kept never stops
+// play: the player is told once and the game goes on.
 class HandRecorder : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +23,8 @@ public:
 
 private:
     void record(const TableGame::Settlement& settlement);
+    void keepHandInPlay();
+    void tellOfProblem();
 
     AppContext& ctx;
     QPointer<frmMain> table;

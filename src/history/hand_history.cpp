@@ -78,9 +78,10 @@ struct HandHistory::Statements {
     QSqlQuery rollback;
     QSqlQuery addTotals;
     QSqlQuery addHand;
+    QSqlQuery dropHandInPlay;
 
     explicit Statements(const QSqlDatabase& db)
-        : begin(db), commit(db), rollback(db), addTotals(db), addHand(db) {}
+        : begin(db), commit(db), rollback(db), addTotals(db), addHand(db), dropHandInPlay(db) {}
 
     bool prepare() {
         return begin.prepare(QStringLiteral("BEGIN IMMEDIATE")) &&
@@ -90,7 +91,8 @@ struct HandHistory::Statements {
                    "INSERT INTO hands (player, seq, played_at, dealt, final, held, category, "
                    "bet, payout, balance, best_value, held_value) VALUES "
                    "(?, (SELECT last_seq FROM totals WHERE player = ?), "
-                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
+               dropHandInPlay.prepare(QStringLiteral("DELETE FROM hand_in_play WHERE player = ?"));
     }
 };
 
@@ -156,9 +158,10 @@ bool HandHistory::openOnce(QString& error, bool& damaged) {
     }
     QSqlQuery query(db);
     // Writing the mode reads the file's header first, so a file that is no
-    // database shows here.
+    // database shows here. Every commit reaches the disk before it returns:
+    // a hand in play must be there before its cards show.
     for (const QString& pragma : {QStringLiteral("PRAGMA journal_mode = WAL"),
-                                  QStringLiteral("PRAGMA synchronous = NORMAL")}) {
+                                  QStringLiteral("PRAGMA synchronous = FULL")}) {
         if (!query.exec(pragma)) {
             damaged = isDamage(query.lastError());
             error = query.lastError().text();
@@ -172,7 +175,8 @@ bool HandHistory::openOnce(QString& error, bool& damaged) {
     }
     statements = std::make_unique<Statements>(db);
     if (!statements->prepare()) {
-        error = statements->addTotals.lastError().text() + statements->addHand.lastError().text();
+        error = statements->addTotals.lastError().text() + statements->addHand.lastError().text() +
+                statements->dropHandInPlay.lastError().text();
         return false;
     }
     return true;
@@ -286,6 +290,10 @@ bool HandHistory::recordAll(std::span<const HandRecord> hands) {
             add.bindValue(i++, h.heldValue);
             if (!add.exec()) {
                 return add.lastError();
+            }
+            statements->dropHandInPlay.bindValue(0, h.player);
+            if (!statements->dropHandInPlay.exec()) {
+                return statements->dropHandInPlay.lastError();
             }
         }
         return {};

@@ -77,10 +77,27 @@ QStringList version1To2() {
     };
 }
 
+// One row per player at most: the hand whose bet has been taken and that
+// has not been settled yet. Settling a hand removes its row in the same
+// transaction that records it.
+QStringList version2To3() {
+    return {
+        QStringLiteral("CREATE TABLE hand_in_play (player TEXT PRIMARY KEY, bet INTEGER NOT NULL, "
+                       "balance INTEGER NOT NULL, dealt TEXT NOT NULL, cards TEXT NOT NULL, "
+                       "held TEXT NOT NULL, drawn_up_to INTEGER NOT NULL, deck TEXT NOT NULL, "
+                       "hands_since_shuffle INTEGER NOT NULL, saved_at TEXT NOT NULL)"),
+        QStringLiteral("PRAGMA user_version = 3"),
+    };
+}
+
 } // namespace
 
 bool createSchemaVersion1(QSqlDatabase& db, QString& error) {
     return run(db, version1(), error);
+}
+
+bool createSchemaVersion2(QSqlDatabase& db, QString& error) {
+    return run(db, version1() + version1To2(), error);
 }
 
 bool upgradeSchema(QSqlDatabase& db, QString& error, QSqlError* cause) {
@@ -111,6 +128,9 @@ bool upgradeSchema(QSqlDatabase& db, QString& error, QSqlError* cause) {
     }
     if (version < 2) {
         steps << version1To2();
+    }
+    if (version < 3) {
+        steps << version2To3();
     }
     if (!run(db, steps, error, cause)) {
         QString ignored;

@@ -1,6 +1,7 @@
 # Files of the table subsystem
 target_sources(quintaro_core PRIVATE
   table/table_game.h table/table_game.cpp
+  table/hand_in_play.h table/hand_in_play.cpp
 )
 target_sources(quintaro_gui PRIVATE
   table/frm_main.h table/frm_main.cpp

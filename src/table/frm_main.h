@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -97,6 +98,15 @@ public:
     // How New Player shows the roster: modally, by ShowRoster, unless a
     // test puts a scripted roster in its place.
     void setRosterOpener(std::function<void(AppContext&)> opener);
+
+    // Where the table finds a player's hand in play when the player sits
+    // down (the program's start, New Player): the program layer installs
+    // the hand history's. Installed after the first activation, it looks at
+    // once.
+    void setHandInPlaySource(std::function<std::optional<HandInPlay>(const QString&)> source);
+    // Takes up the current player's kept hand in the hold phase; false when
+    // there is none or the table is not between hands.
+    bool resumeHandInPlay();
 
     // True while a deal, a draw or its settlement runs.
     bool handInPlay() const { return handRunning; }
@@ -217,6 +227,9 @@ private:
     QFont BalanceFont; // as designed; smaller only for amounts that need it
     QFont BetBoxFont;
     std::function<void(AppContext&)> rosterOpener;
+    std::function<std::optional<HandInPlay>(const QString&)> handInPlaySource;
+    // A player has just sat down: the next activation takes up their hand.
+    bool seatPending = true;
     enum class FocusHolder { None, Table, MessageBox, OwnWindow };
     FocusHolder currentFocus = FocusHolder::None;
     FocusHolder previousFocus = FocusHolder::None;

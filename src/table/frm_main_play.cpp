@@ -23,6 +23,7 @@ namespace {
 const QString ShuffledText = QStringLiteral("The cards have been shuffled.  Place your bet.");
 const QString HoldInstruction = QStringLiteral("  -  Click on the cards you wish to hold");
 const QString DrawPrompt = QStringLiteral("Press F12 to draw");
+const QString ResumedText = QStringLiteral("Your hand in play was resumed: ");
 const QString OutOfMoneyQuestion =
     QStringLiteral("Sorry, you're out of money!!!  You probably just ran into a bit of bad luck, "
                    "would you like to start a new game?");
@@ -251,10 +252,6 @@ bool frmMain::dealHand() {
 
     game->takeBet(bet);
     txtCurrentBet->setText(currencyText(bet));
-    keepBalance(game->Balance);
-    if (!stillHere(self)) {
-        return false;
-    }
 
     setDealDrawEnabled(false);
     setQuickBetsEnabled(false);
@@ -263,7 +260,17 @@ bool frmMain::dealHand() {
         return false;
     }
 
+    // The hand in play is kept as soon as its cards are known, and only
+    // then does the players file learn of the bet: ended at any moment,
+    // the program leaves either both or neither.
     game->beginDeal();
+    if (!stillHere(self)) {
+        return false;
+    }
+    keepBalance(game->Balance);
+    if (!stillHere(self)) {
+        return false;
+    }
     for (int k = 1; k <= 5; ++k) {
         if (!DrawCard(k)) {
             return false;
@@ -278,6 +285,38 @@ bool frmMain::dealHand() {
     txtCurrentBet->setEnabled(false);
     btnDraw->show();
     SSPanelStatus->setCaption(handName(game->HandCategory) + HoldInstruction);
+    setDealDrawEnabled(true);
+    return true;
+}
+
+bool frmMain::resumeHandInPlay() {
+    seatPending = false;
+    if (!handInPlaySource || handRunning || game->phase() != TableGame::Phase::Betting) {
+        return false;
+    }
+    const std::optional<HandInPlay> hand = handInPlaySource(ctx.CurrentPlayer);
+    if (!hand || !game->resumeHand(*hand)) {
+        return false;
+    }
+    // Ended after the hand was kept and before the players file learnt of
+    // its bet: the bet is taken now, once.
+    if (game->Balance == hand->balance + hand->bet) {
+        game->setBalance(hand->balance);
+        keepBalance(game->Balance);
+    }
+    btnDeal->hide();
+    for (int k = 1; k <= 5; ++k) {
+        // Places the draw had already replaced keep their cards.
+        btnDiscard[k]->setVisible(game->canToggle(k));
+        if (game->held(k)) {
+            paintHoldFrame(k);
+        }
+    }
+    txtCurrentBet->setText(currencyText(hand->bet));
+    txtCurrentBet->setEnabled(false);
+    btnDraw->show();
+    SSPanelStatus->setCaption(ResumedText + handName(game->HandCategory) + HoldInstruction);
+    setQuickBetsEnabled(false);
     setDealDrawEnabled(true);
     return true;
 }
