@@ -8,6 +8,7 @@ target_sources(quintaro_gui PRIVATE
   table/frm_main_play.cpp table/frm_main_betting.cpp table/frm_main_life.cpp
   table/frm_main_strategy.cpp
   table/frm_main_feedback.cpp table/frm_main_access.cpp
+  table/bet_box.h table/bet_box.cpp
   table/held_marker.h table/held_marker.cpp
   table/payout_schedule.h table/payout_schedule.cpp
   table/table_accessible.h table/table_accessible.cpp

@@ -214,13 +214,16 @@ bool frmMain::offerNewGame(bool& startedOver) {
 
 bool frmMain::dealHand() {
     QPointer<frmMain> self(this);
-    const MoneyReading typed = readAmount(txtCurrentBet->text());
-    if (typed.kind == MoneyReading::TooLarge) {
-        return refuseBet(BetTooLargeMessage);
-    }
+    // A bet is taken as written or not at all: cents, or more decimals
+    // than the currency has, are no bet rather than a rounded one.
+    const MoneyReading typed = readWholeAmount(txtCurrentBet->text());
     Money bet = typed.amount;
 
+    // Out of money comes first, whatever the box holds.
     TableGame::BetCheck check = game->checkBet(bet);
+    if (typed.kind == MoneyReading::TooLarge && check != TableGame::BetCheck::OutOfMoney) {
+        return refuseBet(BetTooLargeMessage);
+    }
     if (check == TableGame::BetCheck::OutOfMoney) {
         bool startedOver = false;
         return offerNewGame(startedOver);
