@@ -202,6 +202,9 @@ private:
     // The frame a click gives a card, after its hold mark.
     void paintHoldFrame(int place);
     bool dealHand();
+    // The table's controls as a reset leaves them: card backs, the Deal
+    // panel, the bet box ready.
+    bool showResetTable();
     bool drawHand();
     // The out-of-money question: Yes starts over (startedOver), No shows a
     // balance of 0. False when the table went away meanwhile.

@@ -107,6 +107,10 @@ void frmMain::setSeedSource(std::function<std::uint64_t()> source) {
 
 bool frmMain::StartUpRoutine() {
     game->StartUpRoutine();
+    return showResetTable();
+}
+
+bool frmMain::showResetTable() {
     for (int k = 1; k <= 5; ++k) {
         btnDiscard[k]->hide();
         SSPanel2[k]->setBackColor(vbColor(ResetFrame));
@@ -147,8 +151,9 @@ bool frmMain::paceCard() {
 }
 
 bool frmMain::NewGame() {
+    // The game's new start resets the table itself: one reseed, one shuffle.
     game->NewGame();
-    return StartUpRoutine();
+    return showResetTable();
 }
 
 void frmMain::readyBetBox() {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <limits>
 
@@ -375,7 +376,12 @@ private slots:
         QFETCH(bool, newGame);
         f.open(0);
         f.messages().answer({newGame});
+        QSignalSpy resets(&f.table->Game(), &TableGame::tableReset);
+        QSignalSpy shuffles(&f.table->Game(), &TableGame::shuffled);
         f.dealWithBet(QStringLiteral("100"));
+        // A new game resets the table once: one shuffle, one reset.
+        QCOMPARE(resets.count(), newGame ? 1 : 0);
+        QCOMPARE(shuffles.count(), newGame ? 1 : 0);
         QCOMPARE(f.messages().shown.size(), 1);
         QCOMPARE(f.messages().shown[0].style, Messages::Style::Question);
         QVERIFY(!f.holding());
