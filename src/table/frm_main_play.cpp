@@ -23,7 +23,7 @@ namespace {
 const QString ShuffledText = QStringLiteral("The cards have been shuffled.  Place your bet.");
 const QString HoldInstruction = QStringLiteral("  -  Click on the cards you wish to hold");
 const QString DrawPrompt = QStringLiteral("Press F12 to draw");
-const QString ResumedText = QStringLiteral("Your hand in play was resumed: ");
+const QString ResumedText = QStringLiteral("Hand resumed: ");
 const QString OutOfMoneyQuestion =
     QStringLiteral("Sorry, you're out of money!!!  You probably just ran into a bit of bad luck, "
                    "would you like to start a new game?");

@@ -204,8 +204,7 @@ private slots:
 
         QCOMPARE(table->windowTitle(), QStringLiteral("Quintaro - Ann"));
         QVERIFY(table->Game().holding());
-        QVERIFY(table->SSPanelStatus->caption().startsWith(
-            QStringLiteral("Your hand in play was resumed: ")));
+        QVERIFY(table->SSPanelStatus->caption().startsWith(QStringLiteral("Hand resumed: ")));
         QVERIFY(table->btnDraw->isVisible());
         QVERIFY(!table->btnDeal->isVisible());
         QVERIFY(!table->txtCurrentBet->isEnabled());
