@@ -47,13 +47,40 @@ HandRecorder::HandRecorder(AppContext& context, frmMain* cardTable)
     connect(&cardTable->Game(), &TableGame::settled, this, &HandRecorder::record);
     // A page broken inside the file is looked for beside play, not before it.
     hands.checkInBackground();
+    connect(&cardTable->Game(), &TableGame::handInPlayChanged, this, &HandRecorder::keepHandInPlay);
+    cardTable->setHandInPlaySource([this](const QString& player) {
+        std::optional<HandInPlay> hand = hands.handInPlay(player);
+        tellOfProblem();
+        return hand;
+    });
+}
+
+void HandRecorder::keepHandInPlay() {
+    if (table.isNull()) {
+        return;
+    }
+    if (const std::optional<HandInPlay> hand = table->Game().handInPlay()) {
+        hands.keepHandInPlay(ctx.CurrentPlayer, *hand);
+        tellOfProblem();
+    }
 }
 
 void HandRecorder::record(const TableGame::Settlement& settlement) {
     if (table.isNull()) {
         return;
     }
-    hands.record(settledHand(table->Game(), settlement, ctx.CurrentPlayer));
+    if (!hands.record(settledHand(table->Game(), settlement, ctx.CurrentPlayer))) {
+        // The hand is paid now: it must never be taken up again, even if
+        // the history cannot keep it.
+        hands.forgetHandInPlay(ctx.CurrentPlayer);
+    }
+    tellOfProblem();
+}
+
+void HandRecorder::tellOfProblem() {
+    if (table.isNull()) {
+        return;
+    }
     const QString notice = hands.takeNotice();
     if (notice.isEmpty() || ctx.messages == nullptr) {
         return;

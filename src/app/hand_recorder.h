@@ -12,9 +12,11 @@ struct AppContext;
 class frmMain;
 
 // Keeps every settled hand of one card table in the hand history, with the
-// exact values of the best hold and of the hold made. A history that cannot
-// be kept never stops play: the player is told of each new problem, after
-// the table has saved the hand's balance, and the game goes on.
+// exact values of the best hold and of the hold made, and the hand in play
+// from the moment its cards are known until it is settled, so that the
+// table can take it up again. A history that cannot be kept never stops
+// play: the player is told of each new problem, after the table has saved
+// the hand's balance, and the game goes on.
 class HandRecorder : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +24,8 @@ public:
 
 private:
     void record(const TableGame::Settlement& settlement);
+    void keepHandInPlay();
+    void tellOfProblem();
 
     AppContext& ctx;
     QPointer<frmMain> table;

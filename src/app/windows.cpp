@@ -11,6 +11,7 @@
 #include "strategy/schedule_return.h"
 #include "table/frm_main.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
 #include <memory>
@@ -63,6 +64,23 @@ void connectWindows(AppContext& ctx, StatisticsViewer* statistics) {
         HandHistory history(ctx.historyFile());
         for (const QString& player : players) {
             history.deletePlayer(player);
+        }
+    };
+    ctx.betInPlay = [&ctx](const QString& player) -> Money {
+        if (!QFileInfo::exists(ctx.historyFile())) {
+            return 0;
+        }
+        HandHistory history(ctx.historyFile());
+        const std::optional<HandInPlay> hand = history.handInPlay(player);
+        return hand ? hand->bet : 0;
+    };
+    ctx.forgetHandsInPlay = [&ctx](const QStringList& players) {
+        if (!QFileInfo::exists(ctx.historyFile())) {
+            return;
+        }
+        HandHistory history(ctx.historyFile());
+        for (const QString& player : players) {
+            history.forgetHandInPlay(player);
         }
     };
 }

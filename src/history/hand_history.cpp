@@ -2,12 +2,12 @@
 
 #include "history/history_schema.h"
 
-#include <QAtomicInt>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 namespace quintaro {
@@ -45,9 +45,16 @@ bool isNoRoom(const QSqlError& error) {
     return code == SqliteFull || code == SqliteReadOnly || code == SqliteIoError;
 }
 
+// Qt SQL's connection names are shared by everything in the process, and
+// this code is linked into the statistics module as well as the program: a
+// counter of each copy's own would hand out the same names twice, and a
+// second connection of a name silently replaces the first.
 QString uniqueConnectionName() {
-    static QAtomicInt counter;
-    return QStringLiteral("quintaro-history-%1").arg(counter.fetchAndAddRelaxed(1));
+    QString name;
+    do {
+        name = QStringLiteral("quintaro-history-") + QUuid::createUuid().toString(QUuid::Id128);
+    } while (QSqlDatabase::contains(name));
+    return name;
 }
 
 // SQLite's quick check of the whole file on a connection of its own: what
@@ -111,9 +118,10 @@ struct HandHistory::Statements {
     QSqlQuery rollback;
     QSqlQuery addTotals;
     QSqlQuery addHand;
+    QSqlQuery dropHandInPlay;
 
     explicit Statements(const QSqlDatabase& db)
-        : begin(db), commit(db), rollback(db), addTotals(db), addHand(db) {}
+        : begin(db), commit(db), rollback(db), addTotals(db), addHand(db), dropHandInPlay(db) {}
 
     bool prepare() {
         return begin.prepare(QStringLiteral("BEGIN IMMEDIATE")) &&
@@ -123,7 +131,8 @@ struct HandHistory::Statements {
                    "INSERT INTO hands (player, seq, played_at, dealt, final, held, category, "
                    "bet, payout, balance, best_value, held_value, game, pay_table) VALUES "
                    "(?, (SELECT last_seq FROM totals WHERE player = ?), "
-                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
+               dropHandInPlay.prepare(QStringLiteral("DELETE FROM hand_in_play WHERE player = ?"));
     }
 };
 
@@ -262,15 +271,16 @@ bool HandHistory::openOnce(QString& error, bool& damaged) {
     }
     QSqlQuery query(db);
     // Writing the mode reads the file's header first, so a file that is no
-    // database shows here.
+    // database shows here. Every commit reaches the disk before it returns:
+    // a hand in play must be there before its cards show.
     // A long session would otherwise grow the log by some kilobytes a hand
     // up to SQLite's default of a thousand pages before it is copied back,
     // and keep the file at that size: on a small disk that is the space
     // the players file needs. A small log is copied back often and cut.
-    for (const QString& pragma : {QStringLiteral("PRAGMA journal_mode = WAL"),
-                                  QStringLiteral("PRAGMA synchronous = NORMAL"),
-                                  QStringLiteral("PRAGMA wal_autocheckpoint = 128"),
-                                  QStringLiteral("PRAGMA journal_size_limit = 524288")}) {
+    for (const QString& pragma :
+         {QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("PRAGMA synchronous = FULL"),
+          QStringLiteral("PRAGMA wal_autocheckpoint = 128"),
+          QStringLiteral("PRAGMA journal_size_limit = 524288")}) {
         if (!query.exec(pragma)) {
             damaged = isDamage(query.lastError());
             lastOpenError = query.lastError();
@@ -286,7 +296,8 @@ bool HandHistory::openOnce(QString& error, bool& damaged) {
     }
     statements = std::make_unique<Statements>(db);
     if (!statements->prepare()) {
-        error = statements->addTotals.lastError().text() + statements->addHand.lastError().text();
+        error = statements->addTotals.lastError().text() + statements->addHand.lastError().text() +
+                statements->dropHandInPlay.lastError().text();
         return false;
     }
     return true;
@@ -425,6 +436,10 @@ bool HandHistory::recordAll(std::span<const HandRecord> hands) {
             add.bindValue(i++, h.payTable);
             if (!add.exec()) {
                 return add.lastError();
+            }
+            statements->dropHandInPlay.bindValue(0, h.player);
+            if (!statements->dropHandInPlay.exec()) {
+                return statements->dropHandInPlay.lastError();
             }
         }
         return {};

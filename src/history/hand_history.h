@@ -2,6 +2,7 @@
 
 #include "history/hand_record.h"
 #include "history/player_statistics.h"
+#include "table/hand_in_play.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -40,9 +41,11 @@ public:
     HandHistory(const HandHistory&) = delete;
     HandHistory& operator=(const HandHistory&) = delete;
 
-    // Each hand is one transaction. A hand the file cannot take now (held
-    // by another program, a full disk, a read-only file) waits in memory
-    // and is written with the next one that succeeds; false until then.
+    // Each hand is one transaction, which also ends the player's hand in
+    // play: a settled hand can never be taken up again. A hand the file
+    // cannot take now (held by another program, a full disk, a read-only
+    // file) waits in memory and is written with the next one that succeeds;
+    // false until then.
     bool record(const HandRecord& hand);
     // Starts SQLite's quick check of the whole file on a thread and a
     // connection of its own, so that a page broken inside the file is
@@ -65,9 +68,16 @@ public:
     // maxPoints evenly spaced hands (the last hand always included).
     std::optional<QList<BalancePoint>> balanceSeries(const QString& player, int maxPoints);
 
+    // The player's hand in play, one at most, kept until it is recorded.
+    bool keepHandInPlay(const QString& player, const HandInPlay& hand);
+    // nullopt when the player has none, or when the history cannot be read
+    // (then problem() says why).
+    std::optional<HandInPlay> handInPlay(const QString& player);
+    bool forgetHandInPlay(const QString& player);
+
     // The figures start again from zero; the hands stay for the export.
     bool resetStatistics(const QString& player);
-    // Every hand and figure of the player goes.
+    // Every hand and figure of the player goes, and the hand in play.
     bool deletePlayer(const QString& player);
 
     // All the player's hands as CSV (header row, RFC 4180 quoting, CR LF),

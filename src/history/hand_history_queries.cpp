@@ -142,7 +142,8 @@ bool HandHistory::resetStatistics(const QString& player) {
 bool HandHistory::deletePlayer(const QString& player) {
     return runWrite([&]() -> QSqlError {
         QSqlQuery query(db);
-        for (const QString& table : {QStringLiteral("hands"), QStringLiteral("totals")}) {
+        for (const QString& table :
+             {QStringLiteral("hands"), QStringLiteral("totals"), QStringLiteral("hand_in_play")}) {
             query.prepare(QStringLiteral("DELETE FROM %1 WHERE player = ?").arg(table));
             query.addBindValue(player);
             if (!query.exec()) {

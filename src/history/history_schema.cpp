@@ -77,17 +77,29 @@ QStringList version1To2() {
     };
 }
 
-// Version 3 belongs to the hands kept in play; it has nothing of its own here.
+// One row per player at most: the hand whose bet has been taken and that
+// has not been settled yet. Settling a hand removes its row in the same
+// transaction that records it.
 QStringList version2To3() {
-    return {QStringLiteral("PRAGMA user_version = 3")};
+    return {
+        QStringLiteral("CREATE TABLE hand_in_play (player TEXT PRIMARY KEY, bet INTEGER NOT NULL, "
+                       "balance INTEGER NOT NULL, dealt TEXT NOT NULL, cards TEXT NOT NULL, "
+                       "held TEXT NOT NULL, drawn_up_to INTEGER NOT NULL, deck TEXT NOT NULL, "
+                       "hands_since_shuffle INTEGER NOT NULL, saved_at TEXT NOT NULL)"),
+        QStringLiteral("PRAGMA user_version = 3"),
+    };
 }
 
 // Every hand says which game it was dealt in and by which pay table; the
-// hands from before were all the table's own game.
+// hands from before were all the table's own game, and so is a hand kept in
+// play from before.
 QStringList version3To4() {
     return {
         QStringLiteral("ALTER TABLE hands ADD COLUMN game TEXT NOT NULL DEFAULT 'own'"),
         QStringLiteral("ALTER TABLE hands ADD COLUMN pay_table TEXT NOT NULL DEFAULT 'Quintaro'"),
+        QStringLiteral("ALTER TABLE hand_in_play ADD COLUMN game TEXT NOT NULL DEFAULT 'own'"),
+        QStringLiteral(
+            "ALTER TABLE hand_in_play ADD COLUMN pay_table TEXT NOT NULL DEFAULT 'Quintaro'"),
         QStringLiteral("PRAGMA user_version = 4"),
     };
 }
@@ -96,6 +108,10 @@ QStringList version3To4() {
 
 bool createSchemaVersion1(QSqlDatabase& db, QString& error) {
     return run(db, version1(), error);
+}
+
+bool createSchemaVersion2(QSqlDatabase& db, QString& error) {
+    return run(db, version1() + version1To2(), error);
 }
 
 bool upgradeSchema(QSqlDatabase& db, QString& error, QSqlError* cause) {

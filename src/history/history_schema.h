@@ -8,12 +8,14 @@ namespace quintaro {
 
 // Version 1 kept the hands only. Version 2 added the hold values, each
 // player's hand number and the per-player totals that let the statistics
-// open without reading every hand. Version 4 names each hand's game and
-// pay table.
+// open without reading every hand. Version 3 added the hand each player has
+// in play, so that a stake survives leaving the table and crashes; version 4
+// names each hand's game and pay table.
 inline constexpr int HistorySchemaVersion = 4;
 
-// Creates the tables of version 1; for tests of the upgrade.
+// Creates the tables of versions 1 and 2; for tests of the upgrade.
 bool createSchemaVersion1(QSqlDatabase& db, QString& error);
+bool createSchemaVersion2(QSqlDatabase& db, QString& error);
 
 // Brings the database to HistorySchemaVersion in one transaction, from
 // empty or from any older version. A newer version than this program

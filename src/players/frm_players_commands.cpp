@@ -48,6 +48,22 @@ QString deleteQuestion(const QStringList& names, const QString& currentName,
            QStringLiteral(" players and their scores now?\r\r") + listed;
 }
 
+// A bet still riding on a hand goes with the player: the question says so.
+QString handsInPlayNote(const AppContext& ctx, const QStringList& names) {
+    if (!ctx.betInPlay) {
+        return {};
+    }
+    QString note;
+    for (const QString& name : names) {
+        if (const Money bet = ctx.betInPlay(name); bet > 0) {
+            note += QStringLiteral("\r\r%1 has a hand in play with a bet of %2; it is lost with "
+                                   "the player.")
+                        .arg(name, currencyText(bet));
+        }
+    }
+    return note;
+}
+
 QPointer<frmPlayers>& shownRoster() {
     static QPointer<frmPlayers> roster;
     return roster;
@@ -89,7 +105,6 @@ void frmPlayers::choosePlayer(RosterList* list) {
     const qsizetype record = list->entries()->playerAt(row);
     const PlayerRecord& player = content.players.at(record);
     ctx.CurrentPlayer = player.name;
-    ctx.CurrentRecord = static_cast<int>(record);
     ctx.CurrentBalance = player.balance;
     QPointer<frmPlayers> self(this);
     if (ctx.showCardTable) {
@@ -168,7 +183,9 @@ void frmPlayers::MenuFileDeletePlayer_Click() {
     QPointer<frmPlayers> self(this);
     const bool yes = ctx.messages->question(
         QStringLiteral("Delete Player?"),
-        deleteQuestion(names, ctx.CurrentPlayer, currencyText(ctx.CurrentBalance)), this);
+        deleteQuestion(names, ctx.CurrentPlayer, currencyText(ctx.CurrentBalance)) +
+            handsInPlayNote(ctx, names),
+        this);
     if (!yes || self.isNull() || Timing::stopping()) {
         return;
     }
@@ -183,6 +200,9 @@ void frmPlayers::MenuFileDeletePlayer_Click() {
     }
     const SaveResult written =
         removePlayers(ctx.PlayersFile, names, viewOrder, clockSeededSource());
+    if (written.ok && ctx.forgetHandsInPlay) {
+        ctx.forgetHandsInPlay(names);
+    }
     if (!written.ok) {
         reportFileProblem(written.error);
     } else if (ctx.forgetHistory && QFileInfo::exists(ctx.historyFile())) {

@@ -34,11 +34,9 @@ struct AppContext {
     // Fast Play: hands paced for speed; off unless the settings file says so.
     bool FastPlay = false;
 
-    // The chosen player: the name as the players file holds it, the
-    // record's place among the file's players, and the balance, which the
-    // card table keeps up to date while it plays.
+    // The chosen player: the name as the players file holds it, and the
+    // balance, which the card table keeps up to date while it plays.
     QString CurrentPlayer;
-    int CurrentRecord = -1;
     Money CurrentBalance = 0;
 
     Sound* sound = nullptr;
@@ -62,6 +60,11 @@ struct AppContext {
     std::function<void(const QString& player, QWidget* owner)> showStatistics;
     // Forgets the hand history of these players.
     std::function<void(const QStringList& players)> forgetHistory;
+    // The bet of the player's hand in play, kept until it is settled; 0
+    // when there is none.
+    std::function<Money(const QString& player)> betInPlay;
+    // Drops the hands in play of players who are no longer on the roster.
+    std::function<void(const QStringList& players)> forgetHandsInPlay;
     // The hand history's file in the data folder.
     QString historyFile() const { return DataFolder + QStringLiteral("history.sqlite"); }
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -189,7 +190,22 @@ MoneyReading readAmount(const QString& text, const QLocale& locale) {
     if (!value) {
         return {MoneyReading::TooLarge, 0};
     }
-    return {MoneyReading::Number, *value};
+    MoneyReading reading{MoneyReading::Number, *value};
+    reading.decimals = static_cast<int>(fracDigits.size());
+    reading.centsWritten =
+        std::any_of(fracDigits.begin(), fracDigits.end(), [](int digit) { return digit != 0; });
+    return reading;
+}
+
+MoneyReading readWholeAmount(const QString& text, const QLocale& locale) {
+    // Every currency the table writes shows two decimals.
+    constexpr int currencyDecimals = 2;
+    const MoneyReading reading = readAmount(text, locale);
+    if (reading.kind == MoneyReading::Number &&
+        (reading.decimals > currencyDecimals || reading.centsWritten)) {
+        return {};
+    }
+    return reading;
 }
 
 std::optional<Money> parseMoney(const QString& text, const QLocale& locale) {

@@ -36,8 +36,17 @@ struct MoneyReading {
     enum Kind { Number, NotANumber, TooLarge };
     Kind kind = NotANumber;
     Money amount = 0;
+    // The decimals written after the separator, and whether any of them
+    // was other than 0: what rounding made of the text.
+    int decimals = 0;
+    bool centsWritten = false;
 };
 MoneyReading readAmount(const QString& text, const QLocale& locale = QLocale());
+
+// As readAmount, for a bet that must be taken exactly as written: a text
+// with more decimals than the currency has, or with cents, reads as no
+// number rather than being rounded.
+MoneyReading readWholeAmount(const QString& text, const QLocale& locale = QLocale());
 
 // As parseMoney, with 0 for text that does not read as a number.
 Money readMoney(const QString& text, const QLocale& locale = QLocale());

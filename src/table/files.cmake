@@ -3,6 +3,7 @@ target_sources(quintaro_core PRIVATE
   table/table_game.h table/table_game.cpp
   table/game_rules.h table/game_rules.cpp
   table/table_return.h table/table_return.cpp
+  table/hand_in_play.h table/hand_in_play.cpp
 )
 target_sources(quintaro_gui PRIVATE
   table/frm_main.h table/frm_main.cpp
@@ -10,6 +11,7 @@ target_sources(quintaro_gui PRIVATE
   table/frm_main_strategy.cpp
   table/frm_main_feedback.cpp table/frm_main_access.cpp
   table/frm_main_games.cpp table/game_dialog.h table/game_dialog.cpp
+  table/bet_box.h table/bet_box.cpp
   table/held_marker.h table/held_marker.cpp
   table/payout_schedule.h table/payout_schedule.cpp
   table/table_accessible.h table/table_accessible.cpp

@@ -5,6 +5,7 @@
 #include "shell/effects.h"
 #include "shell/geometry.h"
 #include "shell/widgets.h"
+#include "table/bet_box.h"
 #include "table/payout_schedule.h"
 #include "table/table_accessible.h"
 
@@ -187,7 +188,7 @@ void frmMain::buildBetArea() {
     lblCurrentBet->move(tw(1080), tw(240));
     lblCurrentBet->adjustSize();
 
-    txtCurrentBet = new QLineEdit(Frame1);
+    txtCurrentBet = new BetBox(Frame1);
     txtCurrentBet->setGeometry(twRect(2160, 240, 1335, 285));
     txtCurrentBet->setFont(BetBoxFont);
     connect(txtCurrentBet, &QLineEdit::textChanged, this, [this](const QString& text) {

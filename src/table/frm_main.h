@@ -114,6 +114,15 @@ public:
     // test puts a scripted roster in its place.
     void setRosterOpener(std::function<void(AppContext&)> opener);
 
+    // Where the table finds a player's hand in play when the player sits
+    // down (the program's start, New Player): the program layer installs
+    // the hand history's. Installed after the first activation, it looks at
+    // once.
+    void setHandInPlaySource(std::function<std::optional<HandInPlay>(const QString&)> source);
+    // Takes up the current player's kept hand in the hold phase; false when
+    // there is none or the table is not between hands.
+    bool resumeHandInPlay();
+
     // True while a deal, a draw or its settlement runs.
     bool handInPlay() const { return handRunning; }
 
@@ -210,9 +219,12 @@ private:
     // The frame a click gives a card, after its hold mark.
     void paintHoldFrame(int place);
     bool dealHand();
-    // Saves the balance the bet would leave; false (and the reason kept)
-    // when the players file cannot take it.
-    bool balanceSavesBeforeDeal(Money afterBet);
+    // Saves the balance as it stands before a deal; false (and the reason
+    // kept) when the players file cannot take it.
+    bool balanceSavesBeforeDeal(Money balance);
+    // The table's controls as a reset leaves them: card backs, the Deal
+    // panel, the bet box ready.
+    bool showResetTable();
     bool drawHand();
     // The out-of-money question: Yes starts over (startedOver), No shows a
     // balance of 0. False when the table went away meanwhile.
@@ -244,6 +256,9 @@ private:
     QFont BalanceFont; // as designed; smaller only for amounts that need it
     QFont BetBoxFont;
     std::function<void(AppContext&)> rosterOpener;
+    std::function<std::optional<HandInPlay>(const QString&)> handInPlaySource;
+    // A player has just sat down: the next activation takes up their hand.
+    bool seatPending = true;
     enum class FocusHolder { None, Table, MessageBox, OwnWindow };
     FocusHolder currentFocus = FocusHolder::None;
     FocusHolder previousFocus = FocusHolder::None;

@@ -4,8 +4,11 @@
 
 #include "cards/payouts.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 
 namespace quintaro {
 
@@ -31,9 +34,28 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+namespace {
+
+// A digit as the player's locale writes it, or an ASCII one.
+bool isBetDigit(QChar c, const QLocale& locale) {
+    if (c >= u'0' && c <= u'9') {
+        return true;
+    }
+    const QString zero = locale.zeroDigit();
+    if (zero.size() != 1) {
+        return false;
+    }
+    const int offset = c.unicode() - zero.at(0).unicode();
+    return offset >= 0 && offset <= 9;
+}
+
+} // namespace
+
 // True discards the key. Only typed characters are filtered: the bet box
-// takes digits, Backspace and Tab; Enter deals. Keys that type nothing
-// (arrows, Delete, Home, End, Shift+Insert) edit as usual.
+// takes digits (the locale's own too), its decimal separator, Backspace and
+// Tab; Enter deals. Select all, copy, and paste of an amount work as in any
+// box. Keys that type nothing (arrows, Delete, Home, End, Shift+Insert)
+// edit as usual.
 bool frmMain::betKeyPress(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
@@ -58,6 +80,13 @@ bool frmMain::betKeyPress(QKeyEvent* event) {
     default:
         break;
     }
+    if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy)) {
+        return false;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        const MoneyReading pasted = readWholeAmount(QGuiApplication::clipboard()->text());
+        return pasted.kind != MoneyReading::Number || pasted.amount < 0;
+    }
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool control = mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier);
     if (control && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
@@ -69,8 +98,11 @@ bool frmMain::betKeyPress(QKeyEvent* event) {
     if (text.isEmpty()) {
         return false;
     }
-    const char16_t c = text.at(0).unicode();
-    return !(text.size() == 1 && c >= u'0' && c <= u'9');
+    const QLocale locale;
+    if (text == locale.decimalPoint()) {
+        return false;
+    }
+    return !(text.size() == 1 && isBetDigit(text.at(0), locale));
 }
 
 } // namespace quintaro

@@ -81,8 +81,18 @@ void frmMain::Form_Activate() {
     setWindowTitle(QStringLiteral("Quintaro - ") + ctx.CurrentPlayer);
     loadPlayerRules();
     game->setBalance(ctx.CurrentBalance);
+    if (seatPending && handInPlaySource) {
+        resumeHandInPlay();
+    }
     if (txtCurrentBet->isEnabled()) {
         readyBetBox();
+    }
+}
+
+void frmMain::setHandInPlaySource(std::function<std::optional<HandInPlay>(const QString&)> source) {
+    handInPlaySource = std::move(source);
+    if (AlreadyActivated && seatPending && handInPlaySource) {
+        resumeHandInPlay();
     }
 }
 
@@ -184,10 +194,16 @@ void frmMain::MenuFileNewPlayer_Click() {
         return;
     }
     QPointer<frmMain> self(this);
+    // A hand in the hold phase stays kept for its player, bet and all, and
+    // is taken up again when that player sits down.
     SaveScore();
     if (!stillHere(self) || !StartUpRoutine()) {
         return;
     }
+    // The table is between hands again, whatever the last one left grey.
+    setDealDrawEnabled(true);
+    setQuickBetsEnabled(true);
+    seatPending = true;
     if (rosterOpener) {
         rosterOpener(ctx);
     } else {

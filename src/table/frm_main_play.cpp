@@ -24,6 +24,7 @@ namespace {
 const QString ShuffledText = QStringLiteral("The cards have been shuffled.  Place your bet.");
 const QString HoldInstruction = QStringLiteral("  -  Click on the cards you wish to hold");
 const QString DrawPrompt = QStringLiteral("Press F12 to draw");
+const QString ResumedText = QStringLiteral("Hand resumed: ");
 const QString OutOfMoneyQuestion =
     QStringLiteral("Sorry, you're out of money!!!  You probably just ran into a bit of bad luck, "
                    "would you like to start a new game?");
@@ -107,6 +108,10 @@ void frmMain::setSeedSource(std::function<std::uint64_t()> source) {
 
 bool frmMain::StartUpRoutine() {
     game->StartUpRoutine();
+    return showResetTable();
+}
+
+bool frmMain::showResetTable() {
     for (int k = 1; k <= 5; ++k) {
         btnDiscard[k]->hide();
         SSPanel2[k]->setBackColor(vbColor(ResetFrame));
@@ -147,8 +152,9 @@ bool frmMain::paceCard() {
 }
 
 bool frmMain::NewGame() {
+    // The game's new start resets the table itself: one reseed, one shuffle.
     game->NewGame();
-    return StartUpRoutine();
+    return showResetTable();
 }
 
 void frmMain::readyBetBox() {
@@ -212,9 +218,9 @@ bool frmMain::offerNewGame(bool& startedOver) {
     return true;
 }
 
-bool frmMain::balanceSavesBeforeDeal(Money afterBet) {
+bool frmMain::balanceSavesBeforeDeal(Money balance) {
     const SaveResult result =
-        savePlayerBalance(ctx.PlayersFile, ctx.DataFolder, ctx.CurrentPlayer, afterBet);
+        savePlayerBalance(ctx.PlayersFile, ctx.DataFolder, ctx.CurrentPlayer, balance);
     unsavedReason = result.ok ? QString() : result.error;
     keepFailureTold = false;
     return result.ok;
@@ -222,13 +228,16 @@ bool frmMain::balanceSavesBeforeDeal(Money afterBet) {
 
 bool frmMain::dealHand() {
     QPointer<frmMain> self(this);
-    const MoneyReading typed = readAmount(txtCurrentBet->text());
-    if (typed.kind == MoneyReading::TooLarge) {
-        return refuseBet(BetTooLargeMessage);
-    }
+    // A bet is taken as written or not at all: cents, or more decimals
+    // than the currency has, are no bet rather than a rounded one.
+    const MoneyReading typed = readWholeAmount(txtCurrentBet->text());
     Money bet = typed.amount;
 
+    // Out of money comes first, whatever the box holds.
     TableGame::BetCheck check = game->checkBet(bet);
+    if (typed.kind == MoneyReading::TooLarge && check != TableGame::BetCheck::OutOfMoney) {
+        return refuseBet(BetTooLargeMessage);
+    }
     if (check == TableGame::BetCheck::OutOfMoney) {
         bool startedOver = false;
         return offerNewGame(startedOver);
@@ -258,9 +267,11 @@ bool frmMain::dealHand() {
         break;
     }
 
-    // The bet leaves the balance only once the players file holds the
-    // result: on a full disk or a read-only file no hand is played unsaved.
-    if (!balanceSavesBeforeDeal(game->Balance - bet)) {
+    // No hand is played while the players file cannot be written (a full
+    // disk, a read-only file): the balance it holds is written once more to
+    // find out. The bet itself reaches the file only once the hand in play
+    // is kept, below, so that a program ended in between loses no stake.
+    if (!balanceSavesBeforeDeal(game->Balance)) {
         return refuseBet(unsavedBalanceText(game->Balance));
     }
     game->takeBet(bet);
@@ -273,7 +284,17 @@ bool frmMain::dealHand() {
         return false;
     }
 
+    // The hand in play is kept as soon as its cards are known, and only
+    // then does the players file learn of the bet: ended at any moment,
+    // the program leaves either both or neither.
     game->beginDeal();
+    if (!stillHere(self)) {
+        return false;
+    }
+    keepBalance(game->Balance);
+    if (!stillHere(self)) {
+        return false;
+    }
     for (int k = 1; k <= 5; ++k) {
         if (!DrawCard(k)) {
             return false;
@@ -288,6 +309,38 @@ bool frmMain::dealHand() {
     txtCurrentBet->setEnabled(false);
     btnDraw->show();
     SSPanelStatus->setCaption(game->lineName(game->HandCategory) + HoldInstruction);
+    setDealDrawEnabled(true);
+    return true;
+}
+
+bool frmMain::resumeHandInPlay() {
+    seatPending = false;
+    if (!handInPlaySource || handRunning || game->phase() != TableGame::Phase::Betting) {
+        return false;
+    }
+    const std::optional<HandInPlay> hand = handInPlaySource(ctx.CurrentPlayer);
+    if (!hand || !game->resumeHand(*hand)) {
+        return false;
+    }
+    // Ended after the hand was kept and before the players file learnt of
+    // its bet: the bet is taken now, once.
+    if (game->Balance == hand->balance + hand->bet) {
+        game->setBalance(hand->balance);
+        keepBalance(game->Balance);
+    }
+    btnDeal->hide();
+    for (int k = 1; k <= 5; ++k) {
+        // Places the draw had already replaced keep their cards.
+        btnDiscard[k]->setVisible(game->canToggle(k));
+        if (game->held(k)) {
+            paintHoldFrame(k);
+        }
+    }
+    txtCurrentBet->setText(currencyText(hand->bet));
+    txtCurrentBet->setEnabled(false);
+    btnDraw->show();
+    SSPanelStatus->setCaption(ResumedText + handName(game->HandCategory) + HoldInstruction);
+    setQuickBetsEnabled(false);
     setDealDrawEnabled(true);
     return true;
 }

@@ -50,6 +50,18 @@ std::optional<GameRules> GameRules::named(GameId id, QStringView table) {
     return std::nullopt;
 }
 
+std::optional<GameRules> GameRules::fromHistory(QStringView gameKey, QStringView table) {
+    const Game* played = findGame(gameKey);
+    if (played == nullptr) {
+        return std::nullopt;
+    }
+    if (auto namedTable = named(played->id, table)) {
+        return namedTable;
+    }
+    const auto pays = readPays(*played, table);
+    return pays ? custom(played->id, *pays) : std::nullopt;
+}
+
 std::optional<GameRules> GameRules::custom(GameId id, std::vector<std::int64_t> pays) {
     if (id == GameId::Own || pays.size() != quintaro::game(id).lines.size()) {
         return std::nullopt;

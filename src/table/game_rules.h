@@ -39,6 +39,9 @@ struct GameRules {
 
     // The own game with its own schedule: every new table's rules.
     static GameRules standard();
+    // The rules the history names by the game's key and tableText();
+    // nullopt for a game or table that cannot be read.
+    static std::optional<GameRules> fromHistory(QStringView gameKey, QStringView table);
     // The game's named table, nullopt for a name it does not have.
     static std::optional<GameRules> named(GameId id, QStringView table);
     // A table of the player's own: one pay per line, each 0..MaxPay;

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace quintaro {
 
 TableGame::TableGame(QObject* parent)
@@ -58,6 +60,8 @@ void TableGame::StartUpRoutine() {
     Shuffle();
     HandsSinceShuffle = 0;
     drawPlace = 0;
+    resumedDrawPlace = 0;
+    dealBegun = false;
     for (int k = 1; k <= 5; ++k) {
         HandCards[static_cast<std::size_t>(k)] = QChar();
         HoldMarks[static_cast<std::size_t>(k)] = false;
@@ -123,9 +127,13 @@ void TableGame::beginDeal() {
     RankTally.fill(0);
     SuitTally.fill(0);
     HoldMarks.fill(false);
+    resumedDrawPlace = 0;
     for (int k = 1; k <= 5; ++k) {
         emit holdChanged(k, false);
     }
+    dealBegun = true;
+    dealtSoFar = 0;
+    emit handInPlayChanged();
 }
 
 void TableGame::dealCard(int place) {
@@ -138,6 +146,7 @@ void TableGame::dealCard(int place) {
     HandCards[static_cast<std::size_t>(place)] = card;
     if (currentPhase == Phase::Dealing) {
         DealtCards[static_cast<std::size_t>(place)] = card;
+        ++dealtSoFar;
     }
     emit cardChanged(place, card);
 }
@@ -167,7 +176,10 @@ bool TableGame::canToggle(int place) const {
     if (place < 1 || place > 5) {
         return false;
     }
-    return currentPhase == Phase::Holding || (currentPhase == Phase::Drawing && place >= drawPlace);
+    if (currentPhase == Phase::Holding) {
+        return place >= resumedDrawPlace;
+    }
+    return currentPhase == Phase::Drawing && place >= drawPlace;
 }
 
 bool TableGame::toggleHold(int place) {
@@ -177,11 +189,13 @@ bool TableGame::toggleHold(int place) {
     auto& mark = HoldMarks[static_cast<std::size_t>(place)];
     mark = !mark;
     emit holdChanged(place, mark);
+    emit handInPlayChanged();
     return true;
 }
 
 void TableGame::beginDraw() {
-    drawPlace = 1;
+    drawPlace = std::max(1, resumedDrawPlace);
+    resumedDrawPlace = 0;
     setPhase(Phase::Drawing);
 }
 
@@ -191,6 +205,7 @@ int TableGame::drawNext() {
         if (!held(place)) {
             uncountCard(card(place), RankTally, SuitTally);
             dealCard(place);
+            emit handInPlayChanged();
             return place;
         }
     }
@@ -199,6 +214,7 @@ int TableGame::drawNext() {
 }
 
 TableGame::Settlement TableGame::settle() {
+    dealBegun = false;
     nameHand();
     setPhase(Phase::Settling);
 
@@ -232,6 +248,77 @@ bool TableGame::payOut(const Settlement& settlement) {
 void TableGame::declineNewGame() {
     setBalance(0);
     setPhase(Phase::Betting);
+}
+
+std::optional<HandInPlay> TableGame::handInPlay() const {
+    if (!dealBegun || Deck.size() < 5) {
+        return std::nullopt;
+    }
+    HandInPlay hand;
+    hand.bet = CurrentBet;
+    hand.balance = Balance;
+    hand.handsSinceShuffle = HandsSinceShuffle;
+    hand.game = QString::fromUtf8(playRules.game().key);
+    hand.payTable = playRules.tableText();
+    if (currentPhase == Phase::Dealing) {
+        // Mid-deal, the hand is the one the deal is about to finish: the
+        // places dealt so far and the cards on top of the ring after them.
+        const int rest = 5 - dealtSoFar;
+        for (int k = 1; k <= dealtSoFar; ++k) {
+            hand.dealt += dealtCard(k);
+        }
+        hand.dealt += Deck.left(rest);
+        hand.cards = hand.dealt;
+        hand.deck = Deck.mid(rest) + Deck.left(rest);
+        return hand;
+    }
+    if (currentPhase != Phase::Holding && currentPhase != Phase::Drawing) {
+        return std::nullopt;
+    }
+    for (int k = 1; k <= 5; ++k) {
+        hand.dealt += dealtCard(k);
+        hand.cards += card(k);
+    }
+    hand.held = holdMask();
+    hand.deck = Deck;
+    if (currentPhase == Phase::Drawing) {
+        hand.drawnUpTo = drawPlace == 0 ? 6 : drawPlace;
+    } else {
+        hand.drawnUpTo = resumedDrawPlace;
+    }
+    return hand;
+}
+
+bool TableGame::resumeHand(const HandInPlay& hand) {
+    // The hand goes on in the game and by the table it was dealt with.
+    const std::optional<GameRules> rules = GameRules::fromHistory(hand.game, hand.payTable);
+    if (currentPhase != Phase::Betting || !rules || !hand.plausible(gameDeck(rules->game())) ||
+        !setRules(*rules)) {
+        return false;
+    }
+    Deck = hand.deck;
+    HandsSinceShuffle = static_cast<qint16>(hand.handsSinceShuffle);
+    CurrentBet = hand.bet;
+    RankTally.fill(0);
+    SuitTally.fill(0);
+    drawPlace = 0;
+    resumedDrawPlace = hand.drawnUpTo;
+    // What the table shows of the last hand goes, as at any deal.
+    emit betTaken(CurrentBet);
+    for (int k = 1; k <= 5; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        DealtCards[i] = hand.dealt.at(k - 1);
+        HandCards[i] = hand.cards.at(k - 1);
+        HoldMarks[i] = (hand.held & (1U << (k - 1))) != 0;
+        countCard(HandCards[i], RankTally, SuitTally);
+        emit cardChanged(k, HandCards[i]);
+        emit holdChanged(k, HoldMarks[i]);
+    }
+    dealBegun = true;
+    dealtSoFar = 5;
+    nameHand();
+    setPhase(Phase::Holding);
+    return true;
 }
 
 } // namespace quintaro

@@ -4,12 +4,14 @@
 #include "cards/hand_evaluation.h"
 #include "shell/money.h"
 #include "table/game_rules.h"
+#include "table/hand_in_play.h"
 
 #include <QObject>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace quintaro {
 
@@ -111,6 +113,16 @@ public:
 
     void setBalance(Money amount);
 
+    // The hand in play from the moment its five cards are known (beginDeal)
+    // until it is settled, whatever step it is at; nullopt otherwise.
+    // handInPlayChanged tells each change of it.
+    std::optional<HandInPlay> handInPlay() const;
+    // Takes a kept hand up again in the hold phase, with its cards, marks,
+    // bet and ring; places the draw had already replaced stay as drawn.
+    // The balance is left alone. False, changing nothing, for a hand that
+    // cannot have come from a table or while another hand is in play.
+    bool resumeHand(const HandInPlay& hand);
+
     Phase phase() const { return currentPhase; }
     bool holding() const { return currentPhase == Phase::Holding; }
     QChar card(int place) const { return HandCards[static_cast<std::size_t>(place)]; }
@@ -147,6 +159,10 @@ signals:
     void tableReset();
     void newGameStarted();
     void rulesChanged(const GameRules& rules);
+    // The hand in play took a new shape: its cards became known, a mark
+    // changed or the draw replaced a card. Told before any of its cards
+    // has been shown.
+    void handInPlayChanged();
 
 private:
     void setPhase(Phase next);
@@ -156,6 +172,11 @@ private:
     Phase currentPhase = Phase::Betting;
     GameRules playRules = GameRules::standard();
     int drawPlace = 0; // the draw's next place to look at, 0 when none
+    // A resumed hand whose draw had begun: the draw goes on from here, and
+    // the places before it keep their drawn cards. 0 otherwise.
+    int resumedDrawPlace = 0;
+    bool dealBegun = false; // the deal's cards are known
+    int dealtSoFar = 0;
     UniformRandom Random;
     std::function<std::uint64_t()> seedSource;
 };

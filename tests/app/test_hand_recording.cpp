@@ -4,6 +4,7 @@
 #include "cards/cards.h"
 #include "cards/payouts.h"
 #include "history/hand_history.h"
+#include "history/module_statistics.h"
 #include "players/frm_players.h"
 #include "players/players_file.h"
 #include "players/roster_list.h"
@@ -150,25 +151,57 @@ private slots:
         QCOMPARE(savedBalance(tc->ctx.PlayersFile, QStringLiteral("Ann")), row.balance);
     }
 
+    // The statistics module carries its own copy of the history's code and
+    // opens its own connection in this process: the table's recorder must
+    // keep its connection all the same.
+    void handsAfterTheStatisticsWindowAreRecorded() {
+        QVERIFY(openTable(1000));
+        deal(QStringLiteral("10"));
+        table->btnDraw_Click();
+        {
+            ModuleStatistics statistics(QStringLiteral(QUINTARO_TEST_PROGRAM_FOLDER));
+            statistics.showStatistics(
+                {tc->ctx.historyFile(), QStringLiteral("Ann"), {}, &tc->messages}, table);
+            QWidget* window = QApplication::activeModalWidget();
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->windowTitle() == QStringLiteral("Statistics for Ann")) {
+                    window = w;
+                }
+            }
+            QVERIFY(window != nullptr);
+            window->close();
+        }
+        for (int hand = 0; hand < 3; ++hand) {
+            deal(QStringLiteral("10"));
+            table->btnDraw_Click();
+        }
+        QVERIFY2(tc->messages.shown.isEmpty(), qPrintable(tc->messages.lastText()));
+        const QList<HandRow> rows = handRows(tc->ctx.historyFile(), QStringLiteral("Ann"));
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.last().balance, table->Game().Balance);
+    }
+
     void aDamagedHistoryNeverStopsPlay() {
         writeBytes(testDataFolder() + QStringLiteral("history.sqlite"), QByteArray(4096, '\x5a'));
         QVERIFY(openTable(1000));
-        // The notice opens after the settled balance is in the players file,
-        // so that leaving (or being killed) while it is open loses nothing.
+        // The damage is found when the table asks for a hand in play as the
+        // player sits down, and told before any bet is taken: whenever the
+        // notice is open, the players file and the history agree, so that
+        // leaving (or being killed) while it is open loses nothing.
         std::optional<Money> savedWhenTold;
+        std::optional<HandInPlay> keptWhenTold;
         tc->messages.onShow = [&](const ScriptedMessages::Shown&) {
             savedWhenTold = savedBalance(tc->ctx.PlayersFile, QStringLiteral("Ann"));
+            keptWhenTold = HandHistory(tc->ctx.historyFile()).handInPlay(QStringLiteral("Ann"));
         };
-        Money settled = 0;
         for (int hand = 0; hand < 2; ++hand) {
             deal(QStringLiteral("10"));
             table->btnDraw_Click();
-            if (hand == 0) {
-                settled = table->Game().Balance;
-            }
             QCoreApplication::processEvents();
         }
-        QCOMPARE(savedWhenTold, std::optional<Money>(settled));
+        QVERIFY(savedWhenTold.has_value());
+        QCOMPARE(*savedWhenTold, Money{1000});
+        QVERIFY(!keptWhenTold.has_value());
         QVERIFY(!tc->messages.lastText().contains(QStringLiteral("saved")));
         // Told once, and the balance reached the players file both times.
         QCOMPARE(tc->messages.shown.size(), 1);

@@ -185,8 +185,11 @@ private slots:
         }
         QByteArray bytes = test::readBytes(path);
         QVERIFY(bytes.size() > 8 * 4096);
+        // A page in the middle of the file holds hands: the first few are
+        // the roots of tables that may still be empty.
         const qsizetype page = 4096;
-        for (qsizetype at = 5 * page + 16; at < 5 * page + 1024; ++at) {
+        const qsizetype middle = bytes.size() / page / 2;
+        for (qsizetype at = middle * page + 16; at < middle * page + 1024; ++at) {
             bytes[at] = char(0xA5);
         }
         test::writeBytes(path, bytes);
@@ -300,6 +303,65 @@ private slots:
         QCOMPARE(ann->counts[8], 1);
         QCOMPARE(ann->counts[9], 0);
         QCOMPARE(ann->bestCategory, 8);
+    }
+
+    void theUpgradeFromVersion2KeepsEveryRowAndAddsTheHandInPlay() {
+        const QString path = freshHistoryPath();
+        {
+            Peek old(path);
+            QString error;
+            QVERIFY2(createSchemaVersion2(old.db, error), qPrintable(error));
+            old.run(QStringLiteral(
+                "INSERT INTO hands (player, seq, played_at, dealt, final, held, category, bet, "
+                "payout, balance, best_value, held_value) VALUES ('Ann', 1, "
+                "'2024-01-01T10:00:00Z', 'AC 2C 3C 4C 5C', 'AC 2C 3C 4C 5C', '11111', 8, 5, 1000, "
+                "10995, 0.5, 0.5)"));
+            old.run(QStringLiteral("INSERT INTO totals VALUES ('Ann', 1, 0, 1, 5, 1000, 5, 2.5, 0, "
+                                   "0, 8, 1000, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0)"));
+        }
+        HandHistory history(path);
+        QCOMPARE(history.statistics(QStringLiteral("Ann"), {})->hands, 1);
+        QVERIFY(!history.handInPlay(QStringLiteral("Ann")).has_value());
+        QVERIFY(history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 10990, 0)));
+        QCOMPARE(history.statistics(QStringLiteral("Ann"), {})->hands, 2);
+        QCOMPARE(history.statistics(QStringLiteral("Ann"), {})->totalPaid, 1000);
+
+        Peek peek(path);
+        QCOMPARE(peek.one(QStringLiteral("PRAGMA user_version")).toInt(), HistorySchemaVersion);
+        QCOMPARE(peek.one(QStringLiteral("SELECT group_concat(seq) FROM hands")).toString(),
+                 QStringLiteral("1,2"));
+        QCOMPARE(peek.one(QStringLiteral("SELECT COUNT(*) FROM hand_in_play")).toInt(), 0);
+    }
+
+    // One hand in play per player, replaced as it changes, and gone in the
+    // transaction that records the hand.
+    void aHandInPlayLastsUntilItsHandIsRecorded() {
+        const QString path = freshHistoryPath();
+        HandHistory history(path);
+        HandInPlay hand;
+        hand.bet = 5;
+        hand.balance = 9995;
+        hand.deck = QStringLiteral("zyxwvutsrqponmlkjihgfedcbaZYXWVUTSRQPONMLKJIHGFEDCBA");
+        hand.dealt = hand.deck.right(5);
+        hand.cards = hand.dealt;
+        hand.handsSinceShuffle = 3;
+        QVERIFY(history.keepHandInPlay(QStringLiteral("Ann"), hand));
+        hand.held = 0b10011;
+        hand.drawnUpTo = 4;
+        hand.cards[2] = QLatin1Char('z');
+        QVERIFY(history.keepHandInPlay(QStringLiteral("Ann"), hand));
+        QCOMPARE(history.handInPlay(QStringLiteral("Ann")), std::optional<HandInPlay>(hand));
+        QVERIFY(!history.handInPlay(QStringLiteral("Bob")).has_value());
+
+        // Read back from the file by another connection too.
+        HandHistory other(path);
+        QCOMPARE(other.handInPlay(QStringLiteral("Ann")), std::optional<HandInPlay>(hand));
+
+        QVERIFY(history.record(fixtureHand(QStringLiteral("Bob"), 5, 0, 95, 0)));
+        QVERIFY(history.handInPlay(QStringLiteral("Ann")).has_value());
+        QVERIFY(history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9995, 0)));
+        QVERIFY(!history.handInPlay(QStringLiteral("Ann")).has_value());
+        QVERIFY(history.problem().isEmpty());
     }
 
     void aNewerSchemaIsLeftAlone() {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <limits>
 
@@ -100,16 +101,17 @@ private slots:
         f.open();
         QLineEdit* box = f.table->txtCurrentBet;
         box->clear();
+        // The decimal separator goes in, for amounts written with cents.
         QTest::keyClicks(box, QStringLiteral("12a.5-$ "));
-        QCOMPARE(box->text(), QStringLiteral("125"));
+        QCOMPARE(box->text(), QStringLiteral("12.5"));
         QTest::keyClick(box, Qt::Key_Backspace);
-        QCOMPARE(box->text(), QStringLiteral("12"));
+        QCOMPARE(box->text(), QStringLiteral("12."));
         QTest::keyClick(box, Qt::Key_Home);
         QTest::keyClick(box, Qt::Key_Delete);
-        QCOMPARE(box->text(), QStringLiteral("2"));
+        QCOMPARE(box->text(), QStringLiteral("2."));
         QGuiApplication::clipboard()->setText(QStringLiteral("-50"));
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(box->text(), QStringLiteral("2"));
+        QCOMPARE(box->text(), QStringLiteral("2."));
     }
 
     void enterDealsTheTypedAmount() {
@@ -239,6 +241,132 @@ private slots:
         QLocale::setDefault(previous);
     }
 
+    // Typed or pasted, in the player's locale: the bet taken is exactly the
+    // one written, or the deal refuses it without rounding.
+    void typedAndPastedBets_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<qint64>("taken"); // -1: refused with "Please place a bet."
+        const QString persian250 = QStringLiteral("\u06f2\u06f5\u06f0");
+        QTest::newRow("en_US digits") << "en_US"
+                                      << "250" << false << qint64(250);
+        QTest::newRow("en_US zero cents") << "en_US"
+                                          << "100.00" << false << qint64(100);
+        QTest::newRow("en_US more decimals than cents") << "en_US"
+                                                        << "100.0050" << false << qint64(-1);
+        QTest::newRow("en_US cents") << "en_US"
+                                     << "12.50" << false << qint64(-1);
+        QTest::newRow("en_US two separators") << "en_US"
+                                              << "12.5.0" << false << qint64(-1);
+        QTest::newRow("en_US pasted currency") << "en_US"
+                                               << "$1,250.00" << true << qint64(1250);
+        QTest::newRow("en_US pasted words") << "en_US"
+                                            << "100 chips" << true << qint64(-1);
+        QTest::newRow("en_US pasted cut decimals") << "en_US"
+                                                   << "$100.005" << true << qint64(-1);
+        QTest::newRow("de_DE comma cents") << "de_DE"
+                                           << "12,50" << false << qint64(-1);
+        QTest::newRow("de_DE comma zeros") << "de_DE"
+                                           << "12,00" << false << qint64(12);
+        QTest::newRow("de_DE pasted currency")
+            << "de_DE" << currencyText(1250, QLocale(QStringLiteral("de_DE"))) << true
+            << qint64(1250);
+        QTest::newRow("fa_IR Persian digits") << "fa_IR" << persian250 << false << qint64(250);
+        QTest::newRow("fa_IR Persian decimals")
+            << "fa_IR" << persian250 + QStringLiteral("\u066b\u06f0\u06f0") << false << qint64(250);
+        QTest::newRow("fa_IR pasted own currency")
+            << "fa_IR" << currencyText(300, QLocale(QStringLiteral("fa_IR"))) << true
+            << qint64(300);
+    }
+    void typedAndPastedBets() {
+        QFETCH(QString, locale);
+        QFETCH(QString, entry);
+        QFETCH(bool, pasted);
+        QFETCH(qint64, taken);
+        f.open(10000);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        f.table->Form_Activate();
+        QLineEdit* box = f.table->txtCurrentBet;
+        box->clear();
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(entry);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            // Key by key as a keyboard of the locale types them.
+            for (const QChar c : entry) {
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+            QCOMPARE(box->text(), entry); // every key went in
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+        QLocale::setDefault(previous);
+        if (taken < 0) {
+            QCOMPARE(f.messages().lastText(), NoBet);
+            QVERIFY(!f.holding());
+            QCOMPARE(f.table->Game().Balance, Money{10000});
+        } else {
+            QVERIFY2(f.messages().shown.isEmpty(), qPrintable(f.messages().lastText()));
+            QVERIFY(f.holding());
+            QCOMPARE(f.table->Game().CurrentBet, Money{taken});
+            QCOMPARE(f.table->Game().Balance, 10000 - taken);
+        }
+    }
+
+    // However the player comes into the box, what is typed replaces the bet.
+    void enteringTheBetBoxSelectsItsText_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("click") << 0;
+        QTest::newRow("Tab") << 1;
+        QTest::newRow("window activation") << 2;
+    }
+    void enteringTheBetBoxSelectsItsText() {
+        QFETCH(int, way);
+        f.open(10000);
+        QLineEdit* box = f.table->txtCurrentBet;
+        box->setText(QStringLiteral("$100.00"));
+        f.table->btnBet[1]->setFocus();
+        QVERIFY(!box->hasFocus());
+        box->setCursorPosition(3);
+        switch (way) {
+        case 0:
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+            break;
+        case 1:
+            box->setFocus(Qt::TabFocusReason);
+            break;
+        default:
+            box->setFocus(Qt::ActiveWindowFocusReason);
+            break;
+        }
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->selectedText(), QStringLiteral("$100.00"));
+        QTest::keyClicks(box, QStringLiteral("50"));
+        QCOMPARE(box->text(), QStringLiteral("50"));
+    }
+
+    void selectAllAndCopyWorkInTheBetBox() {
+        f.open(10000);
+        QLineEdit* box = f.table->txtCurrentBet;
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("123"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(box->selectedText(), QStringLiteral("123"));
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("123"));
+    }
+
+    // Out of money is asked about before anything is said about the bet.
+    void outOfMoneyComesBeforeATooLargeBet() {
+        f.open(0);
+        f.messages().answer({false});
+        f.dealWithBet(QStringLiteral("99999999999999999999"));
+        QCOMPARE(f.messages().shown.size(), 1);
+        QCOMPARE(f.messages().shown[0].style, Messages::Style::Question);
+        QVERIFY(f.messages().lastText().startsWith(QStringLiteral("Sorry, you're out of money")));
+    }
+
     void outOfMoneyAtTheDeal_data() {
         QTest::addColumn<bool>("newGame");
         QTest::newRow("yes") << true;
@@ -248,7 +376,12 @@ private slots:
         QFETCH(bool, newGame);
         f.open(0);
         f.messages().answer({newGame});
+        QSignalSpy resets(&f.table->Game(), &TableGame::tableReset);
+        QSignalSpy shuffles(&f.table->Game(), &TableGame::shuffled);
         f.dealWithBet(QStringLiteral("100"));
+        // A new game resets the table once: one shuffle, one reset.
+        QCOMPARE(resets.count(), newGame ? 1 : 0);
+        QCOMPARE(shuffles.count(), newGame ? 1 : 0);
         QCOMPARE(f.messages().shown.size(), 1);
         QCOMPARE(f.messages().shown[0].style, Messages::Style::Question);
         QVERIFY(!f.holding());

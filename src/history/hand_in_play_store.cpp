@@ -1,0 +1,79 @@
+// The hand each player has in play, kept beside the hands already played.
+#include "history/hand_history.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace quintaro {
+
+bool HandHistory::keepHandInPlay(const QString& player, const HandInPlay& hand) {
+    return runWrite([&]() -> QSqlError {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral(
+            "INSERT OR REPLACE INTO hand_in_play (player, bet, balance, dealt, cards, held, "
+            "drawn_up_to, deck, hands_since_shuffle, saved_at, game, pay_table) VALUES (?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        query.addBindValue(player);
+        query.addBindValue(qint64(hand.bet));
+        query.addBindValue(qint64(hand.balance));
+        query.addBindValue(hand.dealt);
+        query.addBindValue(hand.cards);
+        query.addBindValue(hand.heldText());
+        query.addBindValue(hand.drawnUpTo);
+        query.addBindValue(hand.deck);
+        query.addBindValue(hand.handsSinceShuffle);
+        query.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+        query.addBindValue(hand.game);
+        query.addBindValue(hand.payTable);
+        if (!query.exec()) {
+            return query.lastError();
+        }
+        return {};
+    });
+}
+
+std::optional<HandInPlay> HandHistory::handInPlay(const QString& player) {
+    if (!ensureOpen()) {
+        return std::nullopt;
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT bet, balance, dealt, cards, held, drawn_up_to, deck, "
+                                 "hands_since_shuffle, game, pay_table FROM hand_in_play "
+                                 "WHERE player = ?"));
+    query.addBindValue(player);
+    if (!query.exec()) {
+        fail(query.lastError());
+        return std::nullopt;
+    }
+    if (!query.next()) {
+        return std::nullopt;
+    }
+    HandInPlay hand;
+    hand.bet = query.value(0).toLongLong();
+    hand.balance = query.value(1).toLongLong();
+    hand.dealt = query.value(2).toString();
+    hand.cards = query.value(3).toString();
+    hand.held = HandInPlay::heldFromText(query.value(4).toString());
+    hand.drawnUpTo = query.value(5).toInt();
+    hand.deck = query.value(6).toString();
+    hand.handsSinceShuffle = query.value(7).toInt();
+    hand.game = query.value(8).toString();
+    hand.payTable = query.value(9).toString();
+    return hand;
+}
+
+bool HandHistory::forgetHandInPlay(const QString& player) {
+    return runWrite([&]() -> QSqlError {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("DELETE FROM hand_in_play WHERE player = ?"));
+        query.addBindValue(player);
+        if (!query.exec()) {
+            return query.lastError();
+        }
+        return {};
+    });
+}
+
+} // namespace quintaro

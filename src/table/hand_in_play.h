@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shell/money.h"
+
+#include <QString>
+
+namespace quintaro {
+
+// A hand whose bet has been taken and that has not been settled, as it is
+// kept outside the program so that leaving the table, ending the program or
+// a crash never costs the stake: enough to show the same table again and to
+// give the player exactly the draw the hand would have had.
+struct HandInPlay {
+    Money bet = 0;
+    Money balance = 0; // the balance with this bet taken off
+    QString dealt;     // the five card letters as dealt, place 1 first
+    QString cards;     // the five letters in the places now (drawn ones replaced)
+    unsigned held = 0; // hold marks, bit 0 for place 1
+    // The draw has replaced what it had to in the places before this one
+    // (1-6); 0 when the draw has not begun.
+    int drawnUpTo = 0;
+    QString deck; // the ring the draw takes its cards from, top first
+    int handsSinceShuffle = 0;
+    // The game it was dealt in and its pay table, as the history names
+    // them: the game's key, and a named table or the pays joined by commas.
+    QString game = QStringLiteral("own");
+    QString payTable = QStringLiteral("Quintaro");
+
+    // The letters of the marks, "1" for held, place 1 first.
+    QString heldText() const;
+    static unsigned heldFromText(const QString& text);
+    // True for a hand that could have come from a real table dealing
+    // gameDeck (every card of the game once): cards from that deck, a bet
+    // above 0, a draw position in range.
+    bool plausible(const QString& gameDeck) const;
+    bool operator==(const HandInPlay&) const = default;
+};
+
+} // namespace quintaro

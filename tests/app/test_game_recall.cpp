@@ -1,0 +1,324 @@
+// A hand in play survives leaving the table, ending the program and a
+// crash: the player sits down again to the same cards, marks and bet, and
+// the draw gives the cards the ring held for it.
+
+#include "cards/cards.h"
+#include "cards/payouts.h"
+#include "history/hand_history.h"
+#include "players/frm_players.h"
+#include "players/players_file.h"
+#include "players/roster_list.h"
+#include "shell/timing.h"
+#include "shell/widgets.h"
+#include "support/players_fixtures.h"
+#include "support/test_env.h"
+#include "table/frm_main.h"
+#include "table/game_rules.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <optional>
+
+using namespace quintaro;
+using namespace quintaro::test;
+
+namespace {
+
+const QString ann = QStringLiteral("Ann");
+const QString bob = QStringLiteral("Bob");
+
+std::optional<Money> savedBalance(const QString& playersFile, const QString& player) {
+    for (const PlayerRecord& record : readPlayersFile(playersFile).content.players) {
+        if (record.name == player) {
+            return record.balance;
+        }
+    }
+    return std::nullopt;
+}
+
+// What the history file holds, read with a connection of the test's own.
+QVariant scalar(const QString& file, const QString& sql) {
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("t"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next()) {
+                value = q.value(0);
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("t"));
+    return value;
+}
+
+QString cardsOf(const TableGame& game) {
+    QString cards;
+    for (int k = 1; k <= 5; ++k) {
+        cards += game.card(k);
+    }
+    return cards;
+}
+
+enum class Interruption { NewPlayer, Exit, Close, Crash, CrashMidDraw, CrashMidDeal };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Interruption)
+
+class TestGameRecall : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestContext> tc;
+    QPointer<frmMain> table;
+    QString nextPlayer; // whom the scripted roster chooses
+
+    frmMain* sitDown(const QString& player) {
+        Timing::resetStop();
+        if (!tc) {
+            tc = std::make_unique<TestContext>();
+            tc->ctx.PlaySounds = false;
+        }
+        tc->ctx.CurrentPlayer = player;
+        tc->ctx.CurrentBalance = savedBalance(tc->ctx.PlayersFile, player).value_or(-1);
+        tc->ctx.showCardTable(false);
+        table = qobject_cast<frmMain*>(tc->ctx.cardTable.data());
+        table->setRosterOpener([this](AppContext& ctx) {
+            ctx.CurrentPlayer = nextPlayer;
+            ctx.CurrentBalance = savedBalance(ctx.PlayersFile, nextPlayer).value_or(-1);
+        });
+        return table;
+    }
+    // The program's end: the next sitting is a new start.
+    void leaveProgram() {
+        delete table.data();
+        tc.reset();
+        Timing::resetStop();
+    }
+    void stack(const QString& top) {
+        QString rest = fullDeck();
+        for (QChar c : top) {
+            rest.remove(c);
+        }
+        table->Game().Deck = top + rest;
+        table->Game().HandsSinceShuffle = 0;
+    }
+    void deal(const QString& bet) {
+        table->txtCurrentBet->setText(bet);
+        QTest::keyClick(table->txtCurrentBet, Qt::Key_Return);
+    }
+    int handsRecorded(const QString& player) {
+        return scalar(tc->ctx.historyFile(),
+                      QStringLiteral("SELECT COUNT(*) FROM hands WHERE player = '%1'").arg(player))
+            .toInt();
+    }
+    int handsInPlay() {
+        return scalar(tc->ctx.historyFile(), QStringLiteral("SELECT COUNT(*) FROM hand_in_play"))
+            .toInt();
+    }
+
+private slots:
+    void init() {
+        QFile::remove(testDataFolder() + QStringLiteral("history.sqlite"));
+        writeBytes(testDataFolder() + QStringLiteral("players.dat"),
+                   record(ann, QStringLiteral("1000.00")) + record(bob, QStringLiteral("500.00")));
+    }
+    void cleanup() { leaveProgram(); }
+
+    void anInterruptedHandIsTakenUpAgain_data() {
+        QTest::addColumn<Interruption>("interruption");
+        QTest::newRow("New Player in the hold phase") << Interruption::NewPlayer;
+        QTest::newRow("File > Exit") << Interruption::Exit;
+        QTest::newRow("the close button") << Interruption::Close;
+        QTest::newRow("a crash in the hold phase") << Interruption::Crash;
+        QTest::newRow("a crash during the draw") << Interruption::CrashMidDraw;
+        QTest::newRow("a crash before the players file learnt of the bet")
+            << Interruption::CrashMidDeal;
+    }
+    void anInterruptedHandIsTakenUpAgain() {
+        QFETCH(Interruption, interruption);
+        QVERIFY(sitDown(ann));
+        const QString top = QStringLiteral("KXBCD");
+        stack(top);
+        QString rest = fullDeck();
+        for (QChar c : top) {
+            rest.remove(c);
+        }
+        // Holding the two jacks: places 3-5 take the next three cards.
+        const QString drawn = top.left(2) + rest.left(3);
+        deal(QStringLiteral("10"));
+        QVERIFY(table->Game().holding());
+        table->btnDiscard_Click(1);
+        table->btnDiscard_Click(2);
+        QCOMPARE(savedBalance(tc->ctx.PlayersFile, ann), Money{990});
+
+        switch (interruption) {
+        case Interruption::NewPlayer:
+            nextPlayer = bob;
+            table->MenuFileNewPlayer->trigger();
+            QCOMPARE(table->windowTitle(), QStringLiteral("Quintaro - Bob"));
+            QCOMPARE(table->Game().phase(), TableGame::Phase::Betting);
+            QVERIFY(table->btnBet[1]->isEnabled());
+            QVERIFY(table->MenuPlayBetNow[5]->isEnabled());
+            QVERIFY(table->txtCurrentBet->isEnabled());
+            nextPlayer = ann;
+            table->MenuFileNewPlayer->trigger();
+            break;
+        case Interruption::Exit:
+            table->MenuFileExit->trigger();
+            leaveProgram();
+            sitDown(ann);
+            break;
+        case Interruption::Close:
+            table->close();
+            leaveProgram();
+            sitDown(ann);
+            break;
+        case Interruption::Crash:
+            leaveProgram();
+            sitDown(ann);
+            break;
+        case Interruption::CrashMidDraw:
+            // The draw has replaced place 3 when the program dies.
+            table->Game().beginDraw();
+            QCOMPARE(table->Game().drawNext(), 3);
+            leaveProgram();
+            sitDown(ann);
+            QCOMPARE(table->Game().card(3), rest.at(0));
+            QVERIFY(!table->btnDiscard[3]->isVisible());
+            QVERIFY(!table->Game().canToggle(3));
+            break;
+        case Interruption::CrashMidDeal:
+            // Killed after the hand was kept and before the balance was
+            // written: the file still shows the whole balance.
+            QVERIFY(savePlayerBalance(tc->ctx.PlayersFile, tc->ctx.DataFolder, ann, 1000).ok);
+            leaveProgram();
+            sitDown(ann);
+            QCOMPARE(savedBalance(tc->ctx.PlayersFile, ann), Money{990});
+            break;
+        }
+
+        QCOMPARE(table->windowTitle(), QStringLiteral("Quintaro - Ann"));
+        QVERIFY(table->Game().holding());
+        QVERIFY(table->SSPanelStatus->caption().startsWith(QStringLiteral("Hand resumed: ")));
+        QVERIFY(table->btnDraw->isVisible());
+        QVERIFY(!table->btnDeal->isVisible());
+        QVERIFY(!table->txtCurrentBet->isEnabled());
+        QVERIFY(!table->btnBet[1]->isEnabled());
+        QCOMPARE(table->txtCurrentBet->text(), QStringLiteral("$10.00"));
+        QCOMPARE(table->Game().Balance, Money{990});
+        QCOMPARE(table->lblPlayersMoney->text(), QStringLiteral(" $990.00 "));
+        for (int k = 1; k <= 5; ++k) {
+            QCOMPARE(table->Game().dealtCard(k), top.at(k - 1));
+            QCOMPARE(table->Game().held(k), k <= 2);
+        }
+        QCOMPARE(table->btnDiscard[1]->text(), QStringLiteral("&1 - Hold"));
+
+        table->btnDraw_Click();
+        QCOMPARE(cardsOf(table->Game()), drawn);
+        const int category = table->Game().HandCategory;
+        const Money payout = category >= 1 ? 10 * payoutMultiplier(category) : 0;
+        QCOMPARE(table->Game().Balance, 990 + payout);
+        QCOMPARE(savedBalance(tc->ctx.PlayersFile, ann), 990 + payout);
+        QCOMPARE(handsRecorded(ann), 1);
+        QCOMPARE(handsInPlay(), 0);
+
+        // Settled once: sitting down again starts a new hand.
+        nextPlayer = ann;
+        table->MenuFileNewPlayer->trigger();
+        QCOMPARE(table->Game().phase(), TableGame::Phase::Betting);
+        QVERIFY(table->btnDeal->isVisible());
+        QCOMPARE(table->Game().Balance, 990 + payout);
+        QCOMPARE(handsRecorded(ann), 1);
+    }
+
+    // Killed while the deal's faces still flash, before any card is known:
+    // the bet was never taken, in the file or in the history.
+    void aHandKilledBeforeItsCardsWereKnownCostsNothing() {
+        QVERIFY(sitDown(ann));
+        table->Game().takeBet(10);
+        leaveProgram();
+        sitDown(ann);
+        QCOMPARE(table->Game().phase(), TableGame::Phase::Betting);
+        QCOMPARE(table->Game().Balance, Money{1000});
+        QCOMPARE(handsInPlay(), 0);
+    }
+
+    // Each player keeps a hand of their own; another player's stays put.
+    void eachPlayerKeepsTheirOwnHand() {
+        QVERIFY(sitDown(ann));
+        deal(QStringLiteral("10"));
+        const QString annCards = cardsOf(table->Game());
+        nextPlayer = bob;
+        table->MenuFileNewPlayer->trigger();
+        deal(QStringLiteral("20"));
+        QVERIFY(table->Game().holding());
+        nextPlayer = ann;
+        table->MenuFileNewPlayer->trigger();
+        QCOMPARE(cardsOf(table->Game()), annCards);
+        QCOMPARE(table->Game().CurrentBet, Money{10});
+        QCOMPARE(handsInPlay(), 2);
+        table->btnDraw_Click();
+        QCOMPARE(handsInPlay(), 1);
+        nextPlayer = bob;
+        table->MenuFileNewPlayer->trigger();
+        QCOMPARE(table->Game().CurrentBet, Money{20});
+        QCOMPARE(table->Game().Balance, Money{480});
+    }
+
+    // A hand dealt in another game goes on in that game and by its table,
+    // whatever the player's settings say by the time they sit down again.
+    void aHandOfAnotherGameGoesOnInItsGame() {
+        const GameRules joker = *GameRules::named(GameId::Joker, QStringLiteral("20/7/5"));
+        QVERIFY(sitDown(bob));
+        QVERIFY(writePlayerRules(tc->ctx.SettingsFile, ann, joker));
+        nextPlayer = ann;
+        table->MenuFileNewPlayer->trigger();
+        QCOMPARE(table->Game().rules(), joker);
+        deal(QStringLiteral("10"));
+        QVERIFY(table->Game().holding());
+        QCOMPARE(table->Game().Deck.size(), 53);
+        table->btnDiscard_Click(1);
+        const QString dealt = cardsOf(table->Game());
+        QVERIFY(writePlayerRules(tc->ctx.SettingsFile, ann, GameRules::standard()));
+        leaveProgram();
+        sitDown(ann);
+        QCOMPARE(table->Game().rules(), joker);
+        QVERIFY(table->Game().holding());
+        QCOMPARE(cardsOf(table->Game()), dealt);
+        QVERIFY(table->Game().held(1));
+        table->btnDraw_Click();
+        QCOMPARE(handsInPlay(), 0);
+        QCOMPARE(scalar(tc->ctx.historyFile(),
+                        QStringLiteral("SELECT game || ':' || pay_table FROM hands"))
+                     .toString(),
+                 QStringLiteral("joker:20/7/5"));
+    }
+
+    void deletingAPlayerWithAHandInPlaySaysSo() {
+        QVERIFY(sitDown(bob));
+        deal(QStringLiteral("20"));
+        QPointer<frmPlayers> roster = new frmPlayers(tc->ctx);
+        roster->Form_Load();
+        roster->MenuSortBy_Click(0); // names: Ann, Bob
+        roster->LstNames->selectionModel()->setCurrentIndex(roster->LstNames->entries()->index(1),
+                                                            QItemSelectionModel::ClearAndSelect);
+        tc->messages.shown.clear();
+        tc->messages.answer({true, false});
+        roster->MenuFileDeletePlayer->trigger();
+        QVERIFY(!tc->messages.shown.isEmpty());
+        QCOMPARE(tc->messages.shown.first().text,
+                 QStringLiteral("Delete Bob and his/her score of $480.00 now?\r\rBob has a hand in "
+                                "play with a bet of $20.00; it is lost with the player."));
+        QCOMPARE(handsInPlay(), 0);
+        delete roster.data();
+    }
+};
+
+QUINTARO_TEST_MAIN(TestGameRecall)
+#include "test_game_recall.moc"
