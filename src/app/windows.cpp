@@ -10,10 +10,13 @@
 #include "strategy/hold_analyzer.h"
 #include "strategy/schedule_return.h"
 #include "table/frm_main.h"
+#include "table/game_rules.h"
 
+#include <QHash>
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace quintaro {
 
@@ -36,6 +39,43 @@ const CategoryOdds& perfectPlayOdds() {
     return odds;
 }
 
+// A game's table under perfect play, by the table as the history records
+// it (a named table, or the pays "1,2,..."). Each table is counted once per
+// run, within a tenth of a second.
+std::optional<TableOdds> perfectPlayTableOdds(const QString& key, const QString& table) {
+    static QHash<QString, TableOdds> known;
+    const Game* g = findGame(key);
+    if (g == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<GameRules> rules = GameRules::named(g->id, table);
+    if (!rules) {
+        if (const auto pays = readPays(*g, table)) {
+            rules = GameRules::custom(g->id, *pays);
+        }
+    }
+    if (!rules) {
+        return std::nullopt;
+    }
+    if (!isValidPays(*g, rules->pays)) {
+        return std::nullopt;
+    }
+    const QString id = key + QLatin1Char(' ') + paysText(rules->pays);
+    if (const auto found = known.constFind(id); found != known.constEnd()) {
+        return *found;
+    }
+    const ScheduleReturn exact = perfectPlayReturn(*g, rules->pays);
+    TableOdds odds;
+    odds.perfectReturn = exact.value();
+    odds.lines.resize(g->lines.size() + 1);
+    for (std::size_t line = 0; line < odds.lines.size(); ++line) {
+        odds.lines[line] =
+            static_cast<double>(exact.counts[line]) / static_cast<double>(exact.combinations);
+    }
+    known.insert(id, odds);
+    return odds;
+}
+
 void attachRecorder(AppContext& ctx) {
     auto* table = qobject_cast<frmMain*>(ctx.cardTable.data());
     if (table != nullptr && table->findChild<HandRecorder*>() == nullptr) {
@@ -52,8 +92,16 @@ void connectWindows(AppContext& ctx, StatisticsViewer* statistics) {
     };
     if (statistics != nullptr) {
         ctx.showStatistics = [&ctx, statistics](const QString& player, QWidget* owner) {
-            statistics->showStatistics({ctx.historyFile(), player, perfectPlayOdds(), ctx.messages},
-                                       owner);
+            StatisticsRequest request;
+            request.databasePath = ctx.historyFile();
+            request.player = player;
+            request.odds = perfectPlayOdds();
+            const GameRules rules = readPlayerRules(ctx.SettingsFile, player);
+            request.game = QString::fromLatin1(rules.game().key);
+            request.payTable = rules.tableText();
+            request.tableOdds = perfectPlayTableOdds;
+            request.messages = ctx.messages;
+            statistics->showStatistics(request, owner);
         };
     }
     ctx.showAnalyzer = [window = std::make_shared<QPointer<HoldAnalyzer>>()](QWidget* owner) {
