@@ -3,9 +3,11 @@
 // hands.
 
 #include "app/hand_recorder.h"
+#include "app/payouts_topic.h"
 #include "app/startup.h"
 #include "history/statistics_viewer.h"
 #include "shell/app_context.h"
+#include "shell/shell_services.h"
 #include "strategy/analyzer_window.h"
 #include "strategy/hold_analyzer.h"
 #include "strategy/schedule_return.h"
@@ -76,10 +78,29 @@ std::optional<TableOdds> perfectPlayTableOdds(const QString& key, const QString&
     return odds;
 }
 
+// The help's payouts topic is that of the game at the table, and the help
+// file's own again once the table is gone.
+void followGameInHelp(AppContext& ctx, frmMain* table) {
+    const QString file = QString::fromLatin1(payoutsTopicFile);
+    const auto follow = [&ctx, file](const GameRules& rules) {
+        if (ctx.help != nullptr) {
+            ctx.help->replaceTopic(file, payoutsTopic(rules));
+        }
+    };
+    follow(table->Game().rules());
+    QObject::connect(&table->Game(), &TableGame::rulesChanged, table, follow);
+    QObject::connect(table, &QObject::destroyed, [&ctx, file] {
+        if (ctx.help != nullptr) {
+            ctx.help->replaceTopic(file, QString());
+        }
+    });
+}
+
 void attachRecorder(AppContext& ctx) {
     auto* table = qobject_cast<frmMain*>(ctx.cardTable.data());
     if (table != nullptr && table->findChild<HandRecorder*>() == nullptr) {
         new HandRecorder(ctx, table);
+        followGameInHelp(ctx, table);
     }
 }
 
