@@ -3,5 +3,6 @@
 target_sources(quintaro_gui PRIVATE
   app/startup.h app/startup.cpp
   app/windows.cpp
+  app/payouts_topic.h app/payouts_topic.cpp
   app/hand_recorder.h app/hand_recorder.cpp
 )

@@ -3,18 +3,23 @@
 // hands.
 
 #include "app/hand_recorder.h"
+#include "app/payouts_topic.h"
 #include "app/startup.h"
 #include "history/statistics_viewer.h"
 #include "shell/app_context.h"
+#include "shell/shell_services.h"
 #include "strategy/analyzer_window.h"
 #include "strategy/hold_analyzer.h"
 #include "strategy/schedule_return.h"
 #include "table/frm_main.h"
+#include "table/game_rules.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace quintaro {
 
@@ -37,10 +42,66 @@ const CategoryOdds& perfectPlayOdds() {
     return odds;
 }
 
+// A game's table under perfect play, by the table as the history records
+// it (a named table, or the pays "1,2,..."). Each table is counted once per
+// run, within a tenth of a second.
+std::optional<TableOdds> perfectPlayTableOdds(const QString& key, const QString& table) {
+    static QHash<QString, TableOdds> known;
+    const Game* g = findGame(key);
+    if (g == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<GameRules> rules = GameRules::named(g->id, table);
+    if (!rules) {
+        if (const auto pays = readPays(*g, table)) {
+            rules = GameRules::custom(g->id, *pays);
+        }
+    }
+    if (!rules) {
+        return std::nullopt;
+    }
+    if (!isValidPays(*g, rules->pays)) {
+        return std::nullopt;
+    }
+    const QString id = key + QLatin1Char(' ') + paysText(rules->pays);
+    if (const auto found = known.constFind(id); found != known.constEnd()) {
+        return *found;
+    }
+    const ScheduleReturn exact = perfectPlayReturn(*g, rules->pays);
+    TableOdds odds;
+    odds.perfectReturn = exact.value();
+    odds.lines.resize(g->lines.size() + 1);
+    for (std::size_t line = 0; line < odds.lines.size(); ++line) {
+        odds.lines[line] =
+            static_cast<double>(exact.counts[line]) / static_cast<double>(exact.combinations);
+    }
+    known.insert(id, odds);
+    return odds;
+}
+
+// The help's payouts topic is that of the game at the table, and the help
+// file's own again once the table is gone.
+void followGameInHelp(AppContext& ctx, frmMain* table) {
+    const QString file = QString::fromLatin1(payoutsTopicFile);
+    const auto follow = [&ctx, file](const GameRules& rules) {
+        if (ctx.help != nullptr) {
+            ctx.help->replaceTopic(file, payoutsTopic(rules));
+        }
+    };
+    follow(table->Game().rules());
+    QObject::connect(&table->Game(), &TableGame::rulesChanged, table, follow);
+    QObject::connect(table, &QObject::destroyed, [&ctx, file] {
+        if (ctx.help != nullptr) {
+            ctx.help->replaceTopic(file, QString());
+        }
+    });
+}
+
 void attachRecorder(AppContext& ctx) {
     auto* table = qobject_cast<frmMain*>(ctx.cardTable.data());
     if (table != nullptr && table->findChild<HandRecorder*>() == nullptr) {
         new HandRecorder(ctx, table);
+        followGameInHelp(ctx, table);
     }
 }
 
@@ -53,8 +114,16 @@ void connectWindows(AppContext& ctx, StatisticsViewer* statistics) {
     };
     if (statistics != nullptr) {
         ctx.showStatistics = [&ctx, statistics](const QString& player, QWidget* owner) {
-            statistics->showStatistics({ctx.historyFile(), player, perfectPlayOdds(), ctx.messages},
-                                       owner);
+            StatisticsRequest request;
+            request.databasePath = ctx.historyFile();
+            request.player = player;
+            request.odds = perfectPlayOdds();
+            const GameRules rules = readPlayerRules(ctx.SettingsFile, player);
+            request.game = QString::fromLatin1(rules.game().key);
+            request.payTable = rules.tableText();
+            request.tableOdds = perfectPlayTableOdds;
+            request.messages = ctx.messages;
+            statistics->showStatistics(request, owner);
         };
     }
     ctx.showAnalyzer = [window = std::make_shared<QPointer<HoldAnalyzer>>()](QWidget* owner) {

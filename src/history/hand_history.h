@@ -34,6 +34,9 @@ namespace quintaro {
 // aside to "history.sqlite.damaged-<time>" (with its -wal and -shm files)
 // and a new history is begun: the old hands stay on disk for repair, and
 // the hands to come are kept. Nothing here touches the players file.
+// Fills in one game's expected counts from its table's odds.
+void expectFromTable(PlayerStatistics& figures, const TableOdds& odds);
+
 class HandHistory {
 public:
     explicit HandHistory(const QString& databasePath);
@@ -63,6 +66,14 @@ public:
     // The figures from the kept totals: one row read whatever the number
     // of hands. nullopt when the history cannot be read.
     std::optional<PlayerStatistics> statistics(const QString& player, const CategoryOdds& odds);
+
+    // The games the player has hands in since the reset, by key, in the
+    // order the games are listed in.
+    std::optional<QStringList> gamesPlayed(const QString& player);
+    // The figures of one game's hands since the reset, with its pay lines
+    // counted (no expectations: see expectFromTable) and payTable the table
+    // of the latest of them. Read from the hands themselves.
+    std::optional<PlayerStatistics> gameStatistics(const QString& player, const QString& game);
 
     // The balance after each hand since the reset, thinned out to about
     // maxPoints evenly spaced hands (the last hand always included).

@@ -1,6 +1,7 @@
 // Reading, resetting, deleting and exporting a player's history.
 #include "history/hand_history.h"
 
+#include "cards/games.h"
 #include "history/history_csv.h"
 #include "shell/safe_file.h"
 
@@ -56,6 +57,131 @@ std::optional<PlayerStatistics> HandHistory::statistics(const QString& player,
     }
     for (int c = 0; c < CategoryCount; ++c) {
         s.expected[c] = odds[c] * double(ownHands);
+    }
+    return s;
+}
+
+void expectFromTable(PlayerStatistics& figures, const TableOdds& odds) {
+    qint64 hands = 0;
+    for (const qint64 count : figures.lineCounts) {
+        hands += count;
+    }
+    figures.lineExpected.assign(figures.lineCounts.size(), 0.0);
+    for (std::size_t line = 0; line < figures.lineExpected.size() && line < odds.lines.size();
+         ++line) {
+        figures.lineExpected[line] = odds.lines[line] * double(hands);
+    }
+    figures.tableReturn = odds.perfectReturn;
+    if (figures.game == QLatin1String("own")) {
+        for (int c = 0; c < CategoryCount; ++c) {
+            figures.expected[c] = figures.lineExpected[c];
+        }
+    }
+}
+
+std::optional<QStringList> HandHistory::gamesPlayed(const QString& player) {
+    if (!ensureOpen()) {
+        return std::nullopt;
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT DISTINCT game FROM hands WHERE player = ? AND seq > "
+                                 "(SELECT since_seq FROM totals WHERE player = ?)"));
+    query.addBindValue(player);
+    query.addBindValue(player);
+    if (!query.exec()) {
+        fail(query.lastError());
+        return std::nullopt;
+    }
+    QStringList found;
+    while (query.next()) {
+        found << query.value(0).toString();
+    }
+    // Hands of a game this program does not know (a newer copy's) are
+    // left out: their lines cannot be named.
+    QStringList games;
+    for (const Game& g : allGames()) {
+        if (found.contains(QLatin1String(g.key))) {
+            games << QLatin1String(g.key);
+        }
+    }
+    return games;
+}
+
+std::optional<PlayerStatistics> HandHistory::gameStatistics(const QString& player,
+                                                            const QString& gameKey) {
+    const Game* g = findGame(gameKey);
+    if (g == nullptr || !ensureOpen()) {
+        return std::nullopt;
+    }
+    const QString since = QStringLiteral(
+        "player = ? AND game = ? AND seq > (SELECT since_seq FROM totals WHERE player = ?)");
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT category, COUNT(*), SUM(bet), SUM(payout), "
+                       "SUM(CASE WHEN best_value IS NULL THEN 0 ELSE bet END), "
+                       "SUM(best_value * bet), SUM(best_value - held_value), "
+                       "SUM((best_value - held_value) * bet), MAX(payout) FROM hands WHERE ") +
+        since + QStringLiteral(" GROUP BY category"));
+    for (const QString& value : {player, gameKey, player}) {
+        query.addBindValue(value);
+    }
+    if (!query.exec()) {
+        fail(query.lastError());
+        return std::nullopt;
+    }
+    PlayerStatistics s;
+    s.game = gameKey;
+    const int lines = static_cast<int>(g->lines.size());
+    s.lineNames << QStringLiteral("No Hand");
+    for (const PayLine& line : g->lines) {
+        s.lineNames << QString::fromUtf8(line.name);
+    }
+    s.lineCounts.assign(std::size_t(lines) + 1, 0);
+    qint64 valuedBet = 0;
+    double bestReturn = 0;
+    while (query.next()) {
+        const int line = query.value(0).toInt();
+        const qint64 count = query.value(1).toLongLong();
+        s.hands += count;
+        s.totalBet += query.value(2).toLongLong();
+        s.totalPaid += query.value(3).toLongLong();
+        valuedBet += query.value(4).toLongLong();
+        bestReturn += query.value(5).toDouble();
+        s.lostBets += query.value(6).toDouble();
+        s.lostMoney += query.value(7).toDouble();
+        s.biggestWin = std::max<Money>(s.biggestWin, query.value(8).toLongLong());
+        if (line >= 0 && line <= lines) {
+            s.lineCounts[std::size_t(line)] += count;
+            s.bestCategory = std::max(s.bestCategory, line);
+        }
+    }
+    query.finish();
+    if (g->id == GameId::Own) {
+        for (int c = 0; c < CategoryCount && c <= lines; ++c) {
+            s.counts[c] = s.lineCounts[std::size_t(c)];
+        }
+    }
+    if (s.totalBet > 0) {
+        s.actualReturn = double(s.totalPaid) / double(s.totalBet);
+    }
+    if (valuedBet > 0) {
+        s.perfectReturn = bestReturn / double(valuedBet);
+    }
+    QSqlQuery latest(db);
+    latest.setForwardOnly(true);
+    latest.prepare(QStringLiteral("SELECT pay_table FROM hands WHERE ") + since +
+                   QStringLiteral(" ORDER BY seq DESC LIMIT 1"));
+    for (const QString& value : {player, gameKey, player}) {
+        latest.addBindValue(value);
+    }
+    if (!latest.exec()) {
+        fail(latest.lastError());
+        return std::nullopt;
+    }
+    if (latest.next()) {
+        s.payTable = latest.value(0).toString();
     }
     return s;
 }

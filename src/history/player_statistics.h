@@ -2,9 +2,12 @@
 
 #include "shell/money.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace quintaro {
 
@@ -32,6 +35,24 @@ struct PlayerStatistics {
     Money biggestWin = 0;  // the largest payout
     std::array<qint64, CategoryCount> counts{};
     std::array<double, CategoryCount> expected{}; // odds × hands
+
+    // The figures of one game alone: its key, and its pay lines by their
+    // own names (index 0 the hands that pay nothing), counted and expected.
+    // Empty when the figures are over all games.
+    QString game;
+    QString payTable; // the table the expectations are for
+    QStringList lineNames;
+    std::vector<qint64> lineCounts;
+    std::vector<double> lineExpected;
+    // The exact perfect-play return of that table; 0 when unknown.
+    double tableReturn = 0;
+};
+
+// One game's pay table under perfect play: each pay line's chance per
+// hand (index 0 pays nothing) and the table's return.
+struct TableOdds {
+    std::vector<double> lines;
+    double perfectReturn = 0;
 };
 
 // One point of the balance chart: the player's hand number since the reset

@@ -88,11 +88,18 @@ QChart* frequencyChart(const PlayerStatistics& figures) {
     QStringList names;
     double top = 1;
     // A horizontal series draws its first category at the bottom.
-    for (int c = 0; c < CategoryCount; ++c) {
-        played->append(double(figures.counts[c]));
-        expected->append(figures.expected[c]);
-        names << handName(c);
-        top = std::max({top, double(figures.counts[c]), figures.expected[c]});
+    const bool byLine = !figures.lineNames.isEmpty();
+    const int rows = byLine ? int(figures.lineNames.size()) : CategoryCount;
+    for (int c = 0; c < rows; ++c) {
+        const auto line = std::size_t(c);
+        const double count = byLine ? double(figures.lineCounts[line]) : double(figures.counts[c]);
+        const double expectedCount =
+            byLine ? (line < figures.lineExpected.size() ? figures.lineExpected[line] : 0.0)
+                   : figures.expected[c];
+        played->append(count);
+        expected->append(expectedCount);
+        names << (byLine ? figures.lineNames[c] : handName(c));
+        top = std::max({top, count, expectedCount});
     }
     auto* series = new QHorizontalBarSeries;
     series->append(played);

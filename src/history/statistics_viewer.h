@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QWidget;
 
 namespace quintaro {
@@ -17,6 +20,13 @@ struct StatisticsRequest {
     // Each final category's chance per hand under perfect play, for the
     // expected counts.
     CategoryOdds odds{};
+    // The game in play and its table (a named table, or the pays "1,2,..."),
+    // as the history records them.
+    QString game = QStringLiteral("own");
+    QString payTable;
+    // A game's table under perfect play, by the game's key and the table as
+    // the history records it; nullopt when it cannot be valued.
+    std::function<std::optional<TableOdds>(const QString& game, const QString& payTable)> tableOdds;
     Messages* messages = nullptr; // asks before a reset, tells of failures
 };
 

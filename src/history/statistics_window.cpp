@@ -1,5 +1,6 @@
 #include "history/statistics_window.h"
 
+#include "cards/games.h"
 #include "cards/hand_evaluation.h"
 #include "history/statistics_charts.h"
 #include "shell/messages.h"
@@ -7,6 +8,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -17,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quintaro {
@@ -53,7 +56,10 @@ QStringList figureTexts(const PlayerStatistics& s) {
                      .arg(locale.toString(s.lostBets, 'f', 2),
                           currencyText(Money(std::llround(s.lostMoney))))
                : none,
-        s.bestCategory >= 0 ? handName(s.bestCategory) : none,
+        s.bestCategory < 0                    ? none
+        : s.lineNames.isEmpty()               ? handName(s.bestCategory)
+        : s.bestCategory < s.lineNames.size() ? s.lineNames[s.bestCategory]
+                                              : none,
         played ? currencyText(s.biggestWin) : none,
     };
 }
@@ -104,6 +110,28 @@ void StatisticsWindow::build() {
         figureLabels.append(value);
     }
 
+    gameChooser = new QComboBox;
+    gameChooser->setObjectName(QStringLiteral("gameChooser"));
+    connect(gameChooser, &QComboBox::activated, this, [this](int index) {
+        chosenGame = gameChooser->itemData(index).toString();
+        chosenByPlayer = true;
+        refresh();
+    });
+    auto* chooserRow = new QHBoxLayout;
+    auto* chooserLabel = new QLabel(QStringLiteral("&Game:"));
+    chooserLabel->setBuddy(gameChooser);
+    chooserRow->addWidget(chooserLabel);
+    chooserRow->addWidget(gameChooser, 1);
+    gameChooserRow = new QWidget;
+    gameChooserRow->setLayout(chooserRow);
+    chooserRow->setContentsMargins(0, 0, 0, 0);
+    gameChooserRow->hide();
+
+    categoryNote = new QLabel;
+    categoryNote->setObjectName(QStringLiteral("categoryNote"));
+    categoryNote->setWordWrap(true);
+    categoryNote->hide();
+
     categoryTable = new QTableWidget(CategoryCount, 3);
     categoryTable->setObjectName(QStringLiteral("categories"));
     categoryTable->setHorizontalHeaderLabels(
@@ -122,7 +150,9 @@ void StatisticsWindow::build() {
     problemLabel->hide();
 
     auto* left = new QVBoxLayout;
+    left->addWidget(gameChooserRow);
     left->addLayout(figureForm);
+    left->addWidget(categoryNote);
     left->addWidget(categoryTable, 1);
     left->addWidget(problemLabel);
 
@@ -158,18 +188,112 @@ void StatisticsWindow::build() {
     resize(1000, 640);
 }
 
+void StatisticsWindow::setRequest(const StatisticsRequest& newRequest) {
+    if (newRequest.game != request.game) {
+        chosenByPlayer = false;
+    }
+    request = newRequest;
+    refresh();
+}
+
+void StatisticsWindow::fillGameChooser(const QStringList& played) {
+    QStringList games = played;
+    if (!games.contains(request.game) && findGame(request.game) != nullptr) {
+        games << request.game;
+    }
+    const bool choice =
+        std::any_of(games.begin(), games.end(), [](const QString& key) { return key != u"own"; });
+    gameChooserRow->setVisible(choice);
+    if (!choice) {
+        chosenGame.clear();
+        return;
+    }
+    if (!chosenByPlayer || (!chosenGame.isEmpty() && !games.contains(chosenGame))) {
+        chosenGame = games.contains(request.game) ? request.game : QString();
+    }
+    gameChooser->clear();
+    gameChooser->addItem(QStringLiteral("All games"), QString());
+    for (const Game& g : allGames()) {
+        if (games.contains(QLatin1String(g.key))) {
+            gameChooser->addItem(QString::fromUtf8(g.name), QString::fromLatin1(g.key));
+        }
+    }
+    gameChooser->setCurrentIndex(std::max(0, gameChooser->findData(chosenGame)));
+}
+
+StatisticsData StatisticsWindow::loadChosen() {
+    const auto played = history->gamesPlayed(request.player);
+    fillGameChooser(played.value_or(QStringList()));
+    categoryNote->hide();
+    if (gameChooserRow->isHidden()) {
+        return loadStatisticsData(*history, request.player, request.odds);
+    }
+    if (chosenGame.isEmpty()) {
+        StatisticsData data = loadStatisticsData(*history, request.player, request.odds);
+        categoryNote->setText(QStringLiteral("The money is over all games; the hands below are "
+                                             "those of the table's own game only. Choose a "
+                                             "game for its own pay lines."));
+        categoryNote->show();
+        return data;
+    }
+    StatisticsData data = loadStatisticsData(*history, request.player, request.odds);
+    if (!data.problem.isEmpty()) {
+        return data;
+    }
+    const auto figures = history->gameStatistics(request.player, chosenGame);
+    if (!figures) {
+        data.problem = history->problem();
+        return data;
+    }
+    data.figures = *figures;
+    const Game* g = findGame(chosenGame);
+    // The table in play when this is the game in play; else the one its
+    // latest hand was dealt by.
+    QString table = chosenGame == request.game && !request.payTable.isEmpty()
+                        ? request.payTable
+                        : data.figures.payTable;
+    if (table.isEmpty() && g != nullptr && !g->tables.empty()) {
+        table = QString::fromUtf8(g->tables.front().name);
+    }
+    data.figures.payTable = table;
+    std::optional<TableOdds> odds;
+    if (request.tableOdds) {
+        odds = request.tableOdds(chosenGame, table);
+    }
+    if (odds) {
+        expectFromTable(data.figures, *odds);
+        categoryNote->setText(
+            QStringLiteral("%1, table %2: perfect play returns %3.")
+                .arg(QString::fromUtf8(g->name), table, percentText(odds->perfectReturn)));
+    } else {
+        data.figures.lineExpected.assign(data.figures.lineCounts.size(), 0.0);
+        categoryNote->setText(QStringLiteral("%1, table %2: no expectations for this table.")
+                                  .arg(QString::fromUtf8(g->name), table));
+    }
+    categoryNote->show();
+    return data;
+}
+
 void StatisticsWindow::refresh() {
-    const StatisticsData data = loadStatisticsData(*history, request.player, request.odds);
-    const QStringList texts = figureTexts(data.figures);
+    const StatisticsData data = loadChosen();
+    const PlayerStatistics& f = data.figures;
+    const QStringList texts = figureTexts(f);
     for (qsizetype i = 0; i < figureLabels.size(); ++i) {
         figureLabels[i]->setText(texts[i]);
     }
     const QLocale locale;
+    const bool byLine = !f.lineNames.isEmpty();
+    const int rows = byLine ? int(f.lineNames.size()) : CategoryCount;
+    categoryTable->setRowCount(rows);
     // Best hand on top, as on a pay table.
-    for (int row = 0; row < CategoryCount; ++row) {
-        const int c = CategoryCount - 1 - row;
-        const QStringList cells = {handName(c), locale.toString(data.figures.counts[c]),
-                                   locale.toString(data.figures.expected[c], 'f', 1)};
+    for (int row = 0; row < rows; ++row) {
+        const int c = rows - 1 - row;
+        const QString name = byLine ? f.lineNames[c] : handName(c);
+        const qint64 count = byLine ? f.lineCounts[std::size_t(c)] : f.counts[c];
+        const double expected =
+            byLine ? (std::size_t(c) < f.lineExpected.size() ? f.lineExpected[std::size_t(c)] : 0.0)
+                   : f.expected[c];
+        const QStringList cells = {name, locale.toString(count), locale.toString(expected, 'f', 1)};
         for (int column = 0; column < 3; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column > 0) {
@@ -179,7 +303,7 @@ void StatisticsWindow::refresh() {
         }
     }
     replaceChart(balanceView, balanceChart(data.balance));
-    replaceChart(frequencyView, frequencyChart(data.figures));
+    replaceChart(frequencyView, frequencyChart(f));
 
     problemLabel->setText(data.problem);
     problemLabel->setVisible(!data.problem.isEmpty());
@@ -241,7 +365,7 @@ void StatisticsWindows::showStatistics(const StatisticsRequest& request, QWidget
     open.removeAll(nullptr);
     for (StatisticsWindow* window : windows()) {
         if (window->player() == request.player) {
-            window->refresh();
+            window->setRequest(request);
             window->raise();
             window->activateWindow();
             return;

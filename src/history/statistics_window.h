@@ -12,6 +12,7 @@
 #include <memory>
 
 class QChartView;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -46,6 +47,8 @@ public:
 
     // Reads the history again and shows it.
     void refresh();
+    // Opened again: the game in play may have changed.
+    void setRequest(const StatisticsRequest& newRequest);
 
     QString player() const { return request.player; }
 
@@ -53,11 +56,20 @@ private:
     void build();
     void resetClicked();
     void exportClicked();
+    // The games to choose from: the ones played since the reset and the
+    // one in play. The chooser shows only when any is not the own game.
+    void fillGameChooser(const QStringList& played);
+    StatisticsData loadChosen();
 
     StatisticsRequest request;
     std::unique_ptr<HandHistory> history;
     QList<QLabel*> figureLabels;
     QLabel* problemLabel = nullptr;
+    QComboBox* gameChooser = nullptr;
+    QWidget* gameChooserRow = nullptr;
+    QLabel* categoryNote = nullptr;
+    QString chosenGame; // a game's key; empty for all games
+    bool chosenByPlayer = false;
     QTableWidget* categoryTable = nullptr;
     QChartView* balanceView = nullptr;
     QChartView* frequencyView = nullptr;

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -35,11 +36,19 @@ class HelpBrowser : public QTextBrowser {
 public:
     explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {}
     QPointer<QHelpEngineCore> engine;
+    // Topics written at run time, by file name, in place of the file's.
+    const QHash<QString, QString>* replaced = nullptr;
 
     QVariant loadResource(int type, const QUrl& name) override {
         // Style sheets and pictures come with names relative to the topic.
         const QUrl url = name.isRelative() ? source().resolved(name) : name;
         if (url.scheme() == QLatin1String("qthelp")) {
+            if (type == QTextDocument::HtmlResource && replaced != nullptr) {
+                const auto topic = replaced->constFind(url.fileName());
+                if (topic != replaced->constEnd()) {
+                    return QVariant(*topic);
+                }
+            }
             return engine ? QVariant(engine->fileData(url)) : QVariant();
         }
         return QTextBrowser::loadResource(type, name);
@@ -96,6 +105,15 @@ public:
         leave->setShortcut(QKeySequence(Qt::Key_Escape));
         connect(leave, &QAction::triggered, this, &QWidget::close);
         addAction(leave);
+    }
+
+    void useReplacedTopics(const QHash<QString, QString>* topics) { topic->replaced = topics; }
+
+    // Shows a replaced topic again when it is the one open.
+    void topicReplaced(const QString& file) {
+        if (topic->source().fileName() == file) {
+            topic->reload();
+        }
     }
 
     void showTopic(QHelpEngine* engine, const QUrl& url) {
@@ -228,6 +246,7 @@ void HelpWindow::showContext(const QString& helpFile, int context, QWidget* owne
     }
     if (!view) {
         view = new HelpBrowserWindow(owner);
+        view->useReplacedTopics(&replaced);
     }
 
     if (loadHelpFile(helpFile)) {
@@ -248,6 +267,17 @@ void HelpWindow::showContext(const QString& helpFile, int context, QWidget* owne
     }
     view->raise();
     view->activateWindow();
+}
+
+void HelpWindow::replaceTopic(const QString& file, const QString& html) {
+    if (html.isEmpty()) {
+        replaced.remove(file);
+    } else {
+        replaced.insert(file, html);
+    }
+    if (view) {
+        view->topicReplaced(file);
+    }
 }
 
 QWidget* HelpWindow::window() const {

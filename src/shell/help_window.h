@@ -3,6 +3,7 @@
 #include "shell/plugin_host.h"
 #include "shell/shell_services.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -31,6 +32,7 @@ public:
     ~HelpWindow() override;
 
     void showContext(const QString& helpFile, int context, QWidget* owner) override;
+    void replaceTopic(const QString& file, const QString& html) override;
 
     // The open window and its topic view, for tests; nullptr before help
     // has been shown.
@@ -46,6 +48,7 @@ private:
     QString loadedFile;
     QString helpNamespace;
     QPointer<HelpBrowserWindow> view;
+    QHash<QString, QString> replaced; // by the topic's file name
 };
 
 } // namespace quintaro

@@ -56,8 +56,22 @@ void ModuleHelp::showContext(const QString& helpFile, int context, QWidget* owne
                 QStringLiteral("The help viewer could not be started.\n\n%1").arg(error), owner);
             return;
         }
+        for (auto topic = replaced.cbegin(); topic != replaced.cend(); ++topic) {
+            viewer->replaceTopic(topic.key(), topic.value());
+        }
     }
     viewer->showContext(helpFile, context, owner);
+}
+
+void ModuleHelp::replaceTopic(const QString& file, const QString& html) {
+    if (html.isEmpty()) {
+        replaced.remove(file);
+    } else {
+        replaced.insert(file, html);
+    }
+    if (viewer) {
+        viewer->replaceTopic(file, html);
+    }
 }
 
 } // namespace quintaro

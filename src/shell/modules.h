@@ -5,6 +5,7 @@
 #include "shell/sound.h"
 
 #include <QDir>
+#include <QHash>
 #include <QLibrary>
 #include <QString>
 
@@ -61,10 +62,13 @@ public:
     ~ModuleHelp() override;
 
     void showContext(const QString& helpFile, int context, QWidget* owner) override;
+    void replaceTopic(const QString& file, const QString& html) override;
 
 private:
     QString folder;
     Messages& messages;
+    // Kept for the viewer until the module is loaded.
+    QHash<QString, QString> replaced;
     std::unique_ptr<HelpViewer> viewer;
 };
 

@@ -30,6 +30,13 @@ class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
     virtual void showContext(const QString& helpFile, int context, QWidget* owner) = 0;
+    // A topic written at run time in place of the help file's topic of that
+    // name (the payouts of the game in play); empty html gives the file's
+    // own topic back.
+    virtual void replaceTopic(const QString& file, const QString& html) {
+        Q_UNUSED(file);
+        Q_UNUSED(html);
+    }
 };
 
 } // namespace quintaro

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QChart>
+#include <QComboBox>
 #include <QLabel>
 #include <QObject>
 #include <QPushButton>
@@ -51,6 +52,61 @@ StatisticsRequest fixtureRequest(test::ScriptedMessages& messages) {
     return request;
 }
 
+HandRecord handOf(const QString& game, const QString& table, Money bet, Money payout, int line,
+                  double bestValue, double heldValue) {
+    HandRecord hand = fixtureHand(ann, bet, payout, 1000, line, bestValue, heldValue);
+    hand.game = game;
+    hand.payTable = table;
+    return hand;
+}
+
+// Ann's history over two games: two hands of the own game (a pair and
+// nothing) and three of Deuces Wild (three of a kind, a wild royal and
+// nothing), the last of them by a table of her own.
+struct TwoGames {
+    test::ScriptedMessages messages;
+    StatisticsRequest request;
+    QStringList oddsAskedFor;
+
+    explicit TwoGames(const QString& gameInPlay, const QString& tableInPlay) {
+        request.databasePath = test::freshHistoryPath();
+        request.player = ann;
+        request.odds[0] = 0.5;
+        request.odds[1] = 0.25;
+        request.messages = &messages;
+        request.game = gameInPlay;
+        request.payTable = tableInPlay;
+        // Line n of a game is expected once in (n + 2) hands; the table's
+        // return tells which table was asked for.
+        request.tableOdds = [this](const QString& game, const QString& table) {
+            oddsAskedFor << game + QLatin1Char('/') + table;
+            TableOdds odds;
+            for (int line = 0; line <= 10; ++line) {
+                odds.lines.push_back(1.0 / (line + 2));
+            }
+            odds.perfectReturn = table == u"full pay" ? 1.0076 : 0.95;
+            return std::optional<TableOdds>(odds);
+        };
+        const QString mine = QStringLiteral("1,2,2,3,4,4,10,20,200,800");
+        HandHistory history(request.databasePath);
+        history.recordAll(QList<HandRecord>{
+            handOf(QStringLiteral("own"), QStringLiteral("Quintaro"), 5, 5, 1, 1.0, 1.0),
+            handOf(QStringLiteral("deuces"), QStringLiteral("full pay"), 5, 5, 1, 1.0, 0.5),
+            handOf(QStringLiteral("own"), QStringLiteral("Quintaro"), 10, 0, 0, 1.0, 0.75),
+            handOf(QStringLiteral("deuces"), QStringLiteral("full pay"), 2, 50, 8, 25.0, 25.0),
+            handOf(QStringLiteral("deuces"), mine, 1, 0, 0, 0.5, 0.25)});
+    }
+};
+
+QStringList rowTexts(const QWidget& window, int column) {
+    const auto* table = window.findChild<QTableWidget*>(QStringLiteral("categories"));
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        texts << table->item(row, column)->text();
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestStatisticsWindow : public QObject {
@@ -69,6 +125,96 @@ private slots:
         // "No Hand" is the last row: two played against 1.5 expected.
         QCOMPARE(table->item(9, 1)->text(), QStringLiteral("2"));
         QCOMPARE(table->item(9, 2)->text(), QStringLiteral("1.5"));
+    }
+
+    void oneGameShowsItsOwnPayLinesAndMoney() {
+        TwoGames fixture(QStringLiteral("deuces"), QStringLiteral("full pay"));
+        StatisticsWindow window(fixture.request);
+        window.show();
+        auto* chooser = window.findChild<QComboBox*>(QStringLiteral("gameChooser"));
+        QVERIFY(chooser->isVisible());
+        QCOMPARE(chooser->count(), 3);
+        QCOMPARE(chooser->itemText(0), QStringLiteral("All games"));
+        QCOMPARE(chooser->itemText(1), QStringLiteral("Quintaro"));
+        QCOMPARE(chooser->currentText(), QStringLiteral("Deuces Wild"));
+
+        QCOMPARE(figure(window, "handsPlayed"), QStringLiteral("3"));
+        QCOMPARE(figure(window, "totalBet"), QStringLiteral("$8.00"));
+        QCOMPARE(figure(window, "totalPaid"), QStringLiteral("$55.00"));
+        QCOMPARE(figure(window, "actualReturn"), QStringLiteral("687.50%"));
+        // (5·1 + 2·25 + 1·0.5) / 8 bet
+        QCOMPARE(figure(window, "perfectReturn"), QStringLiteral("693.75%"));
+        // 0.5 + 0 + 0.25 bets; 0.5·5 + 0.25·1 = 2.75 money, shown rounded
+        QCOMPARE(figure(window, "lostToMistakes"), QStringLiteral("0.75 bets ($3.00)"));
+        QCOMPARE(figure(window, "bestHand"), QStringLiteral("Wild Royal Flush"));
+        QCOMPARE(figure(window, "biggestWin"), QStringLiteral("$50.00"));
+
+        // The table in play is the one expected, whatever the last hand's.
+        QCOMPARE(fixture.oddsAskedFor, QStringList{QStringLiteral("deuces/full pay")});
+        const QStringList names = rowTexts(window, 0);
+        QCOMPARE(names.size(), 11);
+        QCOMPARE(names.first(), QStringLiteral("Natural Royal Flush"));
+        QCOMPARE(names[2], QStringLiteral("Wild Royal Flush"));
+        QCOMPARE(names.last(), QStringLiteral("No Hand"));
+        QCOMPARE(rowTexts(window, 1),
+                 (QStringList{"0", "0", "1", "0", "0", "0", "0", "0", "0", "1", "1"}));
+        // Line n expected 3 / (n + 2) times: 0.3 for the natural royal.
+        QCOMPARE(rowTexts(window, 2).first(), QStringLiteral("0.3"));
+        QCOMPARE(rowTexts(window, 2).last(), QStringLiteral("1.5"));
+        const auto* note = window.findChild<QLabel*>(QStringLiteral("categoryNote"));
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(),
+                 QStringLiteral("Deuces Wild, table full pay: perfect play returns 100.76%."));
+    }
+
+    void allGamesCountMoneyEverywhereAndHandsOfTheOwnGame() {
+        TwoGames fixture(QStringLiteral("deuces"), QStringLiteral("full pay"));
+        StatisticsWindow window(fixture.request);
+        window.show();
+        auto* chooser = window.findChild<QComboBox*>(QStringLiteral("gameChooser"));
+        chooser->setCurrentIndex(0);
+        emit chooser->activated(0);
+        QCOMPARE(figure(window, "handsPlayed"), QStringLiteral("5"));
+        QCOMPARE(figure(window, "totalBet"), QStringLiteral("$23.00"));
+        QCOMPARE(figure(window, "totalPaid"), QStringLiteral("$60.00"));
+        QCOMPARE(rowTexts(window, 0).size(), 10);
+        QCOMPARE(rowTexts(window, 0).first(), QStringLiteral("Royal Flush"));
+        // One pair and one nothing of the own game, expected over its two hands.
+        QCOMPARE(rowTexts(window, 1).mid(8), (QStringList{"1", "1"}));
+        QCOMPARE(rowTexts(window, 2).mid(8), (QStringList{"0.5", "1.0"}));
+        const auto* note = window.findChild<QLabel*>(QStringLiteral("categoryNote"));
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text().contains(QStringLiteral("own game only")));
+
+        // The own game alone: its money only.
+        chooser->setCurrentIndex(1);
+        emit chooser->activated(1);
+        QCOMPARE(figure(window, "handsPlayed"), QStringLiteral("2"));
+        QCOMPARE(figure(window, "totalBet"), QStringLiteral("$15.00"));
+        QCOMPARE(figure(window, "lostToMistakes"), QStringLiteral("0.25 bets ($3.00)"));
+        QCOMPARE(rowTexts(window, 0).size(), 10);
+        QCOMPARE(rowTexts(window, 1).mid(8), (QStringList{"1", "1"}));
+    }
+
+    void aGameOutOfPlayIsExpectedByItsLatestTable() {
+        TwoGames fixture(QStringLiteral("own"), QStringLiteral("Quintaro"));
+        StatisticsWindow window(fixture.request);
+        window.show();
+        auto* chooser = window.findChild<QComboBox*>(QStringLiteral("gameChooser"));
+        QCOMPARE(chooser->currentText(), QStringLiteral("Quintaro"));
+        chooser->setCurrentIndex(2);
+        emit chooser->activated(2);
+        QCOMPARE(fixture.oddsAskedFor.last(), QStringLiteral("deuces/1,2,2,3,4,4,10,20,200,800"));
+        QCOMPARE(figure(window, "handsPlayed"), QStringLiteral("3"));
+    }
+
+    void ownHandsAloneShowNoChooser() {
+        test::ScriptedMessages messages;
+        StatisticsWindow window(fixtureRequest(messages));
+        window.show();
+        QVERIFY(!window.findChild<QComboBox*>(QStringLiteral("gameChooser"))->isVisible());
+        QVERIFY(!window.findChild<QLabel*>(QStringLiteral("categoryNote"))->isVisible());
+        QCOMPARE(rowTexts(window, 0).size(), 10);
     }
 
     void resetAsksFirstAndExportUsesTheChosenFile() {

@@ -54,6 +54,25 @@ private slots:
         QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("1000-1")));
     }
 
+    // The payouts of a game in play stand in for the help file's topic, on
+    // view at once, and the file's own comes back when they are taken away.
+    void aReplacedTopicStandsInForTheFilesOwn() {
+        HelpWindow help(quintaro::programHost());
+        help.replaceTopic(QStringLiteral("winning_hands.html"),
+                          QStringLiteral("<html><body><p>Four Deuces 200-1</p></body></html>"));
+        help.showContext(helpFile, 1, nullptr);
+        help.browser()->setSource(help.browser()->source().resolved(QUrl("winning_hands.html")));
+        QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("Four Deuces 200-1")));
+        QVERIFY(!help.browser()->toPlainText().contains(QStringLiteral("1000-1")));
+
+        help.replaceTopic(QStringLiteral("winning_hands.html"), QString());
+        QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("1000-1")));
+        // Other topics are the file's.
+        help.replaceTopic(QStringLiteral("winning_hands.html"), QStringLiteral("<p>x</p>"));
+        help.browser()->setSource(help.browser()->source().resolved(QUrl("index.html")));
+        QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("Welcome to Quintaro")));
+    }
+
     // Back and Forward by key and button, the contents following the topic
     // on view, and Escape to leave.
     void behavesLikeAHelpWindow() {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWidget>
 
 using namespace quintaro;
@@ -72,6 +73,20 @@ private slots:
         }
         // The viewer takes its window with it.
         QVERIFY(findWindowTitled(QStringLiteral("Quintaro Help")) == nullptr);
+    }
+
+    // A topic replaced before the module is loaded reaches the viewer.
+    void aTopicReplacedEarlyIsShownByTheModule() {
+        test::ScriptedMessages messages;
+        ModuleHelp help(programFolder(), messages);
+        help.replaceTopic(QStringLiteral("winning_hands.html"),
+                          QStringLiteral("<p>Four Deuces 200-1</p>"));
+        help.showContext(helpFile, 1, nullptr);
+        QWidget* window = findWindowTitled(QStringLiteral("Quintaro Help"));
+        QVERIFY(window != nullptr);
+        auto* browser = window->findChild<QTextBrowser*>();
+        browser->setSource(browser->source().resolved(QUrl(QStringLiteral("winning_hands.html"))));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Four Deuces 200-1")));
     }
 
     void withoutTheHelpModuleThePlayerIsTold() {
