@@ -50,8 +50,9 @@ private slots:
                              : item->text() + QLatin1Char('\t') +
                                    item->shortcut().toString(QKeySequence::NativeText));
         }
-        QCOMPARE(texts.mid(7), QStringList({"-", "Fast Play\t", "-", "&Hint\tCtrl+H", "&Trainer\t",
-                                            "&Analyze Hand...\t", "&Statistics...\t"}));
+        QCOMPARE(texts.mid(7),
+                 QStringList({"-", "&Fast Play\tCtrl+F", "-", "&Hint\tCtrl+H", "&Trainer\t",
+                              "&Analyze Hand...\t", "&Statistics...\t"}));
         QVERIFY(f.table->MenuPlayTrainer->isCheckable());
         QVERIFY(!f.table->MenuPlayTrainer->isChecked());
     }
