@@ -168,6 +168,9 @@ int Main(QApplication& app) {
     QApplication::setStyle(new AppStyle);
     substituteFonts();
     app.setQuitOnLastWindowClosed(true);
+    // The X11 window class, as the desktop id, lets a launcher and a task bar
+    // match the windows to the desktop entry (its StartupWMClass says the same).
+    QCoreApplication::setApplicationName(QStringLiteral("org.quintaro.Quintaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quintaro.Quintaro"));
     setProgramIcon();
 
@@ -178,6 +181,8 @@ int Main(QApplication& app) {
     ctx.MarkerStem = QStringLiteral("QTv") + QString::number(config::versionMajor);
     ctx.setFolders(programFolder(QCoreApplication::applicationDirPath()), dataFolder);
     const OldDataMove moved = MoveOldData(ctx.AppFolder, ctx.DataFolder);
+    ctx.SettingsFile = MoveSettingsToConfig(
+        ctx.DataFolder, dataFolderUnder(GetConfigFolder(), ctx.AppTitle), moved.settingsCopied);
     ReadSettings(ctx);
 
     ModuleSound sound(ctx.AppFolder);

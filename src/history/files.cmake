@@ -16,5 +16,7 @@ target_sources(quintaro_gui PRIVATE
 target_sources(quintaro_statistics_impl PRIVATE
   history/statistics_window.h history/statistics_window.cpp
   history/statistics_charts.h history/statistics_charts.cpp
+  # The module links no window code of the program; it takes its own copy.
+  shell/accessible_roles.h shell/accessible_roles.cpp
 )
 target_sources(quintaro_statistics_module PRIVATE history/statistics_module.cpp)

@@ -6,8 +6,10 @@
 #include <QBarSet>
 #include <QChart>
 #include <QHorizontalBarSeries>
+#include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPen>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -119,6 +121,23 @@ QChart* frequencyChart(const PlayerStatistics& figures) {
     wholeNumberTicks(counts);
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
+}
+
+void followPalette(QChart* chart, const QPalette& palette) {
+    const QColor text = palette.color(QPalette::Text);
+    QColor grid = palette.color(QPalette::Mid);
+    chart->setBackgroundBrush(palette.brush(QPalette::Base));
+    chart->setBackgroundPen(QPen(grid));
+    chart->setTitleBrush(text);
+    chart->legend()->setLabelColor(text);
+    grid.setAlpha(160);
+    const auto axes = chart->axes();
+    for (QAbstractAxis* axis : axes) {
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+        axis->setLinePenColor(text);
+        axis->setGridLineColor(grid);
+    }
 }
 
 } // namespace quintaro

@@ -3,6 +3,7 @@
 #include "history/player_statistics.h"
 
 #include <QList>
+#include <QPalette>
 
 class QChart;
 
@@ -13,5 +14,9 @@ QChart* balanceChart(const QList<BalancePoint>& points);
 
 // Each category's count beside its expected count, best hand on top.
 QChart* frequencyChart(const PlayerStatistics& figures);
+
+// Gives the chart the colours of the palette (background, titles, labels,
+// axes and grid), so that it reads under a dark theme as under a light one.
+void followPalette(QChart* chart, const QPalette& palette);
 
 } // namespace quintaro

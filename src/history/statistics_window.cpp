@@ -3,6 +3,7 @@
 #include "cards/games.h"
 #include "cards/hand_evaluation.h"
 #include "history/statistics_charts.h"
+#include "shell/accessible_roles.h"
 #include "shell/messages.h"
 #include "shell/money.h"
 
@@ -66,6 +67,8 @@ QStringList figureTexts(const PlayerStatistics& s) {
 
 void replaceChart(QChartView* view, QChart* chart) {
     QChart* old = view->chart();
+    followPalette(chart, view->palette());
+    view->setBackgroundBrush(view->palette().brush(QPalette::Window));
     view->setChart(chart);
     delete old;
 }
@@ -90,6 +93,7 @@ StatisticsWindow::StatisticsWindow(const StatisticsRequest& request, QWidget* pa
     : QWidget(parent, Qt::Window), request(request),
       history(std::make_unique<HandHistory>(request.databasePath)) {
     setWindowTitle(QStringLiteral("Statistics for %1").arg(request.player));
+    setUpPlainWindow(this);
     chooseExportFile = [](QWidget* owner, const QString& suggested) {
         return QFileDialog::getSaveFileName(owner, QStringLiteral("Export History"), suggested,
                                             QStringLiteral("CSV files (*.csv)"));
@@ -99,6 +103,19 @@ StatisticsWindow::StatisticsWindow(const StatisticsRequest& request, QWidget* pa
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
+
+// A theme changed while the window is open: the charts change with it.
+void StatisticsWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        for (QChartView* view : {balanceView, frequencyView}) {
+            if (view != nullptr && view->chart() != nullptr) {
+                followPalette(view->chart(), palette());
+                view->setBackgroundBrush(palette().brush(QPalette::Window));
+            }
+        }
+    }
+    QWidget::changeEvent(event);
+}
 
 void StatisticsWindow::build() {
     auto* figureForm = new QFormLayout;
@@ -139,7 +156,9 @@ void StatisticsWindow::build() {
     categoryTable->verticalHeader()->hide();
     categoryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     categoryTable->setSelectionMode(QAbstractItemView::NoSelection);
-    categoryTable->setFocusPolicy(Qt::NoFocus);
+    // The keyboard starts here: the table reads cell by cell.
+    categoryTable->setAccessibleName(QStringLiteral("Hands by kind"));
+    categoryTable->setFocusPolicy(Qt::StrongFocus);
     categoryTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     categoryTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     categoryTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
@@ -158,7 +177,11 @@ void StatisticsWindow::build() {
 
     balanceView = new QChartView(new QChart);
     frequencyView = new QChartView(new QChart);
+    balanceView->setAccessibleName(QStringLiteral("Balance chart"));
+    frequencyView->setAccessibleName(QStringLiteral("Hands chart"));
     for (QChartView* view : {balanceView, frequencyView}) {
+        // Pictures only: the figures and the table say the same in words.
+        view->setFocusPolicy(Qt::NoFocus);
         view->setRenderHint(QPainter::Antialiasing);
         view->setMinimumSize(420, 200);
     }
@@ -186,6 +209,7 @@ void StatisticsWindow::build() {
     layout->addLayout(panes, 1);
     layout->addLayout(buttons);
     resize(1000, 640);
+    categoryTable->setFocus();
 }
 
 void StatisticsWindow::setRequest(const StatisticsRequest& newRequest) {

@@ -52,6 +52,9 @@ public:
 
     QString player() const { return request.player; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void build();
     void resetClicked();

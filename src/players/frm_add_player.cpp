@@ -55,6 +55,7 @@ frmAddPlayer::frmAddPlayer(AppContext& context, QWidget* parent)
     txtPlayerName->setObjectName(QStringLiteral("txtPlayerName"));
     txtPlayerName->setGeometry(twRect(1320, 600, 3495, 285));
     txtPlayerName->setMaxLength(25);
+    txtPlayerName->setAccessibleName(QStringLiteral("Player's name"));
     txtPlayerName->installEventFilter(this);
 
     const char* captions[2] = {"&Ok", "&Cancel"};

@@ -2,12 +2,14 @@
 
 #include "players/roster_list.h"
 #include "players/roster_order.h"
+#include "shell/accessible_roles.h"
 #include "shell/app_context.h"
 #include "shell/effects.h"
 #include "shell/geometry.h"
 #include "shell/widgets.h"
 #include "shell/window_hints.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QHash>
@@ -99,6 +101,7 @@ void frmPlayers::buildControls() {
     white.setColor(QPalette::WindowText, Qt::white);
     lblSortedBy->setPalette(white);
     lblSortedBy->setGeometry(twRect(1850, 240, 4335, 735));
+    setUpReadableText(lblSortedBy, kCaption);
 
     auto* label1 = new QLabel(client);
     label1->setAutoFillBackground(true);
@@ -116,6 +119,7 @@ void frmPlayers::buildControls() {
     LstNames->setGeometry(twRect(240, 1200, 6200, 4335));
     LstNames->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (RosterList* list : {LstScores, LstNames}) {
+        list->setAccessibleName(QStringLiteral("Players"));
         list->setFont(listFont());
         connect(list, &RosterList::chooseRequested, this, [this, list] { choosePlayer(list); });
     }
@@ -169,6 +173,18 @@ void frmPlayers::buildMenus() {
             &frmPlayers::MenuFileDeletePlayer_Click);
     connect(MenuFileStatistics, &QAction::triggered, this, &frmPlayers::MenuFileStatistics_Click);
     connect(MenuFileExit, &QAction::triggered, this, &frmPlayers::MenuFileExit_Click);
+    // Escape leaves the roster as its close button does: by File > Exit.
+    auto* leave = new QAction(this);
+    leave->setShortcut(QKeySequence(Qt::Key_Escape));
+    leave->setShortcutContext(Qt::WindowShortcut);
+    connect(leave, &QAction::triggered, this, [this] {
+        // A dialog over the roster keeps its Escape to itself, even when
+        // the key arrives before the dialog has the keyboard.
+        if (QApplication::activeModalWidget() == nullptr && isActiveWindow()) {
+            MenuFileExit_Click();
+        }
+    });
+    addAction(leave);
     connect(MenuHelpContents, &QAction::triggered, this, &frmPlayers::MenuHelpContents_Click);
     connectHelpItems();
 }

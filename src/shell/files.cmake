@@ -20,6 +20,7 @@ target_sources(quintaro_gui PRIVATE
   shell/sound.h
   shell/timing.h shell/timing.cpp
   shell/web_links.h shell/web_links.cpp
+  shell/accessible_roles.h shell/accessible_roles.cpp
   shell/widgets.h shell/widgets.cpp
   shell/window_hints.h shell/window_hints.cpp
 )

@@ -143,4 +143,32 @@ OldDataMove MoveOldData(const QString& appFolder, const QString& dataFolder) {
     return move;
 }
 
+QString GetConfigFolder() {
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    while (base.size() > 1 && base.endsWith(QLatin1Char('/'))) {
+        base.chop(1);
+    }
+    return base == QLatin1String("/") ? QString() : base;
+}
+
+QString MoveSettingsToConfig(const QString& dataFolder, const QString& configFolder,
+                             bool preferOld) {
+    const QString oldFile = existingFileIgnoringCase(withSlash(dataFolder) + settingsName);
+    const QString newFile = existingFileIgnoringCase(withSlash(configFolder) + settingsName);
+    const bool hasOld = QFileInfo(oldFile).isFile();
+    const bool hasNew = QFileInfo(newFile).isFile();
+    if (!hasOld || (hasNew && !preferOld)) {
+        if (hasNew || prepareDataFolder(withSlash(configFolder))) {
+            return newFile;
+        }
+        return hasOld ? oldFile : withSlash(dataFolder) + settingsName;
+    }
+    QString reason;
+    if (!prepareDataFolder(withSlash(configFolder)) || !copyReplacing(oldFile, newFile, &reason)) {
+        return oldFile;
+    }
+    QFile::remove(oldFile);
+    return newFile;
+}
+
 } // namespace quintaro

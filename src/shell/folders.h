@@ -49,4 +49,18 @@ struct OldDataMove {
 // otherwise be the player's only copy.
 OldDataMove MoveOldData(const QString& appFolder, const QString& dataFolder);
 
+// The per-user settings folder the system offers (XDG_CONFIG_HOME, by
+// default ~/.config), without a trailing "/"; empty when there is none.
+QString GetConfigFolder();
+
+// The settings file lives in the settings folder (configFolder ends in
+// "/"); earlier versions kept it in the data folder. Moves it from there
+// when the settings folder has none yet, or always when `preferOld` (the
+// old-data move has just brought older settings in). The old file goes
+// only once its copy is in place. Returns the settings file to use: the
+// data folder's when the settings folder cannot be made or written, so
+// that no setting is lost.
+QString MoveSettingsToConfig(const QString& dataFolder, const QString& configFolder,
+                             bool preferOld = false);
+
 } // namespace quintaro

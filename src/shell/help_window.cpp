@@ -34,7 +34,19 @@ const char* const helpTitle = "Quintaro Help";
 // Reads the topics, their style sheet and pictures out of the help file.
 class HelpBrowser : public QTextBrowser {
 public:
-    explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {}
+    explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+        // The topics' style sheet fixes dark text and light boxes; the page
+        // under them is fixed to match, or a dark theme would put that
+        // text on a dark page.
+        QPalette page = palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            page.setColor(group, QPalette::Base, Qt::white);
+            page.setColor(group, QPalette::Text, QColor(0x10, 0x18, 0x20));
+            page.setColor(group, QPalette::Link, QColor(0x00, 0x00, 0xC0));
+            page.setColor(group, QPalette::LinkVisited, QColor(0x55, 0x1A, 0x8B));
+        }
+        setPalette(page);
+    }
     QPointer<QHelpEngineCore> engine;
     // Topics written at run time, by file name, in place of the file's.
     const QHash<QString, QString>* replaced = nullptr;
@@ -146,9 +158,13 @@ private:
         auto* row = new QHBoxLayout;
         row->setContentsMargins(4, 4, 4, 4);
         const auto button = [this](const QString& text, QStyle::StandardPixmap icon,
-                                   QKeySequence::StandardKey key) {
+                                   QKeySequence::StandardKey key, Qt::Key mnemonic) {
             auto* action = new QAction(style()->standardIcon(icon), text, this);
-            action->setShortcut(key);
+            // A tool button shows its action's text without the access
+            // key, and does not take it: the action does.
+            QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+            keys.append(QKeySequence(Qt::ALT | mnemonic));
+            action->setShortcuts(keys);
             action->setEnabled(false);
             addAction(action);
             auto* b = new QToolButton(this);
@@ -157,9 +173,9 @@ private:
             return b;
         };
         QToolButton* back =
-            button(QStringLiteral("&Back"), QStyle::SP_ArrowBack, QKeySequence::Back);
-        QToolButton* forward =
-            button(QStringLiteral("&Forward"), QStyle::SP_ArrowForward, QKeySequence::Forward);
+            button(QStringLiteral("&Back"), QStyle::SP_ArrowBack, QKeySequence::Back, Qt::Key_B);
+        QToolButton* forward = button(QStringLiteral("&Forward"), QStyle::SP_ArrowForward,
+                                      QKeySequence::Forward, Qt::Key_F);
         connect(back->defaultAction(), &QAction::triggered, topic, &QTextBrowser::backward);
         connect(forward->defaultAction(), &QAction::triggered, topic, &QTextBrowser::forward);
         connect(topic, &QTextBrowser::backwardAvailable, back->defaultAction(),

@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 #include <QStyleOption>
 
 #include <algorithm>
+#include <utility>
 
 namespace quintaro {
 
@@ -59,6 +61,11 @@ void SSPanel::setBackColor(const QColor& color) {
     update();
 }
 
+void SSPanel::setStrongFocusFrame(bool strong) {
+    strongFocus = strong;
+    update();
+}
+
 void SSPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), back);
@@ -69,7 +76,20 @@ void SSPanel::paintEvent(QPaintEvent*) {
         const QRect area = rect().adjusted(bevel + 2, bevel, -bevel - 2, -bevel);
         p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text);
     }
-    if (hasFocus()) {
+    if (hasFocus() && strongFocus) {
+        // Two pixels of black outside two of white: one of them stands out
+        // from whatever colour the frame has.
+        p.setPen(Qt::NoPen);
+        const QRect outer = rect().adjusted(bevel + 1, bevel + 1, -bevel - 1, -bevel - 1);
+        for (const auto& [inset, colour] :
+             {std::pair{0, QColor(Qt::black)}, std::pair{2, QColor(Qt::white)}}) {
+            const QRect ring = outer.adjusted(inset, inset, -inset, -inset);
+            QPainterPath path;
+            path.addRect(ring);
+            path.addRect(ring.adjusted(2, 2, -2, -2));
+            p.fillPath(path, colour);
+        }
+    } else if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
         option.rect = rect().adjusted(bevel + 1, bevel + 1, -bevel - 1, -bevel - 1);

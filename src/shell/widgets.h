@@ -19,6 +19,10 @@ public:
     QColor foreColor() const { return fore; }
     void setBackColor(const QColor& color);
     QColor backColor() const { return back; }
+    // A frame in black and white, wide enough to see at a glance on any
+    // back colour, in place of the style's thin focus line: for panels
+    // whose inside is covered (a card over its frame).
+    void setStrongFocusFrame(bool strong);
 
 signals:
     void clicked();
@@ -34,6 +38,7 @@ private:
     QColor back{0xC0, 0xC0, 0xC0};
     static constexpr int bevel = 2;
     bool pressed = false;
+    bool strongFocus = false;
 };
 
 // 3-D command button: raised bevel, caption with an access key ("&1"),

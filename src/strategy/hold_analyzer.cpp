@@ -1,5 +1,7 @@
 #include "strategy/hold_analyzer.h"
 
+#include "shell/accessible_roles.h"
+
 #include "cards/hand_evaluation.h"
 #include "strategy/fraction_text.h"
 #include "strategy/hold_advice.h"
@@ -44,6 +46,7 @@ void setUpTable(QTableWidget* table, const QStringList& headers) {
 
 HoldAnalyzer::HoldAnalyzer(QWidget* parent) : QWidget(parent) {
     setWindowTitle(tr("Hold Analyzer"));
+    setUpPlainWindow(this);
     moneyFormat = [](double amount) { return centsCurrencyText(amount); };
 
     auto* layout = new QVBoxLayout(this);

@@ -187,6 +187,8 @@ public:
     QLabel* lblWon = nullptr;                // "Won $200.00" until the next deal
     std::array<QShortcut*, 11> holdKeys{};   // 1-5, then the keypad 1-5 at 6-10
     QList<PayoutLine*> gameSchedule;         // the pay lines of a game other than the own
+    QString handResult;                      // "Two Pair, won $200.00", "No Hand"
+    QPointer<QWidget> resultHolder;          // the control that tells it
 
 protected:
     bool event(QEvent* event) override;
@@ -209,6 +211,9 @@ private:
     void setUpAccessibility();
     void connectAccessibility();
     void describeCard(int place);
+    // Hands the last result to the control that has the keyboard once the
+    // hand is over, where a screen reader reads it.
+    void tellHandResult();
     bool panelKeyPress(QObject* watched, QEvent* event);
 
     void connectGame();

@@ -4,11 +4,14 @@
 
 #include "table/frm_main.h"
 
+#include "cards/hand_evaluation.h"
 #include "shell/card_pictures.h"
+#include "shell/money.h"
 #include "shell/widgets.h"
 #include "table/table_accessible.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +56,7 @@ void frmMain::setUpAccessibility() {
         // like the card, and its name tells the card and its mark.
         setAccessibleRole(SSPanel2[k], QAccessible::Button);
         makeReachable(SSPanel2[k], this);
+        SSPanel2[k]->setStrongFocusFrame(true);
         setAccessibleRole(picCard[k], QAccessible::Graphic);
         describeCard(k);
     }
@@ -110,8 +114,23 @@ void frmMain::connectAccessibility() {
         rename(lblPlayersMoney,
                QStringLiteral("Account balance: ") + lblPlayersMoney->text().trimmed());
     });
-    connect(game, &TableGame::settled, this,
-            [this](const TableGame::Settlement&) { announce(SSPanelStatus); });
+    connect(game, &TableGame::settled, this, [this](const TableGame::Settlement& settlement) {
+        handResult = settlement.win()
+                         ? QStringLiteral("%1, won %2")
+                               .arg(handName(settlement.category), currencyText(settlement.payout))
+                         : handName(NoHand);
+        announce(SSPanelStatus);
+    });
+    // The next hand starts without the last one's result.
+    const auto forgetResult = [this] {
+        handResult.clear();
+        if (resultHolder != nullptr) {
+            redescribe(resultHolder, QString());
+        }
+        resultHolder = nullptr;
+    };
+    connect(game, &TableGame::betTaken, this, forgetResult);
+    connect(game, &TableGame::tableReset, this, forgetResult);
     connect(game, &TableGame::paid, this,
             [this](const TableGame::Settlement&) { announce(lblWon); });
 }
@@ -125,6 +144,19 @@ void frmMain::describeCard(int place) {
                                 .arg(place)
                                 .arg(face, held ? QStringLiteral(", held") : QString()));
     setAccessibleChecked(SSPanel2[place], held);
+}
+
+void frmMain::tellHandResult() {
+    if (handResult.isEmpty()) {
+        return;
+    }
+    QWidget* focused = QApplication::focusWidget();
+    QWidget* holder = focused != nullptr && isAncestorOf(focused) ? focused : SSPanelStatus;
+    if (resultHolder != nullptr && resultHolder != holder) {
+        redescribe(resultHolder, QString());
+    }
+    resultHolder = holder;
+    redescribe(holder, handResult);
 }
 
 // Space or Enter on a focused panel clicks it, as a button would.

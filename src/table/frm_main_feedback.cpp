@@ -58,7 +58,8 @@ void frmMain::buildFeedback() {
 
     // After the designed items, so that they keep their places.
     MenuPlay->addSeparator();
-    MenuPlayFastPlay = MenuPlay->addAction(QStringLiteral("Fast Play"));
+    MenuPlayFastPlay = MenuPlay->addAction(QStringLiteral("&Fast Play"));
+    MenuPlayFastPlay->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     MenuPlayFastPlay->setCheckable(true);
     MenuPlayFastPlay->setChecked(ctx.FastPlay);
     connect(MenuPlayFastPlay, &QAction::triggered, this, &frmMain::MenuPlayFastPlay_Click);

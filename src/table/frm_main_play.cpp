@@ -427,6 +427,8 @@ bool frmMain::drawHand() {
     }
     setDealDrawEnabled(true);
     setQuickBetsEnabled(true);
+    // Only now: moving the keyboard to the bet box would talk over it.
+    tellHandResult();
     return true;
 }
 

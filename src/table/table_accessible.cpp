@@ -127,6 +127,15 @@ void rename(QWidget* widget, const QString& name) {
     tell(event);
 }
 
+void redescribe(QWidget* widget, const QString& description) {
+    if (widget->accessibleDescription() == description) {
+        return;
+    }
+    widget->setAccessibleDescription(description);
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+    tell(event);
+}
+
 void announce(QWidget* widget) {
     QAccessibleEvent event(widget, QAccessible::Alert);
     tell(event);

@@ -23,6 +23,10 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 void setAccessibleChecked(QWidget* widget, bool checked);
 // Gives the widget a new name and tells the tools, when it changed.
 void rename(QWidget* widget, const QString& name);
+// Gives the widget a new description and tells the tools, when it changed.
+// Screen readers read a description change of the focused control at once;
+// Qt 6.4's AT-SPI bridge drops alerts.
+void redescribe(QWidget* widget, const QString& description);
 // Announces a moment worth telling (a hand's result) from that widget.
 void announce(QWidget* widget);
 

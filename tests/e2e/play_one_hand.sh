@@ -151,8 +151,10 @@ for multiplier in 0 1 2 3 5 8 11 50 200 1000; do
 done
 [ $ok -eq 1 ] || fail "balance $balance is no result of one hand with a bet of $bet"
 
-[ -f "$data/QTARO.INI" ] || fail "no QTARO.INI in $data"
-grep -q $'^Play Sounds=Yes\r$' "$data/QTARO.INI" || fail "QTARO.INI holds no 'Play Sounds=Yes' line"
-grep -q $'^\\[Quintaro\\]\r$' "$data/QTARO.INI" || fail "QTARO.INI has no [Quintaro] section"
+settings="$XDG_CONFIG_HOME/Quintaro/QTARO.INI"
+[ -f "$settings" ] || fail "no $settings"
+[ -e "$data/QTARO.INI" ] && fail "QTARO.INI is in the data folder, not the settings folder"
+grep -q $'^Play Sounds=Yes\r$' "$settings" || fail "QTARO.INI holds no 'Play Sounds=Yes' line"
+grep -q $'^\\[Quintaro\\]\r$' "$settings" || fail "QTARO.INI has no [Quintaro] section"
 
 echo "PASS: one hand played, $player left with $balance"

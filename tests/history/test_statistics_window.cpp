@@ -5,11 +5,14 @@
 #include "shell/modules.h"
 #include "support/test_env.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
 #include <QObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -215,6 +218,58 @@ private slots:
         QVERIFY(!window.findChild<QComboBox*>(QStringLiteral("gameChooser"))->isVisible());
         QVERIFY(!window.findChild<QLabel*>(QStringLiteral("categoryNote"))->isVisible());
         QCOMPARE(rowTexts(window, 0).size(), 10);
+    }
+
+    // A screen reader meets a named window and lands on a named control;
+    // Escape closes it, as a viewer that asks nothing.
+    void isANamedWindowThatEscapeCloses() {
+        test::ScriptedMessages messages;
+        auto* window = new StatisticsWindow(fixtureRequest(messages));
+        QPointer<StatisticsWindow> alive(window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(window);
+        QCOMPARE(shown->role(), QAccessible::Window);
+        QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("Statistics for Ann"));
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused != nullptr);
+        QCOMPARE(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name),
+                 QStringLiteral("Hands by kind"));
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QTRY_VERIFY(alive.isNull());
+    }
+
+    // The charts are drawn in the window's palette: under a dark theme a
+    // light chart with dark labels would glare, and dark labels vanish.
+    void chartsFollowThePalette() {
+        test::ScriptedMessages messages;
+        StatisticsWindow window(fixtureRequest(messages));
+        QPalette dark = window.palette();
+        const QColor base(0x20, 0x20, 0x20);
+        const QColor text(0xF0, 0xF0, 0xF0);
+        dark.setColor(QPalette::Base, base);
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::Text, text);
+        dark.setColor(QPalette::WindowText, text);
+        // Changed while open, then drawn anew.
+        window.setPalette(dark);
+        const QList<QChartView*> views = window.findChildren<QChartView*>();
+        QCOMPARE(views.size(), 2);
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) {
+                window.refresh();
+            }
+            for (QChartView* view : views) {
+                QChart* chart = view->chart();
+                QCOMPARE(chart->backgroundBrush().color(), base);
+                QCOMPARE(chart->titleBrush().color(), text);
+                QVERIFY(!chart->axes().isEmpty());
+                for (QAbstractAxis* axis : chart->axes()) {
+                    QCOMPARE(axis->labelsColor(), text);
+                }
+            }
+        }
     }
 
     void resetAsksFirstAndExportUsesTheChosenFile() {

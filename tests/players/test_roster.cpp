@@ -8,6 +8,7 @@
 #include "support/players_fixtures.h"
 #include "support/test_env.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -137,6 +138,24 @@ private slots:
         QVERIFY(!roster->LstScores->isVisible());
         QVERIFY(roster->MenuSortBy[0]->isChecked());
         QVERIFY(!roster->MenuSortBy[1]->isChecked());
+    }
+
+    // What a screen reader finds: the instructions as text, a named list.
+    void rosterIsReadByTools() {
+        writeAnnBobCy();
+        open();
+        auto* caption = roster->findChild<QWidget*>(QStringLiteral("lblSortedBy"));
+        QVERIFY(caption != nullptr);
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(caption);
+        QCOMPARE(text->role(), QAccessible::StaticText);
+        QVERIFY(text->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("To select a player, double click the name")));
+        QVERIFY(text->text(QAccessible::Name).contains(QStringLiteral("\"File\" pull-down")));
+        for (QWidget* list :
+             {static_cast<QWidget*>(roster->LstScores), static_cast<QWidget*>(roster->LstNames)}) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name),
+                     QStringLiteral("Players"));
+        }
     }
 
     void nameViewIgnoresCaseAndLongNamesStayWhole() {
@@ -297,7 +316,9 @@ private slots:
         whenAddDialogOpens(tc->sound, [&](frmAddPlayer* dialog) {
             title = dialog->windowTitle();
             place = dialog->frameGeometry().topLeft();
-            focused = dialog->focusWidget() == dialog->txtPlayerName;
+            focused = dialog->focusWidget() == dialog->txtPlayerName &&
+                      QAccessible::queryAccessibleInterface(dialog->txtPlayerName)
+                              ->text(QAccessible::Name) == QStringLiteral("Player's name");
             QTest::keyClick(dialog->txtPlayerName, Qt::Key_Escape);
             stillOpenAfterEscape = dialog->isVisible();
             QTest::keyClicks(dialog->txtPlayerName, QStringLiteral("  abcdefghijklmnopqrstuvwxyz"));
@@ -488,6 +509,14 @@ private slots:
         open();
         roster->show();
         QVERIFY(!roster->close());
+        QTRY_VERIFY(Timing::stopping());
+    }
+
+    void escapeLeavesTheRosterAsExitDoes() {
+        writeAnnBobCy();
+        open();
+        QVERIFY(!Timing::stopping());
+        QTest::keyClick(roster->LstScores, Qt::Key_Escape);
         QTRY_VERIFY(Timing::stopping());
     }
 

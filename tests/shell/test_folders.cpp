@@ -155,6 +155,76 @@ private slots:
         QCOMPARE(filesIn(appFolder), (QStringList{"players.dat", "qtaro.ini"}));
         QCOMPARE(contentOf(appFolder + "players.dat"), QStringLiteral("players.dat"));
     }
+
+    void settingsMoveToTheConfigFolderOnce_data() {
+        QTest::addColumn<QStringList>("data");
+        QTest::addColumn<QStringList>("config");
+        QTest::addColumn<bool>("preferOld");
+        QTest::addColumn<QStringList>("dataAfter");
+        QTest::addColumn<QStringList>("configAfter");
+        // the file used and the content it must hold
+        QTest::addColumn<QString>("used");
+        QTest::addColumn<QString>("content");
+
+        QTest::newRow("moved from the data folder")
+            << QStringList{"QTARO.INI", "players.dat"} << QStringList{} << false
+            << QStringList{"players.dat"} << QStringList{"QTARO.INI"} << "config/QTARO.INI"
+            << "QTARO.INI";
+        QTest::newRow("any spelling in the data folder")
+            << QStringList{"qtaro.ini"} << QStringList{} << false << QStringList{}
+            << QStringList{"QTARO.INI"} << "config/QTARO.INI"
+            << "qtaro.ini";
+        QTest::newRow("the settings folder's own file wins, the old one is kept")
+            << QStringList{"QTARO.INI"} << QStringList{"Qtaro.ini"} << false
+            << QStringList{"QTARO.INI"} << QStringList{"Qtaro.ini"} << "config/Qtaro.ini"
+            << "Qtaro.ini";
+        QTest::newRow("settings just brought in from the program folder replace it")
+            << QStringList{"QTARO.INI"} << QStringList{"Qtaro.ini"} << true << QStringList{}
+            << QStringList{"Qtaro.ini"} << "config/Qtaro.ini"
+            << "QTARO.INI";
+        QTest::newRow("nothing anywhere: the settings folder is made")
+            << QStringList{} << QStringList{} << false << QStringList{} << QStringList{}
+            << "config/QTARO.INI" << QString();
+    }
+    void settingsMoveToTheConfigFolderOnce() {
+        QFETCH(QStringList, data);
+        QFETCH(QStringList, config);
+        QFETCH(bool, preferOld);
+        QFETCH(QStringList, dataAfter);
+        QFETCH(QStringList, configAfter);
+        QFETCH(QString, used);
+        QFETCH(QString, content);
+
+        QTemporaryDir dir;
+        const QString dataFolder = dir.path() + "/data/Quintaro/";
+        const QString configFolder = dir.path() + "/config/Quintaro/";
+        makeFiles(dataFolder, data);
+        if (!config.isEmpty()) {
+            makeFiles(configFolder, config);
+        }
+        const QString file = quintaro::MoveSettingsToConfig(dataFolder, configFolder, preferOld);
+        QCOMPARE(file,
+                 dir.path() + "/" + used.section('/', 0, 0) + "/Quintaro/" + used.section('/', 1));
+        QVERIFY(QFileInfo(configFolder).isDir());
+        QCOMPARE(filesIn(dataFolder), dataAfter);
+        QCOMPARE(filesIn(configFolder), configAfter);
+        QCOMPARE(contentOf(file), content);
+        // A second start finds everything in place and moves nothing.
+        QCOMPARE(quintaro::MoveSettingsToConfig(dataFolder, configFolder), file);
+        QCOMPARE(filesIn(dataFolder), dataAfter);
+    }
+
+    void settingsStayInTheDataFolderWhereNoSettingsFolderCanBeMade() {
+        QTemporaryDir dir;
+        const QString dataFolder = dir.path() + "/data/Quintaro/";
+        makeFiles(dataFolder, {QStringLiteral("QTARO.INI")});
+        // A file where the settings folder's parent should be.
+        makeFiles(dir.path() + "/", {QStringLiteral("config")});
+        const QString file =
+            quintaro::MoveSettingsToConfig(dataFolder, dir.path() + "/config/Quintaro/");
+        QCOMPARE(file, dataFolder + "QTARO.INI");
+        QCOMPARE(contentOf(file), QStringLiteral("QTARO.INI"));
+    }
 };
 
 QUINTARO_TEST_MAIN(TestFolders)

@@ -3,6 +3,8 @@
 #include "support/test_env.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QImage>
 #include <QObject>
 #include <QTest>
 #include <QTextBrowser>
@@ -106,8 +108,39 @@ private slots:
         QTest::mouseClick(forward, Qt::LeftButton);
         QCOMPARE(marked(), winningHandsTitle);
 
+        // Their access keys, as the buttons show them.
+        QTest::keyClick(help.browser(), Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(help.browser()->source().fileName(), QStringLiteral("index.html"));
+        QTest::keyClick(contents, Qt::Key_F, Qt::AltModifier);
+        QCOMPARE(marked(), winningHandsTitle);
+
         QTest::keyClick(help.browser(), Qt::Key_Escape);
         QTRY_VERIFY(help.window() == nullptr || !help.window()->isVisible());
+    }
+
+    // The topics fix their text colours, so the page under them is fixed
+    // too: a dark theme must not put dark text on a dark page.
+    void topicsReadUnderADarkTheme() {
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+        dark.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
+        QApplication::setPalette(dark);
+        {
+            HelpWindow help(quintaro::programHost());
+            help.showContext(helpFile, 1, nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(help.window()));
+            const QImage page = help.browser()->viewport()->grab().toImage();
+            // The page is light, wherever the text is not.
+            QVERIFY(page.pixelColor(page.width() - 3, page.height() - 3).lightness() > 200);
+            const QPalette used = help.browser()->palette();
+            QVERIFY(used.color(QPalette::Base).lightness() > 200);
+            QVERIFY(used.color(QPalette::Text).lightness() < 60);
+            QVERIFY(used.color(QPalette::Link).lightness() < 128);
+        }
+        QApplication::setPalette(before);
     }
 
     void unknownContextOpensTheWelcomeTopic() {

@@ -1,5 +1,6 @@
 #include "shell/widgets.h"
 
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -10,6 +11,8 @@ class TestWidgets : public QObject {
 private slots:
     void focusedButtonAnswersItsKeys_data();
     void focusedButtonAnswersItsKeys();
+    void focusedCardFrameStandsOut_data();
+    void focusedCardFrameStandsOut();
 };
 
 void TestWidgets::focusedButtonAnswersItsKeys_data() {
@@ -40,6 +43,53 @@ void TestWidgets::focusedButtonAnswersItsKeys() {
     QSignalSpy clicked(button, &QAbstractButton::clicked);
     QTest::keyClick(button, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(clicked.count(), clicks);
+}
+
+void TestWidgets::focusedCardFrameStandsOut_data() {
+    QTest::addColumn<QColor>("back");
+    QTest::newRow("cyan frame") << QColor(Qt::cyan);
+    QTest::newRow("white frame") << QColor(Qt::white);
+    QTest::newRow("black frame") << QColor(Qt::black);
+}
+
+// The card covers its frame but for a margin: the focus must show there,
+// far from the frame's own colour, whatever that colour is.
+void TestWidgets::focusedCardFrameStandsOut() {
+    QFETCH(QColor, back);
+    QWidget window;
+    auto* frame = new SSPanel(&window);
+    frame->setGeometry(10, 10, 87, 113);
+    frame->setBackColor(back);
+    frame->setFocusPolicy(Qt::TabFocus);
+    frame->setStrongFocusFrame(true);
+    auto* card = new QWidget(frame);
+    card->setGeometry(8, 8, 71, 97);
+    auto* other = new SSPanel(&window);
+    other->setGeometry(120, 10, 20, 20);
+    other->setFocusPolicy(Qt::TabFocus);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    frame->setFocus();
+    QVERIFY(frame->hasFocus());
+
+    const QImage shown = frame->grab().toImage();
+    // Across the margin on the left, at mid-height: a black and a white
+    // band, each at least two pixels wide.
+    const int y = shown.height() / 2;
+    const auto distance = [&](int x) {
+        const QColor c = shown.pixelColor(x * shown.width() / frame->width(), y);
+        return std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) +
+               std::abs(c.blue() - back.blue());
+    };
+    int farPixels = 0;
+    for (int x = 3; x < 8; ++x) {
+        farPixels += distance(x) >= 255 ? 1 : 0;
+    }
+    QVERIFY2(farPixels >= 2, qPrintable(QString::number(farPixels)));
+
+    other->setFocus();
+    const QImage unfocused = frame->grab().toImage();
+    QVERIFY(unfocused != shown);
 }
 
 QTEST_MAIN(TestWidgets)

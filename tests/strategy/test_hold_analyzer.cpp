@@ -1,8 +1,12 @@
+#include "strategy/analyzer_window.h"
 #include "strategy/hold_analyzer.h"
 #include "support/test_env.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QObject>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 
@@ -38,6 +42,24 @@ private slots:
         QTest::keyClick(analyzer.cardsEdit, Qt::Key_Backspace);
         QVERIFY(analyzer.ranking().empty());
         QCOMPARE(table->rowCount(), 0);
+    }
+
+    // A screen reader meets a named window and a named control; Escape
+    // closes it, as a viewer that asks nothing.
+    void isANamedWindowThatEscapeCloses() {
+        QWidget owner;
+        QPointer<HoldAnalyzer> window;
+        ShowHoldAnalyzer(window, &owner, std::nullopt, 5);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(window.data());
+        QCOMPARE(shown->role(), QAccessible::Window);
+        QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("Hold Analyzer"));
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused != nullptr);
+        QCOMPARE(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name),
+                 QStringLiteral("Cards"));
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QTRY_VERIFY(window.isNull() || !window->isVisible());
     }
 };
 

@@ -293,6 +293,52 @@ private slots:
                  QStringLiteral("Account balance: ") + f.balanceText().trimmed());
     }
 
+    // Qt 6.4 forwards no alert to a screen reader, and the keyboard ends the
+    // hand in the bet box: the result must be a description of that box.
+    void handResultIsToldByTheControlWithTheKeyboard_data() {
+        QTest::addColumn<QString>("cards");
+        QTest::addColumn<QList<int>>("holds");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("win") << "BOCPM" << QList<int>{1, 2, 3, 4, 5} << "Two Pair, won $200.00";
+        QTest::newRow("loss") << "JWGqBCdRsH" << QList<int>{} << "No Hand";
+    }
+    void handResultIsToldByTheControlWithTheKeyboard() {
+        QFETCH(QString, cards);
+        QFETCH(QList<int>, holds);
+        QFETCH(QString, result);
+        frmMain* t = f.table;
+        f.stackDeck(cards);
+        f.dealWithBet(QStringLiteral("100"));
+        f.hold(holds);
+        told.clear();
+        // Told once the keyboard is there, or the focus move talks over it.
+        static bool toldWhileFocused = false;
+        toldWhileFocused = false;
+        setAccessibilityListener([](QObject* object, QAccessible::Event type) {
+            told.append({object, type});
+            if (type == QAccessible::DescriptionChanged) {
+                toldWhileFocused = object == QApplication::focusWidget();
+            }
+        });
+        f.pressKey(Qt::Key_F12);
+        QVERIFY(t->txtCurrentBet->hasFocus());
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(t->txtCurrentBet);
+        QCOMPARE(box->text(QAccessible::Description), result);
+        QVERIFY(told.contains({t->txtCurrentBet, QAccessible::DescriptionChanged}));
+        QVERIFY(toldWhileFocused);
+
+        // The same result of the next hand is told again: the deal forgets it.
+        f.stackDeck(cards);
+        f.dealWithBet(QStringLiteral("100"));
+        QCOMPARE(box->text(QAccessible::Description), QString());
+        f.hold(holds);
+        told.clear();
+        f.pressKey(Qt::Key_F12);
+        QCOMPARE(box->text(QAccessible::Description), result);
+        QVERIFY(told.contains({t->txtCurrentBet, QAccessible::DescriptionChanged}));
+        setAccessibilityListener(nullptr);
+    }
+
     void tabReachesEveryControl_data() {
         QTest::addColumn<bool>("dealt");
         QTest::newRow("betting") << false;

@@ -51,7 +51,7 @@ private slots:
                                    item->shortcut().toString(QKeySequence::NativeText));
         }
         QCOMPARE(texts.mid(7),
-                 QStringList({"-", "Fast Play\t", "-", "&Hint\tCtrl+H", "&Trainer\t",
+                 QStringList({"-", "&Fast Play\tCtrl+F", "-", "&Hint\tCtrl+H", "&Trainer\t",
                               "&Analyze Hand...\t", "&Statistics...\t", "-", "&Game...\t"}));
         QVERIFY(f.table->MenuPlayTrainer->isCheckable());
         QVERIFY(!f.table->MenuPlayTrainer->isChecked());
