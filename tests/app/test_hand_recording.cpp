@@ -160,8 +160,11 @@ private slots:
         table->btnDraw_Click();
         {
             ModuleStatistics statistics(QStringLiteral(QUINTARO_TEST_PROGRAM_FOLDER));
-            statistics.showStatistics(
-                {tc->ctx.historyFile(), QStringLiteral("Ann"), {}, &tc->messages}, table);
+            StatisticsRequest request;
+            request.databasePath = tc->ctx.historyFile();
+            request.player = QStringLiteral("Ann");
+            request.messages = &tc->messages;
+            statistics.showStatistics(request, table);
             QWidget* window = QApplication::activeModalWidget();
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (w->windowTitle() == QStringLiteral("Statistics for Ann")) {
