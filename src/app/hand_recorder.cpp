@@ -45,6 +45,13 @@ HandRecord settledHand(const TableGame& game, const TableGame::Settlement& settl
 HandRecorder::HandRecorder(AppContext& context, frmMain* cardTable)
     : QObject(cardTable), ctx(context), table(cardTable), hands(context.historyFile()) {
     connect(&cardTable->Game(), &TableGame::settled, this, &HandRecorder::record);
+    // The table writes the settled balance into the players file before it
+    // pays: from then on the settled hand need not be kept.
+    connect(&cardTable->Game(), &TableGame::paid, this, [this] {
+        if (!table.isNull() && table->balanceSaved()) {
+            hands.forgetHandInPlay(ctx.CurrentPlayer);
+        }
+    });
     // A page broken inside the file is looked for beside play, not before it.
     hands.checkInBackground();
     connect(&cardTable->Game(), &TableGame::handInPlayChanged, this, &HandRecorder::keepHandInPlay);

@@ -141,7 +141,7 @@ void connectWindows(AppContext& ctx, StatisticsViewer* statistics) {
         }
         HandHistory history(ctx.historyFile());
         const std::optional<HandInPlay> hand = history.handInPlay(player);
-        return hand ? hand->bet : 0;
+        return hand && !hand->settledBalance ? hand->bet : 0;
     };
     ctx.forgetHandsInPlay = [&ctx](const QStringList& players) {
         if (!QFileInfo::exists(ctx.historyFile())) {

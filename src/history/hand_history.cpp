@@ -118,10 +118,10 @@ struct HandHistory::Statements {
     QSqlQuery rollback;
     QSqlQuery addTotals;
     QSqlQuery addHand;
-    QSqlQuery dropHandInPlay;
+    QSqlQuery settleHandInPlay;
 
     explicit Statements(const QSqlDatabase& db)
-        : begin(db), commit(db), rollback(db), addTotals(db), addHand(db), dropHandInPlay(db) {}
+        : begin(db), commit(db), rollback(db), addTotals(db), addHand(db), settleHandInPlay(db) {}
 
     bool prepare() {
         return begin.prepare(QStringLiteral("BEGIN IMMEDIATE")) &&
@@ -132,7 +132,8 @@ struct HandHistory::Statements {
                    "bet, payout, balance, best_value, held_value, game, pay_table) VALUES "
                    "(?, (SELECT last_seq FROM totals WHERE player = ?), "
                    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
-               dropHandInPlay.prepare(QStringLiteral("DELETE FROM hand_in_play WHERE player = ?"));
+               settleHandInPlay.prepare(
+                   QStringLiteral("UPDATE hand_in_play SET settled_balance = ? WHERE player = ?"));
     }
 };
 
@@ -297,7 +298,7 @@ bool HandHistory::openOnce(QString& error, bool& damaged) {
     statements = std::make_unique<Statements>(db);
     if (!statements->prepare()) {
         error = statements->addTotals.lastError().text() + statements->addHand.lastError().text() +
-                statements->dropHandInPlay.lastError().text();
+                statements->settleHandInPlay.lastError().text();
         return false;
     }
     return true;
@@ -437,9 +438,12 @@ bool HandHistory::recordAll(std::span<const HandRecord> hands) {
             if (!add.exec()) {
                 return add.lastError();
             }
-            statements->dropHandInPlay.bindValue(0, h.player);
-            if (!statements->dropHandInPlay.exec()) {
-                return statements->dropHandInPlay.lastError();
+            // The hand in play is settled in the same transaction; it goes
+            // once the players file holds the balance (forgetHandInPlay).
+            statements->settleHandInPlay.bindValue(0, qint64(h.balance));
+            statements->settleHandInPlay.bindValue(1, h.player);
+            if (!statements->settleHandInPlay.exec()) {
+                return statements->settleHandInPlay.lastError();
             }
         }
         return {};

@@ -39,9 +39,10 @@ std::optional<HandInPlay> HandHistory::handInPlay(const QString& player) {
     }
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT bet, balance, dealt, cards, held, drawn_up_to, deck, "
-                                 "hands_since_shuffle, game, pay_table FROM hand_in_play "
-                                 "WHERE player = ?"));
+    query.prepare(
+        QStringLiteral("SELECT bet, balance, dealt, cards, held, drawn_up_to, deck, "
+                       "hands_since_shuffle, game, pay_table, settled_balance FROM hand_in_play "
+                       "WHERE player = ?"));
     query.addBindValue(player);
     if (!query.exec()) {
         fail(query.lastError());
@@ -61,6 +62,9 @@ std::optional<HandInPlay> HandHistory::handInPlay(const QString& player) {
     hand.handsSinceShuffle = query.value(7).toInt();
     hand.game = query.value(8).toString();
     hand.payTable = query.value(9).toString();
+    if (!query.value(10).isNull()) {
+        hand.settledBalance = query.value(10).toLongLong();
+    }
     return hand;
 }
 

@@ -100,6 +100,9 @@ QStringList version3To4() {
         QStringLiteral("ALTER TABLE hand_in_play ADD COLUMN game TEXT NOT NULL DEFAULT 'own'"),
         QStringLiteral(
             "ALTER TABLE hand_in_play ADD COLUMN pay_table TEXT NOT NULL DEFAULT 'Quintaro'"),
+        // Set when the hand is recorded, until the players file has the
+        // balance it settled at: a program ended in between finds it there.
+        QStringLiteral("ALTER TABLE hand_in_play ADD COLUMN settled_balance INTEGER"),
         QStringLiteral("PRAGMA user_version = 4"),
     };
 }

@@ -319,6 +319,15 @@ bool frmMain::resumeHandInPlay() {
         return false;
     }
     const std::optional<HandInPlay> hand = handInPlaySource(ctx.CurrentPlayer);
+    if (hand && hand->settledBalance) {
+        // Ended after the hand was recorded and before the players file had
+        // its balance: the file gets it now, and the hand is over.
+        game->setBalance(*hand->settledBalance);
+        if (keepBalance(game->Balance) && ctx.forgetHandsInPlay) {
+            ctx.forgetHandsInPlay({ctx.CurrentPlayer});
+        }
+        return false;
+    }
     if (!hand || !game->resumeHand(*hand)) {
         return false;
     }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace quintaro {
 
 // A hand whose bet has been taken and that has not been settled, as it is
@@ -25,6 +27,10 @@ struct HandInPlay {
     // them: the game's key, and a named table or the pays joined by commas.
     QString game = QStringLiteral("own");
     QString payTable = QStringLiteral("Quintaro");
+    // Set once the hand has been recorded as settled at this balance, until
+    // the players file holds it: such a hand is over and is never played
+    // again; sitting down gives the file its balance.
+    std::optional<Money> settledBalance;
 
     // The letters of the marks, "1" for held, place 1 first.
     QString heldText() const;

@@ -333,8 +333,8 @@ private slots:
         QCOMPARE(peek.one(QStringLiteral("SELECT COUNT(*) FROM hand_in_play")).toInt(), 0);
     }
 
-    // One hand in play per player, replaced as it changes, and gone in the
-    // transaction that records the hand.
+    // One hand in play per player, replaced as it changes, and settled in
+    // the transaction that records the hand.
     void aHandInPlayLastsUntilItsHandIsRecorded() {
         const QString path = freshHistoryPath();
         HandHistory history(path);
@@ -360,6 +360,11 @@ private slots:
         QVERIFY(history.record(fixtureHand(QStringLiteral("Bob"), 5, 0, 95, 0)));
         QVERIFY(history.handInPlay(QStringLiteral("Ann")).has_value());
         QVERIFY(history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 9995, 0)));
+        // Recorded, it is settled at the hand's balance until forgotten.
+        const std::optional<HandInPlay> settled = history.handInPlay(QStringLiteral("Ann"));
+        QVERIFY(settled.has_value());
+        QCOMPARE(settled->settledBalance, std::optional<Money>(9995));
+        QVERIFY(history.forgetHandInPlay(QStringLiteral("Ann")));
         QVERIFY(!history.handInPlay(QStringLiteral("Ann")).has_value());
         QVERIFY(history.problem().isEmpty());
     }
