@@ -220,3 +220,25 @@ add_player() {
   sleep 1
   answer_version_question
 }
+
+# A checksum of part $2 (WxH+X+Y) of window $1, to tell when it stops changing.
+window_picture() {
+  import -window "$1" -crop "$2" +repage rgb:- 2>/dev/null | md5sum
+}
+
+# Waits until part $2 of window $1 looks the same twice, 1.5 s apart, and
+# prints its checksum; fails after a minute.
+wait_picture_still() {
+  local last now
+  last=$(window_picture "$1" "$2")
+  for _ in $(seq 40); do
+    sleep 1.5
+    now=$(window_picture "$1" "$2")
+    if [ "$now" = "$last" ]; then
+      echo "$now"
+      return 0
+    fi
+    last=$now
+  done
+  return 1
+}

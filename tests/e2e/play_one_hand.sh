@@ -38,23 +38,7 @@ visible_windows() { xdotool search --onlyvisible --name . 2>/dev/null | sort; }
 # A fingerprint of the card area of the table (cards and status panel,
 # not the blinking bet box), and a wait until it stops changing: the deal
 # and the draw are animations.
-table_picture() {
-  import -window "$table" -crop 580x220+60+40 +repage rgb:- 2>/dev/null | md5sum
-}
-wait_still() {
-  local last now
-  last=$(table_picture)
-  for _ in $(seq 40); do
-    sleep 1.5
-    now=$(table_picture)
-    if [ "$now" = "$last" ]; then
-      echo "$now"
-      return 0
-    fi
-    last=$now
-  done
-  return 1
-}
+wait_still() { wait_picture_still "$table" 580x220+60+40; }
 
 # --- the run -----------------------------------------------------------------
 step "starting the installed program"

@@ -24,23 +24,7 @@ fresh_user
 
 # The five cards with their frames and markers, not the status line (which
 # says that the hand was resumed) nor the blinking bet box.
-cards_picture() {
-  import -window "$table" -crop "${cards_crop:-560x150+68+60}" +repage rgb:- 2>/dev/null | md5sum
-}
-wait_still() {
-  local last now
-  last=$(cards_picture)
-  for _ in $(seq 40); do
-    sleep 1.5
-    now=$(cards_picture)
-    if [ "$now" = "$last" ]; then
-      echo "$now"
-      return 0
-    fi
-    last=$now
-  done
-  return 1
-}
+wait_still() { wait_picture_still "$table" 560x150+68+60; }
 
 saved_balance() {
   local records
