@@ -152,6 +152,7 @@ void HandHistory::checkInBackground() {
         return;
     }
     checkState = std::make_shared<CheckState>();
+    checkState->fileMoves = fileMoves;
     checker = std::thread([state = checkState, path = databasePath] {
         const QString damage = quickCheck(path);
         const std::lock_guard<std::mutex> hold(state->lock);
@@ -178,8 +179,9 @@ void HandHistory::takeCheckResult() {
         damage = checkState->damage;
     }
     checker.join();
+    const bool sameFile = checkState->fileMoves == fileMoves;
     checkState.reset();
-    if (damage.isEmpty() || state == State::Broken) {
+    if (damage.isEmpty() || !sameFile || state == State::Broken) {
         return;
     }
     // Found damaged: set aside as a damaged header would be, before more
@@ -311,6 +313,7 @@ bool HandHistory::moveAside() {
     if (!QFile::rename(databasePath, target)) {
         return false;
     }
+    ++fileMoves;
     for (const char* suffix : {"-wal", "-shm"}) {
         const QString side = databasePath + QLatin1String(suffix);
         if (QFile::exists(side)) {

@@ -136,7 +136,11 @@ private:
         std::mutex lock;
         bool done = false;
         QString damage;
+        int fileMoves = 0; // moves aside when the check began
     };
+    // How often the file has been moved aside: a check of a file that has
+    // gone since speaks of that file, not of the one in its place.
+    int fileMoves = 0;
     std::shared_ptr<CheckState> checkState;
     std::thread checker;
 

@@ -200,28 +200,25 @@ private slots:
         QVERIFY(openTable(1000));
         // Whenever the damage notice is open, the players file and the new
         // history agree, so that leaving (or being killed) while it is open
-        // loses nothing.
+        // loses nothing: the file holds the balance of the hand kept in play
+        // (less its bet, or as settled), else that of the last hand recorded.
         std::optional<Money> savedWhenTold;
-        std::optional<HandInPlay> keptWhenTold;
+        Money agreedWhenTold = -1;
         tc->messages.onShow = [&](const ScriptedMessages::Shown&) {
             savedWhenTold = savedBalance(tc->ctx.PlayersFile, QStringLiteral("Ann"));
-            keptWhenTold = HandHistory(tc->ctx.historyFile()).handInPlay(QStringLiteral("Ann"));
+            const std::optional<HandInPlay> kept =
+                HandHistory(tc->ctx.historyFile()).handInPlay(QStringLiteral("Ann"));
+            const QList<HandRow> rows = handRows(tc->ctx.historyFile(), QStringLiteral("Ann"));
+            agreedWhenTold = kept ? kept->settledBalance.value_or(kept->balance)
+                                  : (rows.isEmpty() ? Money{1000} : Money{rows.last().balance});
         };
         for (int hand = 0; hand < 2; ++hand) {
             deal(QStringLiteral("10"));
             table->btnDraw_Click();
             QCoreApplication::processEvents();
         }
-        // Told before the deal (the whole balance in the file, no hand kept)
-        // or once the deal has kept its hand (the file less the bet).
         QVERIFY(savedWhenTold.has_value());
-        if (*savedWhenTold == 1000) {
-            QVERIFY(!keptWhenTold.has_value());
-        } else {
-            QCOMPARE(*savedWhenTold, Money{990});
-            QVERIFY(keptWhenTold.has_value());
-            QCOMPARE(keptWhenTold->balance, Money{990});
-        }
+        QCOMPARE(*savedWhenTold, agreedWhenTold);
         QVERIFY(!tc->messages.lastText().contains(QStringLiteral("saved")));
         // Told once, and the balance reached the players file both times.
         QCOMPARE(tc->messages.shown.size(), 1);
