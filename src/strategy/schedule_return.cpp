@@ -70,11 +70,12 @@ struct ClassBuilder {
         }
         DealClass deal;
         for (int i = 0; i < cards; ++i) {
-            deal.codes[static_cast<std::size_t>(i)] = std::countr_zero(deck);
+            deal.codes[static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(std::countr_zero(deck));
             deck &= deck - 1;
         }
         if (cards == 4) {
-            deal.codes[4] = JokerCode;
+            deal.codes[4] = static_cast<std::uint8_t>(JokerCode);
         }
         // 24 orders over the orders that only swap equal masks.
         int same = 1;
@@ -83,14 +84,55 @@ struct ClassBuilder {
             same = masks[i] == masks[i - 1] ? same + 1 : 1;
             fixing *= same;
         }
-        deal.deals = 24 / fixing;
+        deal.deals = static_cast<std::uint8_t>(24 / fixing);
         classes.push_back(deal);
     }
 };
 
+// Cards held by each mask (counting bits is a library call on plain x86-64).
+constexpr auto HeldCount = [] {
+    std::array<int, 32> counts{};
+    for (unsigned mask = 0; mask < 32; ++mask) {
+        counts[mask] = std::popcount(mask);
+    }
+    return counts;
+}();
+
 struct Tally {
     std::int64_t total = 0;
     std::array<std::int64_t, MaxPayLines + 1> counts{};
+    // How often each table row was taken into a played hold's counts.
+    std::int64_t none = 0;
+    std::vector<std::int64_t> single;
+    std::vector<std::int64_t> pairs;
+    std::vector<std::int64_t> triples;
+    std::vector<std::int64_t> fours;
+
+    explicit Tally(const SubsetTables& tables)
+        : single(tables.single.size()), pairs(tables.pairs.size()), triples(tables.triples.size()),
+          fours(tables.fours.size()) {}
+
+    void addRows(std::int64_t times, const auto& row) {
+        for (std::size_t c = 0; c < counts.size(); ++c) {
+            counts[c] += times * row[c];
+        }
+    }
+
+    // The rows taken, summed into the counts of the pay lines.
+    void settleRows(const SubsetTables& tables) {
+        addRows(none, tables.none);
+        const auto addAll = [this](const std::vector<std::int64_t>& times, const auto& rows) {
+            for (std::size_t i = 0; i < times.size(); ++i) {
+                if (times[i] != 0) {
+                    addRows(times[i], rows[i]);
+                }
+            }
+        };
+        addAll(single, tables.single);
+        addAll(pairs, tables.pairs);
+        addAll(triples, tables.triples);
+        addAll(fours, tables.fours);
+    }
 };
 
 std::int64_t pay(const CategoryCounts& counts, const LanePays& pays) {
@@ -109,6 +151,7 @@ struct ValueTables {
     std::vector<std::int64_t> single;
     std::vector<std::int64_t> pairs;
     std::vector<std::int64_t> triples;
+    std::vector<std::int64_t> fours; // by slot
 };
 
 ValueTables weighTables(const SubsetTables& tables, const LanePays& pays) {
@@ -129,6 +172,10 @@ ValueTables weighTables(const SubsetTables& tables, const LanePays& pays) {
         }
         values.triples.push_back(total);
     }
+    values.fours.reserve(tables.fours.size());
+    for (const CategoryCounts& counts : tables.fours) {
+        values.fours.push_back(pay(counts, pays));
+    }
     return values;
 }
 
@@ -148,22 +195,27 @@ struct Counting {
 // hold that is played has its counts formed.
 void countDeal(const DealClass& deal, const Counting& how, Tally& tally) {
     namespace le = line_evaluation;
-    const std::array<int, 5>& codes = deal.codes;
+    std::array<int, 5> codes{};
+    std::copy(deal.codes.begin(), deal.codes.end(), codes.begin());
     const auto at = [&codes](int i) { return codes[static_cast<std::size_t>(i)]; };
     std::array<std::int64_t, 32> value{};
+    // Each held set's row in the table of its size, for the played hold.
+    std::array<int, 32> row{};
     value[0] = how.values.none;
     for (int i = 0; i < 5; ++i) {
+        row[1U << i] = at(i);
         value[1U << i] = how.values.single[static_cast<std::size_t>(at(i))];
         for (int j = i + 1; j < 5; ++j) {
-            value[(1U << i) | (1U << j)] =
-                how.values.pairs[static_cast<std::size_t>(pairIndex(at(i), at(j)))];
+            const unsigned two = (1U << i) | (1U << j);
+            row[two] = pairIndex(at(i), at(j));
+            value[two] = how.values.pairs[static_cast<std::size_t>(row[two])];
             for (int k = j + 1; k < 5; ++k) {
-                value[(1U << i) | (1U << j) | (1U << k)] =
-                    how.values.triples[static_cast<std::size_t>(tripleIndex(at(i), at(j), at(k)))];
+                const unsigned three = two | (1U << k);
+                row[three] = tripleIndex(at(i), at(j), at(k));
+                value[three] = how.values.triples[static_cast<std::size_t>(row[three])];
             }
         }
     }
-    std::array<CategoryCounts, 5> fours; // by the card left out
     for (int left = 0; left < 5; ++left) {
         std::array<int, 4> four{};
         for (int i = 0, n = 0; i < 5; ++i) {
@@ -171,19 +223,23 @@ void countDeal(const DealClass& deal, const Counting& how, Tally& tally) {
                 four[static_cast<std::size_t>(n++)] = at(i);
             }
         }
-        fours[static_cast<std::size_t>(left)] = countOneCardCompletions(four, how.game.id);
-        value[31U & ~(1U << left)] = pay(fours[static_cast<std::size_t>(left)], how.pays);
+        const unsigned held = 31U & ~(1U << left);
+        row[held] = how.tables.fourSlot(four);
+        value[held] = how.values.fours[static_cast<std::size_t>(row[held])];
     }
     le::Summary all;
     for (const int code : codes) {
         all = le::withCard(how.game.id, all, code);
     }
     const int dealtLine = le::lineOf(how.game.id, all);
+    row[31] = dealtLine;
     value[31] = how.pays[static_cast<std::size_t>(dealtLine)];
+    // From the hands that hold each set to those that hold it and none of
+    // the other cards: blocks without the bit take away those with it.
     for (unsigned bit = 1; bit < 32; bit <<= 1) {
-        for (unsigned mask = 0; mask < 32; ++mask) {
-            if ((mask & bit) == 0) {
-                value[mask] -= value[mask | bit];
+        for (unsigned base = 0; base < 32; base += 2 * bit) {
+            for (unsigned mask = base; mask < base + bit; ++mask) {
+                value[mask] -= value[mask + bit];
             }
         }
     }
@@ -202,67 +258,51 @@ void countDeal(const DealClass& deal, const Counting& how, Tally& tally) {
         }
     }
 
-    HoldValue played;
     if (tied > 1) {
         // Equal values: the full ranking decides, on the counts.
         std::array<HoldValue, 32> holds;
         valueHoldsOfSortedCards(codes, how.game, how.pays, holds);
-        played = holds[best];
+        HoldValue played = holds[best];
         for (const HoldValue& hold : holds) {
             if (scaledValue(hold, how.common) == bestValue && rankedBefore(hold, played)) {
                 played = hold;
             }
         }
-    } else {
-        // The played hold's counts by inclusion and exclusion over the
-        // sets that hold it.
-        CategoryCounts sum{};
-        const auto add = [&sum](int sign, const auto& row) {
-            for (std::size_t c = 0; c < sum.size(); ++c) {
-                sum[c] += sign * static_cast<std::int32_t>(row[c]);
-            }
-        };
-        for (unsigned mask = best; mask < 32; mask = (mask + 1) | best) {
-            const int sign = ((std::popcount(mask ^ best) & 1) != 0) ? -1 : 1;
-            std::array<int, 5> held{};
-            int n = 0;
-            for (int i = 0; i < 5; ++i) {
-                if ((mask >> i) & 1U) {
-                    held[static_cast<std::size_t>(n++)] = at(i);
-                }
-            }
-            switch (n) {
-            case 0:
-                add(sign, how.tables.none);
-                break;
-            case 1:
-                add(sign, how.tables.single[static_cast<std::size_t>(held[0])]);
-                break;
-            case 2:
-                add(sign, how.tables.pairs[static_cast<std::size_t>(pairIndex(held[0], held[1]))]);
-                break;
-            case 3:
-                add(sign,
-                    how.tables
-                        .triples[static_cast<std::size_t>(tripleIndex(held[0], held[1], held[2]))]);
-                break;
-            case 4:
-                add(sign, fours[static_cast<std::size_t>(std::countr_zero(~mask & 31U))]);
-                break;
-            default:
-                sum[static_cast<std::size_t>(dealtLine)] += sign;
-                break;
-            }
+        const std::int64_t weight = deal.deals * how.scale[played.mask & 31U];
+        tally.total += weight * played.numerator;
+        for (std::size_t c = 0; c < played.counts.size(); ++c) {
+            tally.counts[c] += weight * played.counts[c];
         }
-        played.mask = static_cast<std::uint8_t>(best);
-        std::copy_n(sum.begin(), played.counts.size(), played.counts.begin());
-        played.numerator = value[best];
-        played.denominator = how.draws[best];
+        return;
     }
-    const std::int64_t weight = deal.deals * how.scale[played.mask & 31U];
-    tally.total += weight * played.numerator;
-    for (std::size_t c = 0; c < played.counts.size(); ++c) {
-        tally.counts[c] += weight * played.counts[c];
+    // The played hold's counts are, by inclusion and exclusion, a signed sum
+    // of the table rows of the sets that hold it: the sum is formed once at
+    // the end, from how often each row was taken.
+    const std::int64_t weight = deal.deals * how.scale[best];
+    tally.total += weight * value[best];
+    for (unsigned mask = best; mask < 32; mask = (mask + 1) | best) {
+        const std::int64_t taken = (HeldCount[mask ^ best] & 1) != 0 ? -weight : weight;
+        const auto at = static_cast<std::size_t>(row[mask]);
+        switch (HeldCount[mask]) {
+        case 0:
+            tally.none += taken;
+            break;
+        case 1:
+            tally.single[at] += taken;
+            break;
+        case 2:
+            tally.pairs[at] += taken;
+            break;
+        case 3:
+            tally.triples[at] += taken;
+            break;
+        case 4:
+            tally.fours[at] += taken;
+            break;
+        default:
+            tally.counts[at] += taken;
+            break;
+        }
     }
 }
 
@@ -316,7 +356,7 @@ ScheduleReturn countReturn(const Game& game, const LanePays& pays, int threads) 
         how.scale[mask] = how.common / how.draws[mask];
     }
     std::atomic<std::size_t> next{0};
-    std::vector<Tally> tallies(static_cast<std::size_t>(threads));
+    std::vector<Tally> tallies(static_cast<std::size_t>(threads), Tally(tables));
     std::vector<std::thread> workers;
     for (int t = 1; t < threads; ++t) {
         workers.emplace_back(countClasses, std::cref(classes), std::cref(how), std::ref(next),
@@ -329,7 +369,8 @@ ScheduleReturn countReturn(const Game& game, const LanePays& pays, int threads) 
 
     ScheduleReturn result;
     std::int64_t total = 0;
-    for (const Tally& tally : tallies) {
+    for (Tally& tally : tallies) {
+        tally.settleRows(tables);
         total += tally.total;
         for (std::size_t c = 0; c < result.counts.size(); ++c) {
             result.counts[c] += tally.counts[c];

@@ -36,8 +36,8 @@ ScheduleReturn perfectPlayReturn(const Game& game, const LinePays& pays, int thr
 // (134,459 of them), with how many of the 2,598,960 deals it stands for.
 // With the joker's deck, also the deals that hold the joker (last).
 struct DealClass {
-    std::array<int, 5> codes{}; // ascending
-    int deals = 0;
+    std::array<std::uint8_t, 5> codes{}; // ascending
+    std::uint8_t deals = 0;
 };
 std::vector<DealClass> dealClasses(int deckSize = DeckSize);
 

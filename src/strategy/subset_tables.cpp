@@ -14,35 +14,6 @@ constexpr int deckSizeOf(GameId id) {
     return id == GameId::Joker ? 53 : 52;
 }
 
-// Partial hands carry what the evaluation needs, and the cards they hold.
-template <GameId Id> struct Partial {
-    le::Summary summary;
-    std::uint64_t used = 0;
-
-    Partial with(int code) const {
-        return {le::withCard(Id, summary, code), used | (std::uint64_t{1} << code)};
-    }
-    int line() const { return le::lineOf(Id, summary); }
-};
-
-template <GameId Id> CategoryCounts countTwoCardCompletions(const Partial<Id>& three) {
-    constexpr int deckSize = deckSizeOf(Id);
-    CategoryCounts counts{};
-    for (int d = 0; d < deckSize; ++d) {
-        if ((three.used >> d) & 1U) {
-            continue;
-        }
-        const Partial<Id> four = three.with(d);
-        for (int e = d + 1; e < deckSize; ++e) {
-            if ((four.used >> e) & 1U) {
-                continue;
-            }
-            ++counts[static_cast<std::size_t>(four.with(e).line())];
-        }
-    }
-    return counts;
-}
-
 // Sets of cards with the same ranks in the same order, whose suits repeat in
 // the same pattern, are suit relabellings of each other and count alike.
 // The joker is a fourteenth rank with a suit of its own.
@@ -69,9 +40,50 @@ void addInto(CategoryCounts& sum, const auto& more) {
     }
 }
 
+template <GameId Id> CategoryCounts countCompletions(const std::array<int, 4>& codes);
+
+template <GameId Id> void buildFours(SubsetTables& t) {
+    constexpr int deckSize = deckSizeOf(Id);
+    t.fourSlots.assign(FourShapes, -1);
+    t.fours.reserve(20000);
+    for (int d = 3; d < deckSize; ++d) {
+        for (int c = 2; c < d; ++c) {
+            for (int b = 1; b < c; ++b) {
+                for (int a = 0; a < b; ++a) {
+                    const std::array<int, 4> codes{a, b, c, d};
+                    std::int32_t& slot = t.fourSlots[static_cast<std::size_t>(fourShape(codes))];
+                    if (slot < 0) {
+                        slot = static_cast<std::int32_t>(t.fours.size());
+                        t.fours.push_back(countCompletions<Id>(codes));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The hands that hold three cards, from the sets of four that hold them:
+// each hand is counted once for each of its two other cards.
+CategoryCounts countTwoCardCompletions(const SubsetTables& t, int deckSize, int a, int b, int c) {
+    CategoryCounts sum{};
+    for (int d = 0; d < deckSize; ++d) {
+        if (d == a || d == b || d == c) {
+            continue;
+        }
+        std::array<int, 4> four{a, b, c, d};
+        std::sort(four.begin(), four.end());
+        addInto(sum, t.four(four));
+    }
+    for (auto& n : sum) {
+        n /= 2;
+    }
+    return sum;
+}
+
 template <GameId Id> SubsetTables buildTables() {
     constexpr int deckSize = deckSizeOf(Id);
     SubsetTables t;
+    buildFours<Id>(t);
     t.triples.resize(static_cast<std::size_t>(tripleIndex(0, 1, deckSize)));
     t.pairs.resize(static_cast<std::size_t>(pairIndex(0, deckSize)));
     t.single.resize(static_cast<std::size_t>(deckSize));
@@ -84,8 +96,7 @@ template <GameId Id> SubsetTables buildTables() {
                 int& slot = shapeSlot[static_cast<std::size_t>(tripleShape(a, b, c))];
                 if (slot < 0) {
                     slot = static_cast<int>(shapes.size());
-                    shapes.push_back(
-                        countTwoCardCompletions(Partial<Id>{}.with(a).with(b).with(c)));
+                    shapes.push_back(countTwoCardCompletions(t, deckSize, a, b, c));
                 }
                 const CategoryCounts& counts = shapes[static_cast<std::size_t>(slot)];
                 auto& entry = t.triples[static_cast<std::size_t>(tripleIndex(a, b, c))];
@@ -219,7 +230,7 @@ void fillCounts(const std::array<int, 5>& codes, std::array<CategoryCounts, 32>&
                 four[static_cast<std::size_t>(n++)] = codes[i];
             }
         }
-        counts[31U & ~(1U << left)] = countCompletions<Id>(four);
+        counts[31U & ~(1U << left)] = tables.four(four);
     }
     le::Summary all;
     for (const int code : codes) {

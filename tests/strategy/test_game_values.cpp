@@ -3,6 +3,7 @@
 #include "strategy/hold_advice.h"
 #include "strategy/hold_values.h"
 #include "strategy/schedule_return.h"
+#include "strategy/subset_tables.h"
 #include "support/test_env.h"
 
 #include <QObject>
@@ -174,6 +175,28 @@ private slots:
         const ScheduleReturn result = perfectPlayReturn(own, fullPay(own));
         QCOMPARE(result.numerator, std::int64_t{5204819087});
         QCOMPARE(result.denominator, std::int64_t{4563468525});
+    }
+
+    // Sets of four are kept once per shape: a shape shared by two sets that
+    // end differently would value their holds wrongly.
+    void everySetOfFourCountsAsItsShape() {
+        for (const Game& game : allGames()) {
+            const SubsetTables& tables = subsetTables(game.id);
+            int wrong = 0;
+            for (int d = 3; d < game.deckSize; ++d) {
+                for (int c = 2; c < d; ++c) {
+                    for (int b = 1; b < c; ++b) {
+                        for (int a = 0; a < b; ++a) {
+                            const std::array<int, 4> codes{a, b, c, d};
+                            if (tables.four(codes) != countOneCardCompletions(codes, game.id)) {
+                                ++wrong;
+                            }
+                        }
+                    }
+                }
+            }
+            QVERIFY2(wrong == 0, game.key);
+        }
     }
 
     void jokerDealClassesCoverEveryDeal() {
