@@ -7,6 +7,7 @@ target_sources(quintaro_core PRIVATE
   strategy/hold_values.h strategy/hold_values.cpp
   strategy/schedule_return.h strategy/schedule_return.cpp
   strategy/odds_tool.h strategy/odds_tool.cpp
+  strategy/strategy_chart.h strategy/strategy_chart.cpp
   strategy/hold_advice.h strategy/hold_advice.cpp
 )
 

@@ -5,6 +5,7 @@
 #include "strategy/fraction_text.h"
 #include "strategy/hold_values.h"
 #include "strategy/schedule_return.h"
+#include "strategy/strategy_chart.h"
 
 #include <algorithm>
 #include <array>
@@ -20,6 +21,7 @@ const char* const usage =
     "Usage: quintaro-odds hand \"KH QH JH TH 2C\" [--game ID] [--pays LIST | --table NAME]\n"
     "                          [--format text|tsv]\n"
     "       quintaro-odds return [--game ID] [--pays LIST | --table NAME]\n"
+    "       quintaro-odds chart [--game ID] [--pays LIST | --table NAME]\n"
     "       quintaro-odds games\n"
     "\n"
     "hand    Lists the 32 ways to hold five dealt cards, best first, each with\n"
@@ -33,6 +35,10 @@ const char* const usage =
     "return  The exact return of perfect play over every deal (2,598,960, or\n"
     "        2,869,685 with the joker), then how often each pay line ends the\n"
     "        draw.\n"
+    "chart   A strategy chart made for the table: hold patterns ranked so that\n"
+    "        playing the first one a hand holds loses as little as possible,\n"
+    "        the exact return of playing by it beside perfect play, and the\n"
+    "        hands where its play differs from perfect play, with their cost.\n"
     "games   Lists each game's id, its pay lines lowest first and its named\n"
     "        pay tables.\n"
     "\n"
@@ -270,6 +276,68 @@ int runReturn(QStringList arguments, QTextStream& out, QTextStream& err) {
     return 0;
 }
 
+QString codesText(const std::array<int, 5>& codes) {
+    QStringList texts;
+    for (const int code : codes) {
+        texts.append(cardText(Card{static_cast<std::uint8_t>(code)}));
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+int runChart(QStringList arguments, QTextStream& out, QTextStream& err) {
+    QString error;
+    const auto choice = takeChoice(arguments, error);
+    if (!choice) {
+        return fail(err, error);
+    }
+    if (!arguments.isEmpty()) {
+        return fail(err, QStringLiteral("chart takes no argument \"%1\"").arg(arguments.front()));
+    }
+    const Game& game = *choice->game;
+    const StrategyChart chart = buildStrategyChart(game, choice->pays);
+    const std::int64_t whole = chart.deals * chart.common;
+    out << "Strategy chart for " << QString::fromUtf8(game.name) << ", pays "
+        << paysText(choice->pays) << '\n';
+    out << "Hold the first pattern in the list that the dealt hand holds.\n\n";
+    const int width = static_cast<int>(QString::number(chart.lines.size()).size());
+    for (std::size_t i = 0; i < chart.lines.size(); ++i) {
+        out << QString::number(i + 1).rightJustified(width) << ". " << chart.lines[i].text << '\n';
+    }
+    out << '\n'
+        << "Return of playing by the chart: " << fractionText(chart.chartTotal, whole) << " = "
+        << decimalText(chart.chartTotal, whole, 8) << '\n'
+        << "Return of perfect play:         " << fractionText(chart.perfectTotal, whole) << " = "
+        << decimalText(chart.perfectTotal, whole, 8) << '\n'
+        << "Lost by playing the chart:      "
+        << decimalText(chart.perfectTotal - chart.chartTotal, whole, 8) << " bets a hand\n";
+    if (chart.differences.empty()) {
+        out << "\nThe chart plays every hand as perfect play does.\n";
+        return 0;
+    }
+    out << "\nHands where the chart's play differs, costliest first (hands dealt out of "
+        << chart.deals << "; cost in bets a hand dealt, and per such hand):\n";
+    constexpr std::size_t shown = 25;
+    std::int64_t restDeals = 0;
+    std::int64_t restCost = 0;
+    for (std::size_t i = 0; i < chart.differences.size(); ++i) {
+        const ChartDifference& d = chart.differences[i];
+        if (i >= shown) {
+            restDeals += d.deals;
+            restCost += d.cost;
+            continue;
+        }
+        out << "  " << codesText(d.example) << "  chart: " << patternText(game, d.chartPattern)
+            << "; best: " << patternText(game, d.bestPattern) << '\n'
+            << "      " << d.deals << " hands, cost " << decimalText(d.cost, whole, 8) << " ("
+            << decimalText(d.cost, d.deals * chart.common, 5) << " each)\n";
+    }
+    if (restDeals > 0) {
+        out << "  " << chart.differences.size() - shown << " more kinds, " << restDeals
+            << " hands, cost " << decimalText(restCost, whole, 8) << '\n';
+    }
+    return 0;
+}
+
 int runGames(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (!arguments.isEmpty()) {
         return fail(err, QStringLiteral("games takes no argument \"%1\"").arg(arguments.front()));
@@ -309,12 +377,15 @@ int runOddsTool(const QStringList& arguments, QTextStream& out, QTextStream& err
     if (command == QLatin1String("return")) {
         return runReturn(rest, out, err);
     }
+    if (command == QLatin1String("chart")) {
+        return runChart(rest, out, err);
+    }
     if (command == QLatin1String("games")) {
         return runGames(rest, out, err);
     }
-    return fail(err,
-                QStringLiteral("unknown command \"%1\": use hand, return or games (see --help)")
-                    .arg(command));
+    return fail(
+        err, QStringLiteral("unknown command \"%1\": use hand, return, chart or games (see --help)")
+                 .arg(command));
 }
 
 } // namespace quintaro
