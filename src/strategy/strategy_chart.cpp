@@ -4,6 +4,7 @@
 #include "strategy/subset_tables.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -484,12 +485,12 @@ struct Ordering {
         }
     }
 
-    // Moves one pattern to the place where the chart gains most; true when
-    // it moved. Deals without the pattern play as before wherever it
-    // stands, so only its own deals are weighed.
-    bool placeBest(int id) {
-        std::vector<int> ids = listed();
-        const auto n = static_cast<int>(ids.size());
+    // What the chart gains with the pattern at each place k of the order
+    // without it (k = 0 first, the last place after every other). Deals
+    // without the pattern play as before wherever it stands, so only its
+    // own deals are weighed.
+    std::vector<std::int64_t> gainsOfPlaces(int id) const {
+        const auto n = static_cast<int>(listed().size());
         const int current = position[static_cast<std::size_t>(id)];
         // acc[m]: gain of the pattern over the deals whose first other
         // pattern stands at m (in the order without it).
@@ -524,8 +525,23 @@ struct Ordering {
             sum += acc[static_cast<std::size_t>(k)];
             gain[static_cast<std::size_t>(k)] = sum;
         }
+        return gain;
+    }
+
+    void move(int id, int to) {
+        std::vector<int> ids = listed();
+        ids.erase(ids.begin() + position[static_cast<std::size_t>(id)]);
+        ids.insert(ids.begin() + to, id);
+        renumber(ids);
+    }
+
+    // Moves one pattern to the place where the chart gains most; true when
+    // it moved.
+    bool placeBest(int id) {
+        const std::vector<std::int64_t> gain = gainsOfPlaces(id);
+        const int current = position[static_cast<std::size_t>(id)];
         int bestAt = current;
-        for (int k = 0; k < n; ++k) {
+        for (int k = 0; k < static_cast<int>(gain.size()); ++k) {
             if (gain[static_cast<std::size_t>(k)] > gain[static_cast<std::size_t>(bestAt)]) {
                 bestAt = k;
             }
@@ -533,9 +549,7 @@ struct Ordering {
         if (bestAt == current) {
             return false;
         }
-        ids.erase(ids.begin() + current);
-        ids.insert(ids.begin() + bestAt, id);
-        renumber(ids);
+        move(id, bestAt);
         return true;
     }
 
@@ -585,7 +599,10 @@ struct Ordering {
     }
 };
 
-std::vector<ChartLine> groupLines(const Game& game, const std::vector<PatternKey>& order) {
+// kinds: how many patterns each family has among every hold of every
+// deal; a line that lists them all says the family alone.
+std::vector<ChartLine> groupLines(const Game& game, const std::vector<PatternKey>& order,
+                                  const QHash<QString, int>& kinds) {
     std::vector<ChartLine> lines;
     QString lastFamily;
     std::vector<QString> details;
@@ -594,7 +611,8 @@ std::vector<ChartLine> groupLines(const Game& game, const std::vector<PatternKey
             return;
         }
         ChartLine& line = lines.back();
-        if (details.empty()) {
+        if (details.empty() || (!lastFamily.isEmpty() &&
+                                kinds.value(lastFamily) == static_cast<int>(details.size()))) {
             line.text = lastFamily;
             return;
         }
@@ -712,7 +730,7 @@ PatternKey holdPattern(const Game& game, const std::array<int, 5>& codes, unsign
     if (suited) {
         if ((ranks & ~RoyalRanks) == 0) {
             p.family = Royal;
-            if (p.held == 2 && p.wilds == 0) {
+            if (p.held <= 3 && p.wilds == 0) {
                 p.ranks = ranks;
             }
             p.high = 0;
@@ -839,27 +857,94 @@ StrategyChart buildStrategyChart(const Game& game, const LinePays& pays, int max
         }
         return order;
     };
-    // Too many lines: the pattern that costs least to leave out goes, and
-    // the rest is ordered again.
-    while (static_cast<int>(groupLines(game, orderOf()).size()) > maxLines) {
-        int cheapest = -1;
-        std::int64_t least = std::numeric_limits<std::int64_t>::max();
-        for (const int id : ordering.listed()) {
-            if (id == ordering.nothing) {
+    // Too many lines: a pattern moves beside others of its kind, so that
+    // they print as one line, or leaves the chart; each time the step that
+    // costs least for each line it saves.
+    std::vector<int> familyOf(keys.size(), 0);
+    std::vector<bool> detailed(keys.size(), false);
+    QHash<QString, int> kinds;
+    {
+        QStringList families;
+        for (std::size_t id = 0; id < keys.size(); ++id) {
+            const Words words = describe(game, keys[id]);
+            if (!words.detail.isEmpty()) {
+                ++kinds[words.family];
+            }
+            qsizetype at = families.indexOf(words.family);
+            if (at < 0) {
+                at = families.size();
+                families.append(words.family);
+            }
+            familyOf[id] = static_cast<int>(at);
+            detailed[id] = !words.detail.isEmpty();
+        }
+    }
+    const auto countLines = [&](const std::vector<int>& ids) {
+        int lines = 0;
+        int family = -1;
+        bool detail = false;
+        for (const int id : ids) {
+            const auto i = static_cast<std::size_t>(id);
+            if (lines > 0 && detailed[i] && detail && familyOf[i] == family) {
                 continue;
             }
-            const std::int64_t cost = ordering.costOfLeaving(id);
-            if (cost < least) {
-                least = cost;
-                cheapest = id;
-            }
+            ++lines;
+            family = familyOf[i];
+            detail = detailed[i];
         }
-        if (cheapest < 0) {
+        return lines;
+    };
+    for (;;) {
+        const std::vector<int> ids = ordering.listed();
+        const int lines = countLines(ids);
+        if (lines <= maxLines) {
             break;
         }
-        ordering.position[static_cast<std::size_t>(cheapest)] = Absent;
-        ordering.renumber(ordering.listed());
-        ordering.improve();
+        double bestRatio = std::numeric_limits<double>::infinity();
+        int bestId = -1;
+        int bestPlace = -1; // -1 leaves the chart
+        for (const int id : ids) {
+            const int current = ordering.position[static_cast<std::size_t>(id)];
+            std::vector<int> without = ids;
+            without.erase(without.begin() + current);
+            if (id != ordering.nothing) {
+                const int saved = lines - countLines(without);
+                if (saved > 0) {
+                    const double ratio = static_cast<double>(ordering.costOfLeaving(id)) / saved;
+                    if (ratio < bestRatio) {
+                        bestRatio = ratio;
+                        bestId = id;
+                        bestPlace = -1;
+                    }
+                }
+            }
+            const std::vector<std::int64_t> gain = ordering.gainsOfPlaces(id);
+            for (int k = 0; k < static_cast<int>(gain.size()); ++k) {
+                std::vector<int> moved = without;
+                moved.insert(moved.begin() + k, id);
+                const int saved = lines - countLines(moved);
+                if (saved > 0) {
+                    const double ratio =
+                        static_cast<double>(gain[static_cast<std::size_t>(current)] -
+                                            gain[static_cast<std::size_t>(k)]) /
+                        saved;
+                    if (ratio < bestRatio) {
+                        bestRatio = ratio;
+                        bestId = id;
+                        bestPlace = k;
+                    }
+                }
+            }
+        }
+        if (bestId < 0) {
+            break;
+        }
+        if (bestPlace < 0) {
+            ordering.position[static_cast<std::size_t>(bestId)] = Absent;
+            ordering.renumber(ordering.listed());
+        } else {
+            ordering.move(bestId, bestPlace);
+        }
         ordering.dropUnplayed();
     }
 
@@ -867,7 +952,7 @@ StrategyChart buildStrategyChart(const Game& game, const LinePays& pays, int max
     chart.game = game.id;
     chart.pays = pays;
     chart.order = orderOf();
-    chart.lines = groupLines(game, chart.order);
+    chart.lines = groupLines(game, chart.order, kinds);
     chart.common = commonDrawCount(game.deckSize);
     const std::vector<std::int64_t> decided = ordering.decided();
     for (ChartLine& line : chart.lines) {

@@ -245,8 +245,19 @@ private slots:
         QCOMPARE(match.captured(2), decimalText(total, whole, 8));
     }
 
-    void theNineSixChartIsShortAndClose() {
-        const StrategyChart& chart = jacksChart();
+    void chartsOfTheMainGamesAreShortAndClose_data() {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("9/6 jacks or better") << "jacks"
+                                             << "9/6";
+        QTest::newRow("the table's own game") << "own"
+                                              << "Quintaro";
+    }
+    void chartsOfTheMainGamesAreShortAndClose() {
+        QFETCH(QString, game);
+        QFETCH(QString, table);
+        const Game& g = *findGame(game);
+        const StrategyChart chart = buildStrategyChart(g, findTable(g, table)->pays, 40, 2);
         QVERIFY(chart.lines.size() <= 40);
         QCOMPARE(chart.lines.back().text, QStringLiteral("Discard everything"));
         QVERIFY(chart.chartTotal <= chart.perfectTotal);
