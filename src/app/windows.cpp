@@ -116,8 +116,7 @@ void connectWindows(AppContext& ctx, StatisticsViewer* statistics) {
         attachRecorder(ctx);
     };
     if (statistics != nullptr) {
-        ctx.showStatistics = [&ctx, statistics, analyzer](const QString& player,
-                                                          QWidget* owner) {
+        ctx.showStatistics = [&ctx, statistics, analyzer](const QString& player, QWidget* owner) {
             StatisticsRequest request;
             request.databasePath = ctx.historyFile();
             request.player = player;
