@@ -22,4 +22,5 @@ install(TARGETS quintaro-odds RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 target_sources(quintaro_gui PRIVATE
   strategy/hold_analyzer.h strategy/hold_analyzer.cpp
   strategy/analyzer_window.h strategy/analyzer_window.cpp
+  strategy/chart_window.h strategy/chart_window.cpp
 )

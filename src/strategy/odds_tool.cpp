@@ -22,6 +22,7 @@ const char* const usage =
     "                          [--format text|tsv]\n"
     "       quintaro-odds return [--game ID] [--pays LIST | --table NAME]\n"
     "       quintaro-odds chart [--game ID] [--pays LIST | --table NAME]\n"
+    "                           [--format text|html]\n"
     "       quintaro-odds games\n"
     "\n"
     "hand    Lists the 32 ways to hold five dealt cards, best first, each with\n"
@@ -39,6 +40,7 @@ const char* const usage =
     "        playing the first one a hand holds loses as little as possible,\n"
     "        the exact return of playing by it beside perfect play, and the\n"
     "        hands where its play differs from perfect play, with their cost.\n"
+    "        --format html writes it as a web page.\n"
     "games   Lists each game's id, its pay lines lowest first and its named\n"
     "        pay tables.\n"
     "\n"
@@ -276,16 +278,12 @@ int runReturn(QStringList arguments, QTextStream& out, QTextStream& err) {
     return 0;
 }
 
-QString codesText(const std::array<int, 5>& codes) {
-    QStringList texts;
-    for (const int code : codes) {
-        texts.append(cardText(Card{static_cast<std::uint8_t>(code)}));
-    }
-    return texts.join(QLatin1Char(' '));
-}
-
 int runChart(QStringList arguments, QTextStream& out, QTextStream& err) {
     QString error;
+    const auto format = takeOption(arguments, QStringLiteral("--format"), error);
+    if (!error.isEmpty()) {
+        return fail(err, error);
+    }
     const auto choice = takeChoice(arguments, error);
     if (!choice) {
         return fail(err, error);
@@ -293,48 +291,13 @@ int runChart(QStringList arguments, QTextStream& out, QTextStream& err) {
     if (!arguments.isEmpty()) {
         return fail(err, QStringLiteral("chart takes no argument \"%1\"").arg(arguments.front()));
     }
+    const bool html = format && *format == QLatin1String("html");
+    if (format && !html && *format != QLatin1String("text")) {
+        return fail(err, QStringLiteral("unknown format \"%1\": use text or html").arg(*format));
+    }
     const Game& game = *choice->game;
     const StrategyChart chart = buildStrategyChart(game, choice->pays);
-    const std::int64_t whole = chart.deals * chart.common;
-    out << "Strategy chart for " << QString::fromUtf8(game.name) << ", pays "
-        << paysText(choice->pays) << '\n';
-    out << "Hold the first pattern in the list that the dealt hand holds.\n\n";
-    const int width = static_cast<int>(QString::number(chart.lines.size()).size());
-    for (std::size_t i = 0; i < chart.lines.size(); ++i) {
-        out << QString::number(i + 1).rightJustified(width) << ". " << chart.lines[i].text << '\n';
-    }
-    out << '\n'
-        << "Return of playing by the chart: " << fractionText(chart.chartTotal, whole) << " = "
-        << decimalText(chart.chartTotal, whole, 8) << '\n'
-        << "Return of perfect play:         " << fractionText(chart.perfectTotal, whole) << " = "
-        << decimalText(chart.perfectTotal, whole, 8) << '\n'
-        << "Lost by playing the chart:      "
-        << decimalText(chart.perfectTotal - chart.chartTotal, whole, 8) << " bets a hand\n";
-    if (chart.differences.empty()) {
-        out << "\nThe chart plays every hand as perfect play does.\n";
-        return 0;
-    }
-    out << "\nHands where the chart's play differs, costliest first (hands dealt out of "
-        << chart.deals << "; cost in bets a hand dealt, and per such hand):\n";
-    constexpr std::size_t shown = 25;
-    std::int64_t restDeals = 0;
-    std::int64_t restCost = 0;
-    for (std::size_t i = 0; i < chart.differences.size(); ++i) {
-        const ChartDifference& d = chart.differences[i];
-        if (i >= shown) {
-            restDeals += d.deals;
-            restCost += d.cost;
-            continue;
-        }
-        out << "  " << codesText(d.example) << "  chart: " << patternText(game, d.chartPattern)
-            << "; best: " << patternText(game, d.bestPattern) << '\n'
-            << "      " << d.deals << " hands, cost " << decimalText(d.cost, whole, 8) << " ("
-            << decimalText(d.cost, d.deals * chart.common, 5) << " each)\n";
-    }
-    if (restDeals > 0) {
-        out << "  " << chart.differences.size() - shown << " more kinds, " << restDeals
-            << " hands, cost " << decimalText(restCost, whole, 8) << '\n';
-    }
+    out << (html ? chartHtml(game, chart) : chartText(game, chart));
     return 0;
 }
 

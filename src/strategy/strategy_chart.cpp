@@ -1,5 +1,7 @@
 #include "strategy/strategy_chart.h"
 
+#include "strategy/card_codes.h"
+#include "strategy/fraction_text.h"
 #include "strategy/schedule_return.h"
 #include "strategy/subset_tables.h"
 
@@ -651,7 +653,143 @@ std::vector<ChartLine> groupLines(const Game& game, const std::vector<PatternKey
     return lines;
 }
 
+QString codesText(const std::array<int, 5>& codes) {
+    QStringList texts;
+    for (const int code : codes) {
+        texts.append(cardText(Card{static_cast<std::uint8_t>(code)}));
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+QString paysOf(const LinePays& pays) {
+    QStringList texts;
+    for (const std::int64_t pay : pays) {
+        texts.append(QString::number(pay));
+    }
+    return texts.join(QLatin1Char(','));
+}
+
 } // namespace
+
+QString chartText(const Game& game, const StrategyChart& chart, int differencesShown) {
+    const std::int64_t whole = chart.deals * chart.common;
+    QString out;
+    out += ChartWords::text("Strategy chart for %1, pays %2")
+               .arg(QString::fromUtf8(game.name), paysOf(chart.pays)) +
+           QLatin1Char('\n');
+    out += ChartWords::text("Hold the first pattern in the list that the dealt hand holds.") +
+           QStringLiteral("\n\n");
+    const auto width = QString::number(chart.lines.size()).size();
+    for (std::size_t i = 0; i < chart.lines.size(); ++i) {
+        out += QString::number(i + 1).rightJustified(width) + QStringLiteral(". ") +
+               chart.lines[i].text + QLatin1Char('\n');
+    }
+    out += QLatin1Char('\n');
+    out +=
+        ChartWords::text("Return of playing by the chart: %1 = %2")
+            .arg(fractionText(chart.chartTotal, whole), decimalText(chart.chartTotal, whole, 8)) +
+        QLatin1Char('\n');
+    out += ChartWords::text("Return of perfect play:         %1 = %2")
+               .arg(fractionText(chart.perfectTotal, whole),
+                    decimalText(chart.perfectTotal, whole, 8)) +
+           QLatin1Char('\n');
+    out += ChartWords::text("Lost by playing the chart:      %1 bets a hand")
+               .arg(decimalText(chart.perfectTotal - chart.chartTotal, whole, 8)) +
+           QLatin1Char('\n');
+    if (chart.differences.empty()) {
+        out += QLatin1Char('\n') +
+               ChartWords::text("The chart plays every hand as perfect play does.") +
+               QLatin1Char('\n');
+        return out;
+    }
+    out += QLatin1Char('\n') +
+           ChartWords::text("Hands where the chart's play differs, costliest first (hands dealt "
+                            "out of %1; cost in bets a hand dealt, and per such hand):")
+               .arg(chart.deals) +
+           QLatin1Char('\n');
+    std::int64_t restDeals = 0;
+    std::int64_t restCost = 0;
+    for (std::size_t i = 0; i < chart.differences.size(); ++i) {
+        const ChartDifference& d = chart.differences[i];
+        if (static_cast<int>(i) >= differencesShown) {
+            restDeals += d.deals;
+            restCost += d.cost;
+            continue;
+        }
+        out += QStringLiteral("  ") + codesText(d.example) + QStringLiteral("  ") +
+               ChartWords::text("chart: %1; best: %2")
+                   .arg(patternText(game, d.chartPattern), patternText(game, d.bestPattern)) +
+               QLatin1Char('\n');
+        out += QStringLiteral("      ") +
+               ChartWords::text("%1 hands, cost %2 (%3 each)")
+                   .arg(QString::number(d.deals), decimalText(d.cost, whole, 8),
+                        decimalText(d.cost, d.deals * chart.common, 5)) +
+               QLatin1Char('\n');
+    }
+    if (restDeals > 0) {
+        out += QStringLiteral("  ") +
+               ChartWords::text("%1 more kinds, %2 hands, cost %3")
+                   .arg(QString::number(chart.differences.size() -
+                                        static_cast<std::size_t>(differencesShown)),
+                        QString::number(restDeals), decimalText(restCost, whole, 8)) +
+               QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString chartHtml(const Game& game, const StrategyChart& chart, int differencesShown) {
+    const std::int64_t whole = chart.deals * chart.common;
+    const QString title = ChartWords::text("Strategy chart for %1, pays %2")
+                              .arg(QString::fromUtf8(game.name), paysOf(chart.pays));
+    QString out = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+                                 "<title>%1</title></head><body>\n<h1>%1</h1>\n")
+                      .arg(title.toHtmlEscaped());
+    out += QStringLiteral("<p>%1</p>\n<ol>\n")
+               .arg(ChartWords::text("Hold the first pattern in the list that the dealt hand "
+                                     "holds.")
+                        .toHtmlEscaped());
+    for (const ChartLine& line : chart.lines) {
+        out += QStringLiteral("<li>%1</li>\n").arg(line.text.toHtmlEscaped());
+    }
+    out += QStringLiteral("</ol>\n<table>\n");
+    const auto row = [&out](const QString& caption, const QString& value) {
+        out += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
+                   .arg(caption.toHtmlEscaped(), value.toHtmlEscaped());
+    };
+    row(ChartWords::text("Return of playing by the chart:"),
+        fractionText(chart.chartTotal, whole) + QStringLiteral(" = ") +
+            decimalText(chart.chartTotal, whole, 8));
+    row(ChartWords::text("Return of perfect play:"), fractionText(chart.perfectTotal, whole) +
+                                                         QStringLiteral(" = ") +
+                                                         decimalText(chart.perfectTotal, whole, 8));
+    row(ChartWords::text("Lost by playing the chart:"),
+        ChartWords::text("%1 bets a hand")
+            .arg(decimalText(chart.perfectTotal - chart.chartTotal, whole, 8)));
+    out += QStringLiteral("</table>\n");
+    if (!chart.differences.empty() && differencesShown > 0) {
+        out +=
+            QStringLiteral("<h2>%1</h2>\n<table>\n<tr><th>%2</th><th>%3</th><th>%4</th>"
+                           "<th>%5</th><th>%6</th></tr>\n")
+                .arg(ChartWords::text("Where the chart differs from perfect play").toHtmlEscaped(),
+                     ChartWords::text("Example").toHtmlEscaped(),
+                     ChartWords::text("The chart holds").toHtmlEscaped(),
+                     ChartWords::text("Best is").toHtmlEscaped(),
+                     ChartWords::text("Hands").toHtmlEscaped(),
+                     ChartWords::text("Cost a hand dealt").toHtmlEscaped());
+        for (std::size_t i = 0;
+             i < chart.differences.size() && static_cast<int>(i) < differencesShown; ++i) {
+            const ChartDifference& d = chart.differences[i];
+            out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td>"
+                                  "</tr>\n")
+                       .arg(codesText(d.example), patternText(game, d.chartPattern).toHtmlEscaped(),
+                            patternText(game, d.bestPattern).toHtmlEscaped(),
+                            QString::number(d.deals), decimalText(d.cost, whole, 8));
+        }
+        out += QStringLiteral("</table>\n");
+    }
+    out += QStringLiteral("</body></html>\n");
+    return out;
+}
 
 PatternKey holdPattern(const Game& game, const std::array<int, 5>& codes, unsigned mask) {
     Parts p;

@@ -70,6 +70,12 @@ struct StrategyChart {
 StrategyChart buildStrategyChart(const Game& game, const LinePays& pays, int maxLines = 40,
                                  int threads = 0);
 
+// The chart as plain text and as a web page: the numbered lines, the
+// return of playing by it beside perfect play (fractions and eight
+// decimals), and the costliest kinds of hands it plays otherwise.
+QString chartText(const Game& game, const StrategyChart& chart, int differencesShown = 25);
+QString chartHtml(const Game& game, const StrategyChart& chart, int differencesShown = 25);
+
 // The hold the chart plays for five cards: the hold of the first pattern
 // in order the hand holds, by preferredWithinPattern among equals; 0 when
 // the hand holds none of them.
