@@ -8,6 +8,7 @@ target_sources(quintaro_core PRIVATE
   strategy/schedule_return.h strategy/schedule_return.cpp
   strategy/odds_tool.h strategy/odds_tool.cpp
   strategy/strategy_chart.h strategy/strategy_chart.cpp
+  strategy/drill.h strategy/drill.cpp
   strategy/hold_advice.h strategy/hold_advice.cpp
 )
 
