@@ -242,6 +242,57 @@ std::optional<QList<MistakeRecord>> HandHistory::mistakes(const QString& player,
     return found;
 }
 
+bool HandHistory::recordDrill(const DrillHand& hand) {
+    // An empty text is stored empty, not as NULL.
+    const auto text = [](const QString& value) {
+        return QVariant(value.isNull() ? QStringLiteral("") : value);
+    };
+    return runWrite([&]() -> QSqlError {
+        QSqlQuery query(db);
+        query.prepare(
+            QStringLiteral("INSERT INTO drill_hands (player, played_at, game, pay_table, "
+                           "dealt, held, best, kind, was_right) VALUES (?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?)"));
+        for (const QVariant& value :
+             {text(hand.player), text(playedAtText(hand.playedAt)), text(hand.game),
+              text(hand.payTable), text(hand.dealt), text(hand.held), text(hand.best),
+              text(hand.kind), QVariant(hand.right ? 1 : 0)}) {
+            query.addBindValue(value);
+        }
+        return query.exec() ? QSqlError() : query.lastError();
+    });
+}
+
+std::optional<QList<DrillHand>> HandHistory::drillHands(const QString& player) {
+    if (!ensureOpen()) {
+        return std::nullopt;
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT played_at, game, pay_table, dealt, held, best, kind, "
+                                 "was_right FROM drill_hands WHERE player = ? ORDER BY id"));
+    query.addBindValue(player);
+    if (!query.exec()) {
+        fail(query.lastError());
+        return std::nullopt;
+    }
+    QList<DrillHand> hands;
+    while (query.next()) {
+        DrillHand h;
+        h.player = player;
+        h.playedAt = QDateTime::fromString(query.value(0).toString(), Qt::ISODateWithMs);
+        h.game = query.value(1).toString();
+        h.payTable = query.value(2).toString();
+        h.dealt = query.value(3).toString();
+        h.held = query.value(4).toString();
+        h.best = query.value(5).toString();
+        h.kind = query.value(6).toString();
+        h.right = query.value(7).toInt() != 0;
+        hands.append(h);
+    }
+    return hands;
+}
+
 std::optional<QList<BalancePoint>> HandHistory::balanceSeries(const QString& player,
                                                               int maxPoints) {
     if (!ensureOpen()) {
@@ -327,7 +378,8 @@ bool HandHistory::deletePlayer(const QString& player) {
     return runWrite([&]() -> QSqlError {
         QSqlQuery query(db);
         for (const QString& table :
-             {QStringLiteral("hands"), QStringLiteral("totals"), QStringLiteral("hand_in_play")}) {
+             {QStringLiteral("hands"), QStringLiteral("totals"), QStringLiteral("hand_in_play"),
+              QStringLiteral("drill_hands")}) {
             query.prepare(QStringLiteral("DELETE FROM %1 WHERE player = ?").arg(table));
             query.addBindValue(player);
             if (!query.exec()) {

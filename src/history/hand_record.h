@@ -46,6 +46,20 @@ QString bestHoldDigits(const QString& game, const QString& payTable, const QStri
 // the number itself for a game or line this program does not know.
 QString lineNameOf(const QString& game, int line);
 
+// A hand of a drill: no money changes hands, and the history keeps it
+// apart from play.
+struct DrillHand {
+    QString player;
+    QDateTime playedAt;
+    QString game;
+    QString payTable;
+    QString dealt; // readable cards
+    QString held;  // five 0/1 digits
+    QString best;  // the best hold, five 0/1 digits
+    QString kind;  // the kind drilled, in the chart's words; empty for any hand
+    bool right = false;
+};
+
 // A hand whose hold was worth less than the best, as the history keeps it.
 struct MistakeRecord {
     qint64 seq = 0; // the player's hand number

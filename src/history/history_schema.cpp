@@ -129,6 +129,13 @@ QStringList version4To5() {
                        "IFNULL(SUM(best_value - held_value), 0) %1 AND %3), major_lost_money = "
                        "(SELECT IFNULL(SUM((best_value - held_value) * bet), 0) %1 AND %3)")
             .arg(since, mistake, major),
+        // Drill hands are kept apart from play: they move no money and count
+        // in no figure.
+        QStringLiteral("CREATE TABLE drill_hands (id INTEGER PRIMARY KEY, player TEXT NOT NULL, "
+                       "played_at TEXT NOT NULL, game TEXT NOT NULL, pay_table TEXT NOT NULL, "
+                       "dealt TEXT NOT NULL, held TEXT NOT NULL, best TEXT NOT NULL, "
+                       "kind TEXT NOT NULL, was_right INTEGER NOT NULL)"),
+        QStringLiteral("CREATE INDEX drill_hands_player ON drill_hands (player)"),
         QStringLiteral("PRAGMA user_version = 5"),
     };
 }

@@ -24,4 +24,5 @@ target_sources(quintaro_gui PRIVATE
   strategy/hold_analyzer.h strategy/hold_analyzer.cpp
   strategy/analyzer_window.h strategy/analyzer_window.cpp
   strategy/chart_window.h strategy/chart_window.cpp
+  strategy/drill_window.h strategy/drill_window.cpp
 )

@@ -236,6 +236,34 @@ private slots:
         QCOMPARE(history.mistakes(ann, QString(), 10)->size(), 0);
     }
 
+    void drillHandsAreKeptApartFromPlay() {
+        HandHistory history(freshHistoryPath());
+        QVERIFY(history.record(annHand(5, 0, 0, 1.0, 0.5)));
+        DrillHand drill;
+        drill.player = ann;
+        drill.playedAt = QDateTime(QDate(2024, 3, 5), QTime(14, 8), Qt::UTC);
+        drill.game = QStringLiteral("jacks");
+        drill.payTable = QStringLiteral("9/6");
+        drill.dealt = QStringLiteral("2H 5H 8H JH KC");
+        drill.held = QStringLiteral("11110");
+        drill.best = QStringLiteral("11110");
+        drill.kind = QStringLiteral("Four to a flush: one high card");
+        drill.right = true;
+        QVERIFY(history.recordDrill(drill));
+        const auto s = history.statistics(ann, {});
+        QCOMPARE(s->hands, 1);
+        QCOMPARE(s->mistakes, 1);
+        QCOMPARE(s->totalBet, Money(5));
+        QCOMPARE(history.mistakes(ann, QString(), 10)->size(), 1);
+        const auto drills = history.drillHands(ann);
+        QVERIFY(drills.has_value());
+        QCOMPARE(drills->size(), 1);
+        QCOMPARE(drills->front().kind, drill.kind);
+        QVERIFY(drills->front().right);
+        QVERIFY(history.deletePlayer(ann));
+        QCOMPARE(history.drillHands(ann)->size(), 0);
+    }
+
     void bestHoldOfARecordedHand_data() {
         QTest::addColumn<QString>("game");
         QTest::addColumn<QString>("table");
