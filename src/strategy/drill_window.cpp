@@ -158,8 +158,13 @@ void DrillWindow::nextHand() {
 void DrillWindow::showHand() {
     for (std::size_t i = 0; i < 5; ++i) {
         QToolButton* button = cardButtons[i];
-        button->setChecked(false);
-        button->setEnabled(!checked);
+        if (!checked) {
+            button->setChecked(false);
+        }
+        // A checked hand stays as held, readable, but takes no clicks.
+        button->setEnabled(true);
+        button->setAttribute(Qt::WA_TransparentForMouseEvents, checked);
+        button->setFocusPolicy(checked ? Qt::NoFocus : Qt::StrongFocus);
         button->setIcon(QIcon(cardPixmap(pictureOf(dealt[i]), devicePixelRatioF())));
         button->setAccessibleName(cardSymbolText(dealt[i]));
     }
