@@ -5,6 +5,7 @@
 #include "shell/safe_file.h"
 #include "table/game_rules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -101,11 +102,10 @@ void StrategyChartWindow::showChart(const Game& shown, const LinePays& pays) {
         *result =
             std::make_shared<const StrategyChart>(buildStrategyChart(quintaro::game(gameId), pays));
     });
+    connect(worker, &QThread::finished, QCoreApplication::instance(),
+            [result, key] { madeCharts().insert(key, *result); });
+    connect(worker, &QThread::finished, this, [this, result, asked] { showReady(*result, asked); });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    connect(worker, &QThread::finished, this, [this, result, key, asked] {
-        madeCharts().insert(key, *result);
-        showReady(*result, asked);
-    });
     worker->start(QThread::LowPriority);
 }
 
