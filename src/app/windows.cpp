@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "history/statistics_viewer.h"
 #include "shell/app_context.h"
+#include "shell/card_pictures.h"
 #include "shell/shell_services.h"
 #include "strategy/analyzer_window.h"
 #include "strategy/hold_analyzer.h"
@@ -108,12 +109,14 @@ void attachRecorder(AppContext& ctx) {
 } // namespace
 
 void connectWindows(AppContext& ctx, StatisticsViewer* statistics) {
+    // One Hold Analyzer, whether opened from the menu or from a mistake.
+    const auto analyzer = std::make_shared<QPointer<HoldAnalyzer>>();
     ctx.showCardTable = [&ctx](bool repaintNow) {
         ShowCardTable(ctx, repaintNow);
         attachRecorder(ctx);
     };
     if (statistics != nullptr) {
-        ctx.showStatistics = [&ctx, statistics](const QString& player, QWidget* owner) {
+        ctx.showStatistics = [&ctx, statistics, analyzer](const QString& player, QWidget* owner) {
             StatisticsRequest request;
             request.databasePath = ctx.historyFile();
             request.player = player;
@@ -123,11 +126,21 @@ void connectWindows(AppContext& ctx, StatisticsViewer* statistics) {
             request.payTable = rules.tableText();
             request.tableOdds = perfectPlayTableOdds;
             request.messages = ctx.messages;
+            request.openInAnalyzer = [analyzer](const QString& game, const QString& table,
+                                                const QString& dealt, qint64 bet, QWidget* over) {
+                const auto rules = GameRules::fromHistory(game, table);
+                const auto cards = readHand(dealt);
+                HoldAnalyzer* window = ShowHoldAnalyzer(*analyzer, over, cards, Money(bet));
+                if (window != nullptr && rules) {
+                    window->setGame(rules->game(), rules->pays);
+                }
+            };
+            request.cardPixmap = [](int number, qreal ratio) { return cardPixmap(number, ratio); };
             statistics->showStatistics(request, owner);
         };
     }
-    ctx.showAnalyzer = [window = std::make_shared<QPointer<HoldAnalyzer>>()](QWidget* owner) {
-        ShowHoldAnalyzer(*window, owner, std::nullopt, 1);
+    ctx.showAnalyzer = [analyzer](QWidget* owner) {
+        ShowHoldAnalyzer(*analyzer, owner, std::nullopt, 1);
     };
     ctx.forgetHistory = [&ctx](const QStringList& players) {
         HandHistory history(ctx.historyFile());

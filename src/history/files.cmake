@@ -16,6 +16,7 @@ target_sources(quintaro_gui PRIVATE
 target_sources(quintaro_statistics_impl PRIVATE
   history/statistics_window.h history/statistics_window.cpp
   history/statistics_charts.h history/statistics_charts.cpp
+  history/mistakes_window.h history/mistakes_window.cpp
   # The module links no window code of the program; it takes its own copy.
   shell/accessible_roles.h shell/accessible_roles.cpp
 )

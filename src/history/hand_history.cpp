@@ -94,8 +94,10 @@ QString totalsUpsert() {
     }
     return QStringLiteral(
                "INSERT INTO totals (player, last_seq, since_seq, hands, total_bet, total_paid, "
-               "valued_bet, best_return, lost_bets, lost_money, best_category, biggest_win") +
-           columns + QStringLiteral(") VALUES (?, 1, 0, 1, ?, ?, ?, ?, ?, ?, ?, ?") + values +
+               "valued_bet, best_return, lost_bets, lost_money, best_category, biggest_win, "
+               "valued_hands, mistakes, major_mistakes, major_lost_bets, major_lost_money") +
+           columns + QStringLiteral(") VALUES (?, 1, 0, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?") +
+           values +
            QStringLiteral(
                ") ON CONFLICT (player) DO UPDATE SET last_seq = last_seq + 1, hands = hands + 1, "
                "total_bet = total_bet + excluded.total_bet, "
@@ -105,7 +107,12 @@ QString totalsUpsert() {
                "lost_bets = lost_bets + excluded.lost_bets, "
                "lost_money = lost_money + excluded.lost_money, "
                "best_category = MAX(best_category, excluded.best_category), "
-               "biggest_win = MAX(biggest_win, excluded.biggest_win)") +
+               "biggest_win = MAX(biggest_win, excluded.biggest_win), "
+               "valued_hands = valued_hands + excluded.valued_hands, "
+               "mistakes = mistakes + excluded.mistakes, "
+               "major_mistakes = major_mistakes + excluded.major_mistakes, "
+               "major_lost_bets = major_lost_bets + excluded.major_lost_bets, "
+               "major_lost_money = major_lost_money + excluded.major_lost_money") +
            updates;
 }
 
@@ -417,6 +424,17 @@ bool HandHistory::recordAll(std::span<const HandRecord> hands) {
             const bool ownGame = h.game == QLatin1String("own");
             totals.bindValue(i++, ownGame ? h.category : 0);
             totals.bindValue(i++, qint64(h.payout));
+            // Values are whole numbers of 1/C(47, k) bets (1/C(48, k) with
+            // the joker) held as the nearest double: equal values give equal
+            // doubles and different ones stay apart, so the comparison is
+            // exact.
+            const bool mistake = h.heldValue < h.bestValue;
+            const bool major = mistake && lost >= MajorMistakeBets;
+            totals.bindValue(i++, 1);
+            totals.bindValue(i++, mistake ? 1 : 0);
+            totals.bindValue(i++, major ? 1 : 0);
+            totals.bindValue(i++, major ? lost : 0.0);
+            totals.bindValue(i++, major ? lost * double(h.bet) : 0.0);
             for (int c = 0; c < CategoryCount; ++c) {
                 totals.bindValue(i++, ownGame && h.category == c ? 1 : 0);
             }

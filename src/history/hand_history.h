@@ -75,6 +75,17 @@ public:
     // of the latest of them. Read from the hands themselves.
     std::optional<PlayerStatistics> gameStatistics(const QString& player, const QString& game);
 
+    // A drill hand, apart from the hands played.
+    bool recordDrill(const DrillHand& hand);
+    // The player's drill hands, oldest first.
+    std::optional<QList<DrillHand>> drillHands(const QString& player);
+
+    // The hands since the reset whose hold was worth less than the best,
+    // newest first, at most limit of them; of one game, or of all games for
+    // an empty key.
+    std::optional<QList<MistakeRecord>> mistakes(const QString& player, const QString& game,
+                                                 int limit);
+
     // The balance after each hand since the reset, thinned out to about
     // maxPoints evenly spaced hands (the last hand always included).
     std::optional<QList<BalancePoint>> balanceSeries(const QString& player, int maxPoints);

@@ -21,7 +21,8 @@ std::optional<PlayerStatistics> HandHistory::statistics(const QString& player,
     query.setForwardOnly(true);
     query.prepare(QStringLiteral(
         "SELECT hands, total_bet, total_paid, valued_bet, best_return, lost_bets, lost_money, "
-        "best_category, biggest_win, c0, c1, c2, c3, c4, c5, c6, c7, c8, c9 "
+        "best_category, biggest_win, c0, c1, c2, c3, c4, c5, c6, c7, c8, c9, "
+        "valued_hands, mistakes, major_mistakes, major_lost_bets, major_lost_money "
         "FROM totals WHERE player = ?"));
     query.addBindValue(player);
     if (!query.exec()) {
@@ -42,6 +43,11 @@ std::optional<PlayerStatistics> HandHistory::statistics(const QString& player,
         for (int c = 0; c < CategoryCount; ++c) {
             s.counts[c] = query.value(9 + c).toLongLong();
         }
+        s.valuedHands = query.value(19).toLongLong();
+        s.mistakes = query.value(20).toLongLong();
+        s.majorMistakes = query.value(21).toLongLong();
+        s.majorLostBets = query.value(22).toDouble();
+        s.majorLostMoney = query.value(23).toDouble();
         if (s.totalBet > 0) {
             s.actualReturn = double(s.totalPaid) / double(s.totalBet);
         }
@@ -122,7 +128,12 @@ std::optional<PlayerStatistics> HandHistory::gameStatistics(const QString& playe
         QStringLiteral("SELECT category, COUNT(*), SUM(bet), SUM(payout), "
                        "SUM(CASE WHEN best_value IS NULL THEN 0 ELSE bet END), "
                        "SUM(best_value * bet), SUM(best_value - held_value), "
-                       "SUM((best_value - held_value) * bet), MAX(payout) FROM hands WHERE ") +
+                       "SUM((best_value - held_value) * bet), MAX(payout), "
+                       "SUM(best_value IS NOT NULL), SUM(held_value < best_value), "
+                       "SUM(%1), SUM(CASE WHEN %1 THEN best_value - held_value ELSE 0 END), "
+                       "SUM(CASE WHEN %1 THEN (best_value - held_value) * bet ELSE 0 END) "
+                       "FROM hands WHERE ")
+            .arg(QStringLiteral("best_value - held_value >= %1").arg(MajorMistakeBets)) +
         since + QStringLiteral(" GROUP BY category"));
     for (const QString& value : {player, gameKey, player}) {
         query.addBindValue(value);
@@ -152,6 +163,11 @@ std::optional<PlayerStatistics> HandHistory::gameStatistics(const QString& playe
         s.lostBets += query.value(6).toDouble();
         s.lostMoney += query.value(7).toDouble();
         s.biggestWin = std::max<Money>(s.biggestWin, query.value(8).toLongLong());
+        s.valuedHands += query.value(9).toLongLong();
+        s.mistakes += query.value(10).toLongLong();
+        s.majorMistakes += query.value(11).toLongLong();
+        s.majorLostBets += query.value(12).toDouble();
+        s.majorLostMoney += query.value(13).toDouble();
         if (line >= 0 && line <= lines) {
             s.lineCounts[std::size_t(line)] += count;
             s.bestCategory = std::max(s.bestCategory, line);
@@ -184,6 +200,97 @@ std::optional<PlayerStatistics> HandHistory::gameStatistics(const QString& playe
         s.payTable = latest.value(0).toString();
     }
     return s;
+}
+
+std::optional<QList<MistakeRecord>> HandHistory::mistakes(const QString& player,
+                                                          const QString& game, int limit) {
+    if (!ensureOpen()) {
+        return std::nullopt;
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT seq, played_at, dealt, held, game, pay_table, bet, best_value, "
+                       "held_value FROM hands WHERE player = ? AND seq > (SELECT since_seq FROM "
+                       "totals WHERE player = ?) AND held_value < best_value%1 "
+                       "ORDER BY seq DESC LIMIT ?")
+            .arg(game.isEmpty() ? QString() : QStringLiteral(" AND game = ?")));
+    query.addBindValue(player);
+    query.addBindValue(player);
+    if (!game.isEmpty()) {
+        query.addBindValue(game);
+    }
+    query.addBindValue(limit);
+    if (!query.exec()) {
+        fail(query.lastError());
+        return std::nullopt;
+    }
+    QList<MistakeRecord> found;
+    while (query.next()) {
+        MistakeRecord m;
+        m.seq = query.value(0).toLongLong();
+        m.playedAt = QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs);
+        m.dealt = query.value(2).toString();
+        m.held = query.value(3).toString();
+        m.game = query.value(4).toString();
+        m.payTable = query.value(5).toString();
+        m.bet = query.value(6).toLongLong();
+        m.bestValue = query.value(7).toDouble();
+        m.heldValue = query.value(8).toDouble();
+        found.append(m);
+    }
+    return found;
+}
+
+bool HandHistory::recordDrill(const DrillHand& hand) {
+    // An empty text is stored empty, not as NULL.
+    const auto text = [](const QString& value) {
+        return QVariant(value.isNull() ? QStringLiteral("") : value);
+    };
+    return runWrite([&]() -> QSqlError {
+        QSqlQuery query(db);
+        query.prepare(
+            QStringLiteral("INSERT INTO drill_hands (player, played_at, game, pay_table, "
+                           "dealt, held, best, kind, was_right) VALUES (?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?)"));
+        for (const QVariant& value :
+             {text(hand.player), text(playedAtText(hand.playedAt)), text(hand.game),
+              text(hand.payTable), text(hand.dealt), text(hand.held), text(hand.best),
+              text(hand.kind), QVariant(hand.right ? 1 : 0)}) {
+            query.addBindValue(value);
+        }
+        return query.exec() ? QSqlError() : query.lastError();
+    });
+}
+
+std::optional<QList<DrillHand>> HandHistory::drillHands(const QString& player) {
+    if (!ensureOpen()) {
+        return std::nullopt;
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT played_at, game, pay_table, dealt, held, best, kind, "
+                                 "was_right FROM drill_hands WHERE player = ? ORDER BY id"));
+    query.addBindValue(player);
+    if (!query.exec()) {
+        fail(query.lastError());
+        return std::nullopt;
+    }
+    QList<DrillHand> hands;
+    while (query.next()) {
+        DrillHand h;
+        h.player = player;
+        h.playedAt = QDateTime::fromString(query.value(0).toString(), Qt::ISODateWithMs);
+        h.game = query.value(1).toString();
+        h.payTable = query.value(2).toString();
+        h.dealt = query.value(3).toString();
+        h.held = query.value(4).toString();
+        h.best = query.value(5).toString();
+        h.kind = query.value(6).toString();
+        h.right = query.value(7).toInt() != 0;
+        hands.append(h);
+    }
+    return hands;
 }
 
 std::optional<QList<BalancePoint>> HandHistory::balanceSeries(const QString& player,
@@ -258,7 +365,9 @@ bool HandHistory::resetStatistics(const QString& player) {
         query.prepare(QStringLiteral("UPDATE totals SET since_seq = last_seq, hands = 0, "
                                      "total_bet = 0, total_paid = 0, valued_bet = 0, "
                                      "best_return = 0, lost_bets = 0, lost_money = 0, "
-                                     "best_category = -1, biggest_win = 0") +
+                                     "best_category = -1, biggest_win = 0, valued_hands = 0, "
+                                     "mistakes = 0, major_mistakes = 0, major_lost_bets = 0, "
+                                     "major_lost_money = 0") +
                       zeroes + QStringLiteral(" WHERE player = ?"));
         query.addBindValue(player);
         return query.exec() ? QSqlError() : query.lastError();
@@ -269,7 +378,8 @@ bool HandHistory::deletePlayer(const QString& player) {
     return runWrite([&]() -> QSqlError {
         QSqlQuery query(db);
         for (const QString& table :
-             {QStringLiteral("hands"), QStringLiteral("totals"), QStringLiteral("hand_in_play")}) {
+             {QStringLiteral("hands"), QStringLiteral("totals"), QStringLiteral("hand_in_play"),
+              QStringLiteral("drill_hands")}) {
             query.prepare(QStringLiteral("DELETE FROM %1 WHERE player = ?").arg(table));
             query.addBindValue(player);
             if (!query.exec()) {
@@ -303,7 +413,15 @@ bool HandHistory::exportCsv(const QString& player, const QString& filePath) {
         lastExportError = file.reason();
         return false;
     }
-    QByteArray chunk = csvLine(columns);
+    // Hold marks go out as ="00011", which spreadsheets keep as text with
+    // its leading zeros.
+    const auto asText = [](const QString& digits) {
+        return digits.isEmpty() ? digits : QStringLiteral("=\"%1\"").arg(digits);
+    };
+    const auto at = [](const QString& name) { return columns.indexOf(name); };
+    const qsizetype heldAt = at(QStringLiteral("held"));
+    QByteArray chunk =
+        csvLine(columns + QStringList{QStringLiteral("best_hold"), QStringLiteral("hand")});
     QStringList fields;
     while (query.next()) {
         fields.clear();
@@ -311,12 +429,21 @@ bool HandHistory::exportCsv(const QString& player, const QString& filePath) {
             const QVariant value = query.value(i);
             if (value.isNull()) {
                 fields << QString();
+            } else if (i == heldAt) {
+                fields << asText(value.toString());
             } else if (value.typeId() == QMetaType::Double) {
                 fields << QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
             } else {
                 fields << value.toString();
             }
         }
+        const QString gameKey =
+            query.value(static_cast<int>(at(QStringLiteral("game")))).toString();
+        fields << asText(bestHoldDigits(
+            gameKey, query.value(static_cast<int>(at(QStringLiteral("pay_table")))).toString(),
+            query.value(static_cast<int>(at(QStringLiteral("dealt")))).toString()));
+        fields << lineNameOf(gameKey,
+                             query.value(static_cast<int>(at(QStringLiteral("category")))).toInt());
         chunk += csvLine(fields);
         if (chunk.size() > 1 << 16) {
             if (!file.write(chunk)) {

@@ -1,5 +1,7 @@
 #include "history/history_schema.h"
 
+#include "history/player_statistics.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -107,6 +109,37 @@ QStringList version3To4() {
     };
 }
 
+// The totals count the hands whose hold was worth less than the best, and
+// apart those that cost MajorMistakeBets or more; the hands since the last
+// reset are counted once here.
+QStringList version4To5() {
+    const QString since = QStringLiteral(
+        "FROM hands WHERE hands.player = totals.player AND hands.seq > totals.since_seq");
+    const QString mistake = QStringLiteral("held_value < best_value");
+    const QString major = QStringLiteral("best_value - held_value >= %1").arg(MajorMistakeBets);
+    return {
+        QStringLiteral("ALTER TABLE totals ADD COLUMN valued_hands INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE totals ADD COLUMN mistakes INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE totals ADD COLUMN major_mistakes INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE totals ADD COLUMN major_lost_bets REAL NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE totals ADD COLUMN major_lost_money REAL NOT NULL DEFAULT 0"),
+        QStringLiteral("UPDATE totals SET valued_hands = (SELECT COUNT(*) %1 AND best_value IS "
+                       "NOT NULL), mistakes = (SELECT COUNT(*) %1 AND %2), major_mistakes = "
+                       "(SELECT COUNT(*) %1 AND %3), major_lost_bets = (SELECT "
+                       "IFNULL(SUM(best_value - held_value), 0) %1 AND %3), major_lost_money = "
+                       "(SELECT IFNULL(SUM((best_value - held_value) * bet), 0) %1 AND %3)")
+            .arg(since, mistake, major),
+        // Drill hands are kept apart from play: they move no money and count
+        // in no figure.
+        QStringLiteral("CREATE TABLE drill_hands (id INTEGER PRIMARY KEY, player TEXT NOT NULL, "
+                       "played_at TEXT NOT NULL, game TEXT NOT NULL, pay_table TEXT NOT NULL, "
+                       "dealt TEXT NOT NULL, held TEXT NOT NULL, best TEXT NOT NULL, "
+                       "kind TEXT NOT NULL, was_right INTEGER NOT NULL)"),
+        QStringLiteral("CREATE INDEX drill_hands_player ON drill_hands (player)"),
+        QStringLiteral("PRAGMA user_version = 5"),
+    };
+}
+
 } // namespace
 
 bool createSchemaVersion1(QSqlDatabase& db, QString& error) {
@@ -151,6 +184,9 @@ bool upgradeSchema(QSqlDatabase& db, QString& error, QSqlError* cause) {
     }
     if (version < 4) {
         steps << version3To4();
+    }
+    if (version < 5) {
+        steps << version4To5();
     }
     if (!run(db, steps, error, cause)) {
         QString ignored;

@@ -10,8 +10,9 @@ namespace quintaro {
 // player's hand number and the per-player totals that let the statistics
 // open without reading every hand. Version 3 added the hand each player has
 // in play, so that a stake survives leaving the table and crashes; version 4
-// names each hand's game and pay table.
-inline constexpr int HistorySchemaVersion = 4;
+// names each hand's game and pay table; version 5 keeps the mistakes in the
+// totals.
+inline constexpr int HistorySchemaVersion = 5;
 
 // Creates the tables of versions 1 and 2; for tests of the upgrade.
 bool createSchemaVersion1(QSqlDatabase& db, QString& error);

@@ -13,6 +13,10 @@ namespace quintaro {
 
 inline constexpr int CategoryCount = 10;
 
+// A mistake is a hold worth less than the best hold of its hand; one that
+// costs this many bets or more is a major one, a smaller one minor.
+inline constexpr double MajorMistakeBets = 0.05;
+
 // For each final category, its chance per hand under perfect play (from the
 // strategy engine, for the pay table in use).
 using CategoryOdds = std::array<double, CategoryCount>;
@@ -31,6 +35,13 @@ struct PlayerStatistics {
     // The sum of (best value − value held): in bets, and times each bet.
     double lostBets = 0;
     double lostMoney = 0;
+    // Hands whose holds were valued, the mistakes among them, and the major
+    // ones with what they cost (the minor ones are the rest).
+    qint64 valuedHands = 0;
+    qint64 mistakes = 0;
+    qint64 majorMistakes = 0;
+    double majorLostBets = 0;
+    double majorLostMoney = 0;
     int bestCategory = -1; // -1 before the first hand
     Money biggestWin = 0;  // the largest payout
     std::array<qint64, CategoryCount> counts{};

@@ -2,6 +2,7 @@
 
 #include "history/player_statistics.h"
 
+#include <QPixmap>
 #include <QString>
 
 #include <functional>
@@ -28,6 +29,14 @@ struct StatisticsRequest {
     // the history records it; nullopt when it cannot be valued.
     std::function<std::optional<TableOdds>(const QString& game, const QString& payTable)> tableOdds;
     Messages* messages = nullptr; // asks before a reset, tells of failures
+    // Opens a recorded hand in the Hold Analyzer: its game and table as the
+    // history records them, the readable dealt cards and the bet.
+    std::function<void(const QString& game, const QString& payTable, const QString& dealt,
+                       qint64 bet, QWidget* over)>
+        openInAnalyzer;
+    // The program's card picture by its number (cards/cards.h: cardPicture)
+    // at a device pixel ratio; the module draws no cards of its own.
+    std::function<QPixmap(int number, qreal ratio)> cardPixmap;
 };
 
 // Shows a player's statistics in a window of its own.

@@ -2,6 +2,7 @@
 
 #include "cards/games.h"
 #include "cards/hand_evaluation.h"
+#include "history/mistakes_window.h"
 #include "history/statistics_charts.h"
 #include "shell/accessible_roles.h"
 #include "shell/messages.h"
@@ -10,6 +11,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -33,14 +35,34 @@ struct Figure {
     const char* caption;
 };
 constexpr Figure figures[] = {
-    {"handsPlayed", "Hands played:"},   {"totalBet", "Total bet:"},
-    {"totalPaid", "Total paid:"},       {"actualReturn", "Return:"},
-    {"perfectReturn", "Perfect play:"}, {"lostToMistakes", "Lost to mistakes:"},
-    {"bestHand", "Best hand:"},         {"biggestWin", "Biggest win:"},
+    {"handsPlayed", "Hands played:"},
+    {"totalBet", "Total bet:"},
+    {"totalPaid", "Total paid:"},
+    {"actualReturn", "Return:"},
+    {"perfectReturn", "Perfect play:"},
+    {"lostToMistakes", "Lost to mistakes:"},
+    {"mistakes", QT_TRANSLATE_NOOP("StatisticsWindow", "Mistakes:")},
+    {"minorMistakes", QT_TRANSLATE_NOOP("StatisticsWindow", "Minor mistakes:")},
+    {"majorMistakes", QT_TRANSLATE_NOOP("StatisticsWindow", "Major mistakes:")},
+    {"bestHand", "Best hand:"},
+    {"biggestWin", "Biggest win:"},
 };
 
 QString percentText(double ratio) {
     return QLocale().toString(ratio * 100.0, 'f', 2) + QLatin1Char('%');
+}
+
+QString text(const char* source) {
+    return QCoreApplication::translate("StatisticsWindow", source);
+}
+
+// "2 (0.13 bets, $0.65)"
+QString mistakesText(qint64 count, double bets, double money) {
+    const QLocale locale;
+    // Money lost is a fraction of the bets: shown to the cent.
+    return text("%1 (%2 bets, %3)")
+        .arg(locale.toString(count), locale.toString(bets, 'f', 2),
+             locale.toCurrencyString(money, QString(), 2));
 }
 
 QStringList figureTexts(const PlayerStatistics& s) {
@@ -57,6 +79,21 @@ QStringList figureTexts(const PlayerStatistics& s) {
                      .arg(locale.toString(s.lostBets, 'f', 2),
                           currencyText(Money(std::llround(s.lostMoney))))
                : none,
+        s.valuedHands > 0 ? text("%1 of %2 hands (%3)")
+                                .arg(locale.toString(s.mistakes), locale.toString(s.valuedHands),
+                                     percentText(double(s.mistakes) / double(s.valuedHands)))
+                          : none,
+        s.valuedHands > 0
+            ? mistakesText(s.mistakes - s.majorMistakes,
+                           std::max(0.0, s.lostBets - s.majorLostBets),
+                           std::max(0.0, s.lostMoney - s.majorLostMoney)) +
+                  QLatin1Char(' ') +
+                  text("each under %1 bets").arg(locale.toString(MajorMistakeBets, 'f', 2))
+            : none,
+        s.valuedHands > 0
+            ? mistakesText(s.majorMistakes, s.majorLostBets, s.majorLostMoney) + QLatin1Char(' ') +
+                  text("each %1 bets or more").arg(locale.toString(MajorMistakeBets, 'f', 2))
+            : none,
         s.bestCategory < 0                    ? none
         : s.lineNames.isEmpty()               ? handName(s.bestCategory)
         : s.bestCategory < s.lineNames.size() ? s.lineNames[s.bestCategory]
@@ -123,7 +160,7 @@ void StatisticsWindow::build() {
         auto* value = new QLabel;
         value->setObjectName(QLatin1String(f.name));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        figureForm->addRow(QLatin1String(f.caption), value);
+        figureForm->addRow(text(f.caption), value);
         figureLabels.append(value);
     }
 
@@ -195,6 +232,9 @@ void StatisticsWindow::build() {
 
     resetButton = new QPushButton(QStringLiteral("&Reset Statistics..."));
     exportButton = new QPushButton(QStringLiteral("&Export CSV..."));
+    mistakesButton = new QPushButton(text("&Mistakes..."));
+    mistakesButton->setObjectName(QStringLiteral("mistakesButton"));
+    connect(mistakesButton, &QPushButton::clicked, this, &StatisticsWindow::showMistakes);
     auto* closeButton = new QPushButton(QStringLiteral("&Close"));
     connect(resetButton, &QPushButton::clicked, this, &StatisticsWindow::resetClicked);
     connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::exportClicked);
@@ -202,6 +242,7 @@ void StatisticsWindow::build() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(resetButton);
     buttons->addWidget(exportButton);
+    buttons->addWidget(mistakesButton);
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
 
@@ -333,6 +374,22 @@ void StatisticsWindow::refresh() {
     problemLabel->setVisible(!data.problem.isEmpty());
     resetButton->setEnabled(data.problem.isEmpty());
     exportButton->setEnabled(data.problem.isEmpty());
+    mistakesButton->setEnabled(data.problem.isEmpty());
+    if (mistakes != nullptr) {
+        mistakes->showGame(chosenGame);
+    }
+}
+
+void StatisticsWindow::showMistakes() {
+    if (mistakes == nullptr) {
+        mistakes = new MistakesWindow(request, chosenGame, this);
+        mistakes->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        mistakes->showGame(chosenGame);
+    }
+    mistakes->show();
+    mistakes->raise();
+    mistakes->activateWindow();
 }
 
 void StatisticsWindow::resetClicked() {

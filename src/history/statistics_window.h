@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/hand_history.h"
+#include "history/mistakes_window.h"
 #include "history/statistics_viewer.h"
 #include "shell/plugin_host.h"
 
@@ -51,6 +52,7 @@ public:
     void setRequest(const StatisticsRequest& newRequest);
 
     QString player() const { return request.player; }
+    MistakesWindow* mistakesWindow() const { return mistakes; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -59,6 +61,7 @@ private:
     void build();
     void resetClicked();
     void exportClicked();
+    void showMistakes();
     // The games to choose from: the ones played since the reset and the
     // one in play. The chooser shows only when any is not the own game.
     void fillGameChooser(const QStringList& played);
@@ -78,6 +81,8 @@ private:
     QChartView* frequencyView = nullptr;
     QPushButton* resetButton = nullptr;
     QPushButton* exportButton = nullptr;
+    QPushButton* mistakesButton = nullptr;
+    QPointer<MistakesWindow> mistakes;
 };
 
 // The module's viewer: one window per player, raised again when it is open.

@@ -7,6 +7,8 @@ target_sources(quintaro_core PRIVATE
   strategy/hold_values.h strategy/hold_values.cpp
   strategy/schedule_return.h strategy/schedule_return.cpp
   strategy/odds_tool.h strategy/odds_tool.cpp
+  strategy/strategy_chart.h strategy/strategy_chart.cpp
+  strategy/drill.h strategy/drill.cpp
   strategy/hold_advice.h strategy/hold_advice.cpp
 )
 
@@ -21,4 +23,6 @@ install(TARGETS quintaro-odds RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 target_sources(quintaro_gui PRIVATE
   strategy/hold_analyzer.h strategy/hold_analyzer.cpp
   strategy/analyzer_window.h strategy/analyzer_window.cpp
+  strategy/chart_window.h strategy/chart_window.cpp
+  strategy/drill_window.h strategy/drill_window.cpp
 )

@@ -5,6 +5,7 @@
 #include "strategy/fraction_text.h"
 #include "strategy/hold_values.h"
 #include "strategy/schedule_return.h"
+#include "strategy/strategy_chart.h"
 
 #include <algorithm>
 #include <array>
@@ -20,6 +21,8 @@ const char* const usage =
     "Usage: quintaro-odds hand \"KH QH JH TH 2C\" [--game ID] [--pays LIST | --table NAME]\n"
     "                          [--format text|tsv]\n"
     "       quintaro-odds return [--game ID] [--pays LIST | --table NAME]\n"
+    "       quintaro-odds chart [--game ID] [--pays LIST | --table NAME]\n"
+    "                           [--format text|html]\n"
     "       quintaro-odds games\n"
     "\n"
     "hand    Lists the 32 ways to hold five dealt cards, best first, each with\n"
@@ -33,6 +36,11 @@ const char* const usage =
     "return  The exact return of perfect play over every deal (2,598,960, or\n"
     "        2,869,685 with the joker), then how often each pay line ends the\n"
     "        draw.\n"
+    "chart   A strategy chart made for the table: hold patterns ranked so that\n"
+    "        playing the first one a hand holds loses as little as possible,\n"
+    "        the exact return of playing by it beside perfect play, and the\n"
+    "        hands where its play differs from perfect play, with their cost.\n"
+    "        --format html writes it as a web page.\n"
     "games   Lists each game's id, its pay lines lowest first and its named\n"
     "        pay tables.\n"
     "\n"
@@ -270,6 +278,29 @@ int runReturn(QStringList arguments, QTextStream& out, QTextStream& err) {
     return 0;
 }
 
+int runChart(QStringList arguments, QTextStream& out, QTextStream& err) {
+    QString error;
+    const auto format = takeOption(arguments, QStringLiteral("--format"), error);
+    if (!error.isEmpty()) {
+        return fail(err, error);
+    }
+    const auto choice = takeChoice(arguments, error);
+    if (!choice) {
+        return fail(err, error);
+    }
+    if (!arguments.isEmpty()) {
+        return fail(err, QStringLiteral("chart takes no argument \"%1\"").arg(arguments.front()));
+    }
+    const bool html = format && *format == QLatin1String("html");
+    if (format && !html && *format != QLatin1String("text")) {
+        return fail(err, QStringLiteral("unknown format \"%1\": use text or html").arg(*format));
+    }
+    const Game& game = *choice->game;
+    const StrategyChart chart = buildStrategyChart(game, choice->pays);
+    out << (html ? chartHtml(game, chart) : chartText(game, chart));
+    return 0;
+}
+
 int runGames(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (!arguments.isEmpty()) {
         return fail(err, QStringLiteral("games takes no argument \"%1\"").arg(arguments.front()));
@@ -309,12 +340,15 @@ int runOddsTool(const QStringList& arguments, QTextStream& out, QTextStream& err
     if (command == QLatin1String("return")) {
         return runReturn(rest, out, err);
     }
+    if (command == QLatin1String("chart")) {
+        return runChart(rest, out, err);
+    }
     if (command == QLatin1String("games")) {
         return runGames(rest, out, err);
     }
-    return fail(err,
-                QStringLiteral("unknown command \"%1\": use hand, return or games (see --help)")
-                    .arg(command));
+    return fail(
+        err, QStringLiteral("unknown command \"%1\": use hand, return, chart or games (see --help)")
+                 .arg(command));
 }
 
 } // namespace quintaro

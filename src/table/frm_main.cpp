@@ -5,6 +5,7 @@
 #include "shell/effects.h"
 #include "shell/geometry.h"
 #include "shell/widgets.h"
+#include "strategy/chart_window.h"
 #include "table/bet_box.h"
 #include "table/payout_schedule.h"
 #include "table/table_accessible.h"
@@ -286,6 +287,10 @@ void frmMain::buildMenus() {
             &frmMain::MenuHelpCheckForUpdates_Click);
     menuAbout = mnuHelp->addAction(QStringLiteral("&About"));
     connect(menuAbout, &QAction::triggered, this, &frmMain::menuAbout_Click);
+    // Beside the described items: the chart of the game in play.
+    mnuHelp->addSeparator();
+    connect(mnuHelp->addAction(tr("Strategy C&hart")), &QAction::triggered, this,
+            [this] { ShowStrategyChart(this, Game().rules()); });
 }
 
 } // namespace quintaro

@@ -10,6 +10,7 @@
 #include "shell/timing.h"
 #include "shell/widgets.h"
 #include "strategy/analyzer_window.h"
+#include "strategy/drill_window.h"
 #include "strategy/hold_advice.h"
 #include "strategy/hold_analyzer.h"
 #include "table/table_return.h"
@@ -50,6 +51,8 @@ void frmMain::buildStrategyItems() {
     connect(MenuPlayAnalyze, &QAction::triggered, this, &frmMain::MenuPlayAnalyze_Click);
     MenuPlayStatistics = MenuPlay->addAction(QStringLiteral("&Statistics..."));
     connect(MenuPlayStatistics, &QAction::triggered, this, &frmMain::MenuPlayStatistics_Click);
+    connect(MenuPlay->addAction(tr("&Drill...")), &QAction::triggered, this,
+            [this] { ShowDrill(this, ctx.historyFile(), ctx.CurrentPlayer, game->rules()); });
 
     connect(game, &TableGame::phaseChanged, this, [this](TableGame::Phase phase) {
         MenuPlayHint->setEnabled(phase == TableGame::Phase::Holding);

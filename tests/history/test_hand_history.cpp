@@ -333,6 +333,38 @@ private slots:
         QCOMPARE(peek.one(QStringLiteral("SELECT COUNT(*) FROM hand_in_play")).toInt(), 0);
     }
 
+    // The mistakes of the hands kept before are counted once, from the
+    // hands after the last reset: the first hand (before it) is not.
+    void theUpgradeCountsTheMistakesSinceTheReset() {
+        const QString path = freshHistoryPath();
+        {
+            Peek old(path);
+            QString error;
+            QVERIFY2(createSchemaVersion2(old.db, error), qPrintable(error));
+            for (const char* row : {"(1, 2, 1.0, 0.0)", "(2, 2, 1.0, 0.5)", "(3, 4, 1.0, 0.96875)",
+                                    "(4, 5, 1.5, 1.5)", "(5, 5, NULL, NULL)"}) {
+                old.run(QStringLiteral("INSERT INTO hands (player, seq, played_at, dealt, final, "
+                                       "held, category, bet, payout, balance, best_value, "
+                                       "held_value) SELECT 'Ann', column1, "
+                                       "'2024-01-01T10:00:00Z', 'AC 2C 3C 4C 5C', "
+                                       "'AC 2C 3C 4C 5C', '11111', 0, column2, 0, 1000, column3, "
+                                       "column4 FROM (VALUES ") +
+                        QLatin1String(row) + QLatin1Char(')'));
+            }
+            old.run(QStringLiteral("INSERT INTO totals VALUES ('Ann', 5, 1, 4, 16, 0, 11, 0, 0, "
+                                   "0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0)"));
+        }
+        HandHistory history(path);
+        const auto ann = history.statistics(QStringLiteral("Ann"), {});
+        QVERIFY(ann.has_value());
+        QCOMPARE(ann->valuedHands, 3);
+        QCOMPARE(ann->mistakes, 2);
+        QCOMPARE(ann->majorMistakes, 1);
+        QCOMPARE(ann->majorLostBets, 0.5);
+        QCOMPARE(ann->majorLostMoney, 1.0);
+        QCOMPARE(history.mistakes(QStringLiteral("Ann"), QString(), 10)->size(), 2);
+    }
+
     // One hand in play per player, replaced as it changes, and settled in
     // the transaction that records the hand.
     void aHandInPlayLastsUntilItsHandIsRecorded() {

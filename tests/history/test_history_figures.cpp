@@ -183,9 +183,118 @@ private slots:
         QVERIFY(history.exportCsv(player, csv));
         QCOMPARE(test::readBytes(csv),
                  QByteArray("player,played_at,dealt,final,held,category,bet,payout,balance,"
-                            "best_value,held_value,game,pay_table\r\n"
+                            "best_value,held_value,game,pay_table,best_hold,hand\r\n"
                             "\"O'Hara, \"\"Red\"\"\",2024-03-05T14:07:09.250Z,KH QH JH TH AH,"
-                            "KH QH JH TH 2C,11110,0,5,0,9995,0.625,0.5,own,Quintaro\r\n"));
+                            "KH QH JH TH 2C,\"=\"\"11110\"\"\",0,5,0,9995,0.625,0.5,own,Quintaro,"
+                            "\"=\"\"11111\"\"\",No Hand\r\n"));
+    }
+
+    // Values as the engine gives them: whole numbers of 1/1533939 bets
+    // and the like, held as doubles.
+    void mistakesCountedAndCosted() {
+        HandHistory history(freshHistoryPath());
+        const QList<HandRecord> hands = {
+            annHand(5, 5, 1, 1.5, 1.5),         // right
+            annHand(2, 0, 0, 1.0, 0.97),        // minor: 0.03 bets
+            annHand(4, 0, 0, 2.0, 1.0),         // major: 1 bet
+            annHand(1, 0, 0, 0.5, 0.4375),      // major: 0.0625 bets
+            annHand(3, 0, 0, 1.0 / 3, 1.0 / 3), // equal values: no mistake
+        };
+        QVERIFY(history.recordAll(hands));
+        const auto s = history.statistics(ann, {});
+        QVERIFY(s.has_value());
+        QCOMPARE(s->valuedHands, 5);
+        QCOMPARE(s->mistakes, 3);
+        QCOMPARE(s->majorMistakes, 2);
+        QCOMPARE(s->majorLostBets, 1.0625);
+        QCOMPARE(s->majorLostMoney, 4.0625);
+        QVERIFY(qAbs(s->lostBets - s->majorLostBets - 0.03) < 1e-12);
+        QVERIFY(qAbs(s->lostMoney - s->majorLostMoney - 0.06) < 1e-12);
+
+        const auto game = history.gameStatistics(ann, QStringLiteral("own"));
+        QVERIFY(game.has_value());
+        QCOMPARE(game->mistakes, 3);
+        QCOMPARE(game->majorMistakes, 2);
+        QCOMPARE(game->majorLostMoney, 4.0625);
+
+        const auto list = history.mistakes(ann, QString(), 10);
+        QVERIFY(list.has_value());
+        QCOMPARE(list->size(), 3);
+        QCOMPARE(list->at(0).seq, 4); // newest first
+        QCOMPARE(list->at(0).costInBets(), 0.0625);
+        QVERIFY(list->at(0).major());
+        QCOMPARE(list->at(1).costInBets(), 1.0);
+        QVERIFY(!list->at(2).major());
+        QCOMPARE(list->at(2).held, QStringLiteral("11110"));
+        QCOMPARE(history.mistakes(ann, QString(), 1)->size(), 1);
+        QCOMPARE(history.mistakes(ann, QStringLiteral("jacks"), 10)->size(), 0);
+
+        QVERIFY(history.resetStatistics(ann));
+        const auto after = history.statistics(ann, {});
+        QCOMPARE(after->mistakes, 0);
+        QCOMPARE(after->majorLostBets, 0.0);
+        QCOMPARE(history.mistakes(ann, QString(), 10)->size(), 0);
+    }
+
+    void drillHandsAreKeptApartFromPlay() {
+        HandHistory history(freshHistoryPath());
+        QVERIFY(history.record(annHand(5, 0, 0, 1.0, 0.5)));
+        DrillHand drill;
+        drill.player = ann;
+        drill.playedAt = QDateTime(QDate(2024, 3, 5), QTime(14, 8), Qt::UTC);
+        drill.game = QStringLiteral("jacks");
+        drill.payTable = QStringLiteral("9/6");
+        drill.dealt = QStringLiteral("2H 5H 8H JH KC");
+        drill.held = QStringLiteral("11110");
+        drill.best = QStringLiteral("11110");
+        drill.kind = QStringLiteral("Four to a flush: one high card");
+        drill.right = true;
+        QVERIFY(history.recordDrill(drill));
+        const auto s = history.statistics(ann, {});
+        QCOMPARE(s->hands, 1);
+        QCOMPARE(s->mistakes, 1);
+        QCOMPARE(s->totalBet, Money(5));
+        QCOMPARE(history.mistakes(ann, QString(), 10)->size(), 1);
+        const auto drills = history.drillHands(ann);
+        QVERIFY(drills.has_value());
+        QCOMPARE(drills->size(), 1);
+        QCOMPARE(drills->front().kind, drill.kind);
+        QVERIFY(drills->front().right);
+        QVERIFY(history.deletePlayer(ann));
+        QCOMPARE(history.drillHands(ann)->size(), 0);
+    }
+
+    void bestHoldOfARecordedHand_data() {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("dealt");
+        QTest::addColumn<QString>("best");
+        QTest::newRow("four to a royal") << "jacks"
+                                         << "9/6"
+                                         << "KH QH JH TH 2C"
+                                         << "11110";
+        QTest::newRow("a pair of jacks") << "own"
+                                         << "Quintaro"
+                                         << "JC JD 5H 8S 2C"
+                                         << "11000";
+        QTest::newRow("a table of the player's own") << "jacks"
+                                                     << "1,2,3,4,6,9,25,50,800"
+                                                     << "2C 7D 9H 4S 3H"
+                                                     << "00000";
+        QTest::newRow("unknown game") << "baccarat"
+                                      << "9/6"
+                                      << "KH QH JH TH 2C"
+                                      << "";
+        QTest::newRow("unreadable cards") << "own"
+                                          << "Quintaro"
+                                          << "?? QH JH TH 2C"
+                                          << "";
+    }
+    void bestHoldOfARecordedHand() {
+        QFETCH(QString, game);
+        QFETCH(QString, table);
+        QFETCH(QString, dealt);
+        QTEST(bestHoldDigits(game, table, dealt), "best");
     }
 };
 

@@ -115,6 +115,54 @@ QStringList rowTexts(const QWidget& window, int column) {
 class TestStatisticsWindow : public QObject {
     Q_OBJECT
 private slots:
+    void mistakesAreCountedAndListedCostliestFirst() {
+        test::ScriptedMessages messages;
+        StatisticsRequest request;
+        request.databasePath = test::freshHistoryPath();
+        request.player = ann;
+        request.messages = &messages;
+        {
+            HandHistory history(request.databasePath);
+            QVERIFY(history.recordAll(
+                QList<HandRecord>{fixtureHand(ann, 5, 0, 995, 0, 1.0, 0.5),     // major, 0.5 bets
+                                  fixtureHand(ann, 5, 10, 1000, 1),             // right
+                                  fixtureHand(ann, 2, 0, 998, 0, 1.0, 0.96875), // minor, 1/32 bet
+                                  fixtureHand(ann, 4, 0, 994, 0, 2.0, 1.0)}));  // major, 1 bet
+        }
+        QStringList opened;
+        request.openInAnalyzer = [&opened](const QString& game, const QString& table,
+                                           const QString& dealt, qint64 bet, QWidget*) {
+            opened << QStringLiteral("%1/%2/%3/%4").arg(game, table, dealt).arg(bet);
+        };
+        StatisticsWindow window(request);
+        QCOMPARE(figure(window, "mistakes"), QStringLiteral("3 of 4 hands (75.00%)"));
+        QVERIFY(figure(window, "minorMistakes").startsWith(QStringLiteral("1 (0.03 bets, $0.06)")));
+        QVERIFY(figure(window, "majorMistakes").startsWith(QStringLiteral("2 (1.50 bets, $6.50)")));
+        QVERIFY(figure(window, "majorMistakes").contains(QStringLiteral("0.05 bets or more")));
+
+        QTest::mouseClick(button(window, QStringLiteral("&Mistakes...")), Qt::LeftButton);
+        MistakesWindow* list = window.mistakesWindow();
+        QVERIFY(list != nullptr);
+        QTableWidget* table = list->table();
+        QCOMPARE(table->rowCount(), 3);
+        QVERIFY(table->item(0, 4)->text().startsWith(QStringLiteral("1.0000 bets ($4.00)")));
+        QVERIFY(table->item(1, 4)->text().startsWith(QStringLiteral("0.5000 bets ($2.50)")));
+        QVERIFY(table->item(2, 4)->text().startsWith(QStringLiteral("0.0313 bets ($0.06)")));
+        // The hold made and the best hold with their exact values: the
+        // fixture deals a royal flush and holds four of it.
+        QVERIFY(table->item(0, 2)->text().contains(QStringLiteral("/47)")));
+        QVERIFY(table->item(0, 3)->text().contains(QStringLiteral("(1000/1)")));
+
+        auto* order = list->findChild<QComboBox*>(QStringLiteral("mistakesOrder"));
+        order->setCurrentIndex(1);
+        emit order->activated(1);
+        QVERIFY(table->item(0, 4)->text().startsWith(QStringLiteral("1.0000 bets"))); // hand 4
+        QVERIFY(table->item(1, 4)->text().startsWith(QStringLiteral("0.0313 bets"))); // hand 3
+
+        emit table->cellDoubleClicked(1, 0);
+        QCOMPARE(opened, QStringList{QStringLiteral("own/Quintaro/KH QH JH TH AH/2")});
+    }
+
     void theWindowShowsThePlayersFigures() {
         test::ScriptedMessages messages;
         StatisticsWindow window(fixtureRequest(messages));

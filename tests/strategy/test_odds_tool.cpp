@@ -109,6 +109,15 @@ private slots:
         QVERIFY(lines.last().contains(QStringLiteral("19933230517200")));
     }
 
+    void chartAsAWebPage() {
+        const Run run = runTool({"chart", "--game", "jacks", "--table", "9/6", "--format", "html"});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.startsWith(QStringLiteral("<!DOCTYPE html>")));
+        QVERIFY(run.out.contains(QStringLiteral("<li>Four to a royal flush</li>")));
+        QVERIFY(run.out.contains(QStringLiteral("1653526326983/1661102543100 = 0.99543904")));
+        QVERIFY(run.out.trimmed().endsWith(QStringLiteral("</html>")));
+    }
+
     void badInputIsNamed_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("named");
@@ -148,6 +157,9 @@ private slots:
         QTest::newRow("two jokers")
             << QStringList{"hand", "--game", "joker", "JK X 3D 4H 5S"} << "JK is given twice";
         QTest::newRow("games with an argument") << QStringList{"games", "own"} << "no argument";
+        QTest::newRow("chart in an unknown format")
+            << QStringList{"chart", "--format", "pdf"} << "unknown format";
+        QTest::newRow("chart with an argument") << QStringList{"chart", "own"} << "no argument";
     }
     void badInputIsNamed() {
         QFETCH(QStringList, arguments);

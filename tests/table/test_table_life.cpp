@@ -60,7 +60,7 @@ private slots:
                  QStringList({"&Contents\tF1", "Show &Quick Start Information", "-",
                               "Make a Small &Donation to Support this Program",
                               "Are you ready for a real &Stakewise?", "-", "Check for &Updates",
-                              "&About"}));
+                              "&About", "-", "Strategy C&hart"}));
     }
 
     void showCardTableLoadsOnceAndSlidesInOnce() {

@@ -50,9 +50,9 @@ private slots:
                              : item->text() + QLatin1Char('\t') +
                                    item->shortcut().toString(QKeySequence::NativeText));
         }
-        QCOMPARE(texts.mid(7),
-                 QStringList({"-", "&Fast Play\tCtrl+F", "-", "&Hint\tCtrl+H", "&Trainer\t",
-                              "&Analyze Hand...\t", "&Statistics...\t", "-", "&Game...\t"}));
+        QCOMPARE(texts.mid(7), QStringList({"-", "&Fast Play\tCtrl+F", "-", "&Hint\tCtrl+H",
+                                            "&Trainer\t", "&Analyze Hand...\t", "&Statistics...\t",
+                                            "&Drill...\t", "-", "&Game...\t"}));
         QVERIFY(f.table->MenuPlayTrainer->isCheckable());
         QVERIFY(!f.table->MenuPlayTrainer->isChecked());
     }

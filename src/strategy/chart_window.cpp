@@ -1,0 +1,204 @@
+#include "strategy/chart_window.h"
+
+#include "shell/accessible_roles.h"
+#include "shell/effects.h"
+#include "shell/safe_file.h"
+#include "table/game_rules.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace quintaro {
+
+namespace {
+
+QString chartKey(const Game& game, const LinePays& pays) {
+    QString key = QString::fromLatin1(game.key);
+    for (const std::int64_t pay : pays) {
+        key += QLatin1Char(',') + QString::number(pay);
+    }
+    return key;
+}
+
+// Charts made this run, by game and pays; read and written on the
+// window's thread only.
+QHash<QString, std::shared_ptr<const StrategyChart>>& madeCharts() {
+    static QHash<QString, std::shared_ptr<const StrategyChart>> charts;
+    return charts;
+}
+
+} // namespace
+
+StrategyChartWindow::StrategyChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("strategyChart"));
+    setWindowTitle(tr("Strategy Chart"));
+    setUpPlainWindow(this);
+    chooseSaveFile = [](QWidget* owner, const QString& suggested, const QString& filter) {
+        return QFileDialog::getSaveFileName(owner, tr("Save Strategy Chart"), suggested, filter);
+    };
+    tellFailure = [](QWidget* owner, const QString& text) {
+        QMessageBox::critical(owner, tr("Strategy Chart"), text);
+    };
+    heading = new QLabel;
+    heading->setWordWrap(true);
+    view = new QTextBrowser;
+    view->setObjectName(QStringLiteral("chartText"));
+    view->setAccessibleName(tr("Strategy chart"));
+    printButton = new QPushButton(tr("&Print..."));
+    pdfButton = new QPushButton(tr("Save as P&DF..."));
+    saveButton = new QPushButton(tr("&Save as Text or Web Page..."));
+    auto* closeButton = new QPushButton(tr("&Close"));
+    connect(printButton, &QPushButton::clicked, this, &StrategyChartWindow::print);
+    connect(pdfButton, &QPushButton::clicked, this, &StrategyChartWindow::savePdfClicked);
+    connect(saveButton, &QPushButton::clicked, this, &StrategyChartWindow::saveFileClicked);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(printButton);
+    buttons->addWidget(pdfButton);
+    buttons->addWidget(saveButton);
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(view, 1);
+    layout->addLayout(buttons);
+    resize(760, 720);
+}
+
+StrategyChartWindow::~StrategyChartWindow() = default;
+
+void StrategyChartWindow::showChart(const Game& shown, const LinePays& pays) {
+    game = &shown;
+    const quint64 asked = ++request;
+    const QString key = chartKey(shown, pays);
+    if (const auto made = madeCharts().value(key)) {
+        showReady(made, asked);
+        return;
+    }
+    chart.reset();
+    heading->setText(tr("Making the chart for %1 from the exact value of every hold of every "
+                        "deal...")
+                         .arg(QString::fromUtf8(shown.name)));
+    view->clear();
+    for (QPushButton* button : {printButton, pdfButton, saveButton}) {
+        button->setEnabled(false);
+    }
+    // The chart is made beside the window; a window closed meanwhile
+    // leaves the result to the next one that asks.
+    auto result = std::make_shared<std::shared_ptr<const StrategyChart>>();
+    QThread* worker = QThread::create([result, gameId = shown.id, pays] {
+        *result =
+            std::make_shared<const StrategyChart>(buildStrategyChart(quintaro::game(gameId), pays));
+    });
+    connect(worker, &QThread::finished, QCoreApplication::instance(),
+            [result, key] { madeCharts().insert(key, *result); });
+    connect(worker, &QThread::finished, this, [this, result, asked] { showReady(*result, asked); });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start(QThread::LowPriority);
+}
+
+void StrategyChartWindow::showReady(std::shared_ptr<const StrategyChart> made, quint64 asked) {
+    if (asked != request || game == nullptr) {
+        return; // another chart was asked for since
+    }
+    chart = std::move(made);
+    heading->setText(tr("%1: hold the first pattern in the list that the dealt hand holds.")
+                         .arg(QString::fromUtf8(game->name)));
+    view->setHtml(html());
+    for (QPushButton* button : {printButton, pdfButton, saveButton}) {
+        button->setEnabled(true);
+    }
+    emit chartReady();
+}
+
+QString StrategyChartWindow::text() const {
+    return chart && game != nullptr ? chartText(*game, *chart) : QString();
+}
+
+QString StrategyChartWindow::html() const {
+    return chart && game != nullptr ? chartHtml(*game, *chart, 10) : QString();
+}
+
+void StrategyChartWindow::print() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    QTextDocument document;
+    document.setHtml(html());
+    document.print(&printer);
+}
+
+bool StrategyChartWindow::savePdf(const QString& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QTextDocument document;
+    document.setHtml(html());
+    document.print(&printer);
+    // QPrinter says nothing of a file it could not write.
+    return QFileInfo(path).size() > 0;
+}
+
+bool StrategyChartWindow::saveFile(const QString& path) {
+    const bool web = path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) ||
+                     path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive);
+    WholeFileWriter file(path);
+    if (!file.open() || !file.write((web ? chartHtml(*game, *chart) : text()).toUtf8()) ||
+        !file.commit()) {
+        tellFailure(this, tr("The chart could not be written to %1.\n\n%2")
+                              .arg(QDir::toNativeSeparators(path), file.reason()));
+        return false;
+    }
+    return true;
+}
+
+void StrategyChartWindow::savePdfClicked() {
+    const QString path = chooseSaveFile(this, QDir::home().filePath(tr("Strategy chart.pdf")),
+                                        tr("PDF files (*.pdf)"));
+    if (!path.isEmpty() && !savePdf(path)) {
+        tellFailure(
+            this, tr("The chart could not be written to %1.").arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+void StrategyChartWindow::saveFileClicked() {
+    const QString path = chooseSaveFile(this, QDir::home().filePath(tr("Strategy chart.txt")),
+                                        tr("Text files (*.txt);;Web pages (*.html *.htm)"));
+    if (!path.isEmpty()) {
+        saveFile(path);
+    }
+}
+
+StrategyChartWindow* ShowStrategyChart(QWidget* parent, const GameRules& rules) {
+    static QPointer<StrategyChartWindow> window;
+    if (!window.isNull() && window->parentWidget() != parent) {
+        window->close();
+        window = nullptr;
+    }
+    if (window.isNull()) {
+        window = new StrategyChartWindow(parent);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        CenterForm(window);
+    }
+    window->showChart(rules.game(), rules.pays);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+} // namespace quintaro

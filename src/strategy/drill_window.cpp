@@ -1,0 +1,293 @@
+#include "strategy/drill_window.h"
+
+#include "cards/cards.h"
+#include "history/hand_record.h"
+#include "shell/accessible_roles.h"
+#include "shell/card_pictures.h"
+#include "shell/effects.h"
+#include "strategy/fraction_text.h"
+#include "strategy/hold_values.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QThread>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace quintaro {
+
+namespace {
+
+std::array<int, 5> codesOf(const DealtCards& cards) {
+    std::array<int, 5> codes{};
+    for (std::size_t i = 0; i < 5; ++i) {
+        codes[i] = cards[i].code;
+    }
+    return codes;
+}
+
+QString holdText(const DealtCards& cards, unsigned mask) {
+    QStringList held;
+    for (std::size_t i = 0; i < 5; ++i) {
+        if ((mask >> i) & 1U) {
+            held << cardSymbolText(cards[i]);
+        }
+    }
+    return held.isEmpty() ? DrillWindow::tr("nothing (draw five)") : held.join(QLatin1Char(' '));
+}
+
+QString digits(unsigned mask) {
+    QString text;
+    for (int i = 0; i < 5; ++i) {
+        text += ((mask >> i) & 1U) ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    return text;
+}
+
+int pictureOf(Card card) {
+    return card == Joker ? JokerPicture : cardPicture(letterFromCard(card));
+}
+
+} // namespace
+
+DrillWindow::DrillWindow(const QString& databasePath, const QString& player, const GameRules& rules,
+                         std::uint64_t seed, QWidget* parent)
+    : QWidget(parent, Qt::Window), databasePath(databasePath), player(player), rules(rules),
+      seed(seed), history(std::make_unique<HandHistory>(databasePath)) {
+    setObjectName(QStringLiteral("drill"));
+    setWindowTitle(tr("Drill: %1").arg(QString::fromUtf8(rules.game().name)));
+    setUpPlainWindow(this);
+    status = new QLabel(tr("Finding the kinds of hands to practise..."));
+    status->setObjectName(QStringLiteral("drillStatus"));
+    status->setWordWrap(true);
+    verdict = new QLabel;
+    verdict->setObjectName(QStringLiteral("drillVerdict"));
+    verdict->setWordWrap(true);
+    verdict->setMinimumHeight(64);
+    auto* cardsRow = new QHBoxLayout;
+    for (std::size_t i = 0; i < 5; ++i) {
+        auto* button = new QToolButton;
+        button->setCheckable(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIconSize(QSize(CardPictureWidth, CardPictureHeight));
+        button->setEnabled(false);
+        connect(button, &QToolButton::toggled, this,
+                [button](bool held) { button->setText(held ? tr("HELD") : QString()); });
+        cardButtons[i] = button;
+        cardsRow->addWidget(button);
+    }
+    checkButton = new QPushButton(tr("&Check Hold"));
+    nextButton = new QPushButton(tr("&Next Hand"));
+    auto* closeButton = new QPushButton(tr("&Close"));
+    checkButton->setEnabled(false);
+    nextButton->setEnabled(false);
+    connect(checkButton, &QPushButton::clicked, this, [this] { check(); });
+    connect(nextButton, &QPushButton::clicked, this, &DrillWindow::nextHand);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(checkButton);
+    buttons->addWidget(nextButton);
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton);
+    auto* note = new QLabel(tr("No money changes hands in a drill; its hands are kept apart "
+                               "from play."));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(status);
+    layout->addLayout(cardsRow);
+    layout->addWidget(verdict);
+    layout->addWidget(note);
+    layout->addLayout(buttons);
+
+    // The kinds: the best hold's pattern of each mistaken hand of this game
+    // and table, most frequent first.
+    std::map<PatternKey, int> counts;
+    const QString table = rules.tableText();
+    const QString gameKey = QString::fromLatin1(rules.game().key);
+    for (const MistakeRecord& m :
+         history->mistakes(player, gameKey, 2000).value_or(QList<MistakeRecord>())) {
+        const auto cards = readHand(m.dealt);
+        if (m.payTable == table && cards) {
+            ++counts[handKind(rules.game(), rules.pays, *cards)];
+        }
+    }
+    std::vector<std::pair<int, PatternKey>> ordered;
+    for (const auto& [kind, count] : counts) {
+        ordered.emplace_back(-count, kind);
+    }
+    std::sort(ordered.begin(), ordered.end());
+    std::vector<PatternKey> kinds;
+    for (const auto& entry : ordered) {
+        kinds.push_back(entry.second);
+    }
+    // The dealer values every deal class once: beside the window.
+    auto made = std::make_shared<std::shared_ptr<DrillDealer>>();
+    QThread* worker = QThread::create([made, id = rules.id, pays = rules.pays, seed] {
+        *made = std::make_shared<DrillDealer>(game(id), pays, seed);
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, this, [this, made, kinds] { start(*made, kinds); });
+    worker->start(QThread::LowPriority);
+}
+
+DrillWindow::~DrillWindow() = default;
+
+void DrillWindow::start(std::shared_ptr<DrillDealer> made, std::vector<PatternKey> kinds) {
+    dealer = std::move(made);
+    kindList = std::move(kinds);
+    plan.emplace(kindList);
+    nextHand();
+    emit readyToDrill();
+}
+
+void DrillWindow::nextHand() {
+    if (!dealer) {
+        return;
+    }
+    dealtFor = plan->kindFor(handsDealt) ? plan->kind() : 0;
+    dealt = dealtFor != 0 ? dealer->deal(dealtFor) : dealer->dealAny();
+    ++handsDealt;
+    checked = false;
+    showHand();
+}
+
+void DrillWindow::showHand() {
+    for (std::size_t i = 0; i < 5; ++i) {
+        QToolButton* button = cardButtons[i];
+        if (!checked) {
+            button->setChecked(false);
+        }
+        // A checked hand stays as held, readable, but takes no clicks.
+        button->setEnabled(true);
+        button->setAttribute(Qt::WA_TransparentForMouseEvents, checked);
+        button->setFocusPolicy(checked ? Qt::NoFocus : Qt::StrongFocus);
+        button->setIcon(QIcon(cardPixmap(pictureOf(dealt[i]), devicePixelRatioF())));
+        button->setAccessibleName(cardSymbolText(dealt[i]));
+    }
+    checkButton->setEnabled(!checked);
+    nextButton->setEnabled(checked);
+    status->setText(statusText());
+    if (!checked) {
+        verdict->setText(tr("Click the cards to hold, then Check Hold."));
+    }
+    checkButton->setDefault(!checked);
+}
+
+void DrillWindow::setHeld(int card, bool held) {
+    if (card >= 0 && card < 5) {
+        cardButtons[static_cast<std::size_t>(card)]->setChecked(held);
+    }
+}
+
+QString DrillWindow::statusText() const {
+    if (!plan) {
+        return tr("Finding the kinds of hands to practise...");
+    }
+    if (kindList.empty()) {
+        return tr("No mistakes of %1 to practise yet: any hands.")
+            .arg(QString::fromUtf8(rules.game().name));
+    }
+    if (plan->finished()) {
+        return tr("Every kind you got wrong is mastered: any hands now.");
+    }
+    return tr("Practising: %1 (%2 of %3 right in a row; %4 kind(s) to go).")
+        .arg(patternText(rules.game(), plan->kind()))
+        .arg(plan->run())
+        .arg(DrillPlan::MasteredRun)
+        .arg(plan->kindsLeft());
+}
+
+QString DrillWindow::verdictText() const {
+    return verdict->text();
+}
+
+bool DrillWindow::check() {
+    if (!dealer || checked) {
+        return false;
+    }
+    unsigned mask = 0;
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (cardButtons[i]->isChecked()) {
+            mask |= 1U << i;
+        }
+    }
+    const auto holds = analyzeHand(dealt, rules.game(), rules.pays);
+    const HoldValue& best = holds.front();
+    const HoldValue* made = &best;
+    for (const HoldValue& hold : holds) {
+        if (hold.mask == mask) {
+            made = &hold;
+        }
+    }
+    const bool right = compareValues(*made, best) == 0;
+    const auto value = [](const HoldValue& hold) {
+        return decimalText(hold.numerator, hold.denominator, 5);
+    };
+    QString text = right
+                       ? tr("Right: %1 is worth %2 bets, the most this hand can.")
+                             .arg(holdText(dealt, mask), value(*made))
+                       : tr("Not the best: %1 is worth %2 bets; the best is %3 (%4), worth "
+                            "%5 bets.")
+                             .arg(holdText(dealt, mask), value(*made), holdText(dealt, best.mask),
+                                  patternText(rules.game(),
+                                              holdPattern(rules.game(), codesOf(dealt), best.mask)),
+                                  value(best));
+    if (dealtFor != 0 && plan && plan->kind() == dealtFor) {
+        const PatternKey kind = plan->kind();
+        if (plan->answer(right)) {
+            text +=
+                QLatin1Char('\n') + tr("Mastered: %1.").arg(patternText(rules.game(), kind)) +
+                QLatin1Char(' ') +
+                (plan->finished() ? tr("That was the last kind.")
+                                  : tr("Next: %1.").arg(patternText(rules.game(), plan->kind())));
+        }
+    }
+    verdict->setText(text);
+    checked = true;
+
+    DrillHand hand;
+    hand.player = player;
+    hand.playedAt = QDateTime::currentDateTimeUtc();
+    hand.game = QString::fromLatin1(rules.game().key);
+    hand.payTable = rules.tableText();
+    hand.dealt = handText(dealt);
+    hand.held = digits(mask);
+    hand.best = digits(best.mask);
+    hand.kind = dealtFor != 0 ? patternText(rules.game(), dealtFor) : QString();
+    hand.right = right;
+    history->recordDrill(hand);
+
+    showHand();
+    status->setText(statusText());
+    return right;
+}
+
+DrillWindow* ShowDrill(QWidget* parent, const QString& databasePath, const QString& player,
+                       const GameRules& rules) {
+    static QPointer<DrillWindow> window;
+    static QString shownFor;
+    const QString key = player + QLatin1Char('/') + QString::fromLatin1(rules.game().key) +
+                        QLatin1Char('/') + rules.tableText();
+    if (!window.isNull() && (window->parentWidget() != parent || shownFor != key)) {
+        window->close();
+        window = nullptr;
+    }
+    if (window.isNull()) {
+        window = new DrillWindow(databasePath, player, rules,
+                                 static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()),
+                                 parent);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        CenterForm(window);
+        shownFor = key;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+} // namespace quintaro

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "history/hand_history.h"
+#include "strategy/drill.h"
+#include "table/game_rules.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace quintaro {
+
+// Play > Drill: hands of the kinds the player got wrong in the game and
+// table in play (the chart pattern of the best hold of each mistaken
+// hand, most frequent first), one in DrillPlan::RandomShare any hand. Each
+// hold is told right or wrong at once, as the Trainer does, with the best
+// hold and both values; no money changes hands, and the hands go to the
+// history apart from play. A kind is mastered after a run of right
+// answers and the drill moves on to the next.
+class DrillWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    DrillWindow(const QString& databasePath, const QString& player, const GameRules& rules,
+                std::uint64_t seed, QWidget* parent = nullptr);
+    ~DrillWindow() override;
+
+    // The kinds the drill practises, in order; known once ready.
+    const std::vector<PatternKey>& kinds() const { return kindList; }
+    bool ready() const { return dealer != nullptr; }
+    const DealtCards& cards() const { return dealt; }
+    PatternKey dealtKind() const { return dealtFor; } // 0 for any hand
+    void setHeld(int card, bool held);
+    // Tells whether the hold is right and records the hand; then the next
+    // hand is dealt with nextHand().
+    bool check();
+    void nextHand();
+    QString statusText() const;
+    QString verdictText() const;
+
+signals:
+    void readyToDrill();
+
+private:
+    void start(std::shared_ptr<DrillDealer> made, std::vector<PatternKey> kinds);
+    void showHand();
+
+    QString databasePath;
+    QString player;
+    GameRules rules;
+    std::uint64_t seed;
+    std::unique_ptr<HandHistory> history;
+    std::shared_ptr<DrillDealer> dealer;
+    std::vector<PatternKey> kindList;
+    std::optional<DrillPlan> plan;
+    DealtCards dealt{};
+    PatternKey dealtFor = 0;
+    int handsDealt = 0;
+    bool checked = false;
+    std::array<QToolButton*, 5> cardButtons{};
+    QLabel* status = nullptr;
+    QLabel* verdict = nullptr;
+    QPushButton* checkButton = nullptr;
+    QPushButton* nextButton = nullptr;
+};
+
+// One drill window, raised when open; started again for other rules or
+// another player.
+DrillWindow* ShowDrill(QWidget* parent, const QString& databasePath, const QString& player,
+                       const GameRules& rules);
+
+} // namespace quintaro

@@ -1,0 +1,1128 @@
+#include "strategy/strategy_chart.h"
+
+#include "strategy/card_codes.h"
+#include "strategy/fraction_text.h"
+#include "strategy/schedule_return.h"
+#include "strategy/subset_tables.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <limits>
+#include <map>
+#include <thread>
+
+namespace quintaro {
+
+namespace {
+
+class ChartWords {
+    Q_DECLARE_TR_FUNCTIONS(StrategyChart)
+
+public:
+    static QString text(const char* source, int n = -1) { return tr(source, nullptr, n); }
+};
+
+enum Family : unsigned {
+    Nothing = 1,
+    Made,    // all five held and paid
+    Kept,    // all five held, paying nothing
+    Kind,    // a pair, three or four of a kind (wild cards counted in)
+    TwoPair, // two pairs of natural cards
+    Royal,   // suited cards ten to ace
+    StraightFl,
+    Flush,
+    Straight,  // unsuited cards within one straight
+    High,      // unsuited high cards alone
+    WildsOnly, // wild cards alone
+    Other,
+};
+
+// The key's fields, low bits first.
+struct Parts {
+    unsigned family = 0; // 4 bits
+    unsigned wilds = 0;  // 3 bits
+    unsigned held = 0;   // 3 bits
+    unsigned high = 0;   // 3 bits: high cards held, or kickers beside a kind
+    unsigned ways = 0;   // 2 bits: straights the held ranks fit, up to three
+    unsigned klass = 0;  // 4 bits: the rank class of a kind, 1 for suited others
+    unsigned ranks = 0;  // 13 bits: the held ranks where the words name them,
+                         // or the pay line of a made hand
+};
+
+PatternKey pack(const Parts& p) {
+    return p.family | (p.wilds << 4) | (p.held << 7) | (p.high << 10) | (p.ways << 13) |
+           (p.klass << 15) | (p.ranks << 19);
+}
+
+Parts unpack(PatternKey key) {
+    Parts p;
+    p.family = key & 0xFU;
+    p.wilds = (key >> 4) & 7U;
+    p.held = (key >> 7) & 7U;
+    p.high = (key >> 10) & 7U;
+    p.ways = (key >> 13) & 3U;
+    p.klass = (key >> 15) & 0xFU;
+    p.ranks = key >> 19;
+    return p;
+}
+
+constexpr int Ten = 8;
+constexpr int Jack = 9;
+constexpr int King = 11;
+constexpr int Ace = 12;
+constexpr unsigned RoyalRanks = 0x1F00;
+
+// Ranks that make the lowest paying pair alone.
+bool isHigh(GameId id, int rank) {
+    switch (id) {
+    case GameId::Deuces:
+        return false;
+    case GameId::Joker:
+        return rank >= King;
+    default:
+        return rank >= Jack;
+    }
+}
+
+bool bonusLike(GameId id) {
+    return id == GameId::Bonus || id == GameId::DoubleBonus || id == GameId::DoubleDoubleBonus;
+}
+
+// Classes of ranks that pay alike when paired, tripled or quadrupled.
+unsigned rankClass(GameId id, int rank) {
+    if (bonusLike(id)) {
+        if (rank == Ace) {
+            return 3;
+        }
+        if (rank >= Jack) {
+            return 2;
+        }
+        return rank <= 2 ? 1 : 0;
+    }
+    if (id == GameId::Deuces) {
+        return 0;
+    }
+    return isHigh(id, rank) ? 1 : 0;
+}
+
+// How many straights hold every rank of the mask, the wheel counted.
+unsigned straightWays(unsigned ranks) {
+    unsigned ways = (ranks & ~0x100FU) == 0 ? 1 : 0;
+    for (unsigned low = 0; low <= 8; ++low) {
+        if ((ranks & ~(0x1FU << low)) == 0) {
+            ++ways;
+        }
+    }
+    return std::min(ways, 3U);
+}
+
+QString rankText(int rank) {
+    static const char* const names[] = {"2", "3",  "4", "5", "6", "7", "8",
+                                        "9", "10", "J", "Q", "K", "A"};
+    return QString::fromLatin1(names[rank]);
+}
+
+QString ranksText(unsigned ranks) {
+    QString text;
+    for (int rank = Ace; rank >= 0; --rank) {
+        if ((ranks >> rank) & 1U) {
+            text += rankText(rank);
+        }
+    }
+    return text;
+}
+
+QString countWord(unsigned n) {
+    switch (n) {
+    case 1:
+        return ChartWords::text("One");
+    case 2:
+        return ChartWords::text("Two");
+    case 3:
+        return ChartWords::text("Three");
+    case 4:
+        return ChartWords::text("Four");
+    default:
+        return QString::number(n);
+    }
+}
+
+QString wildsText(GameId id, unsigned wilds) {
+    if (id == GameId::Deuces) {
+        switch (wilds) {
+        case 0:
+            return ChartWords::text("with no deuce");
+        case 1:
+            return ChartWords::text("with one deuce");
+        case 2:
+            return ChartWords::text("with two deuces");
+        default:
+            return ChartWords::text("with three deuces");
+        }
+    }
+    if (id == GameId::Joker) {
+        return wilds == 0 ? ChartWords::text("without the joker")
+                          : ChartWords::text("with the joker");
+    }
+    return {};
+}
+
+QString kindText(GameId id, const Parts& p) {
+    const unsigned count = p.wilds + (p.held - p.wilds - p.high);
+    QString text;
+    if (count == 2) {
+        if (bonusLike(id)) {
+            static const char* const pairs[] = {"Low pair (5s to 10s)", "Low pair (2s to 4s)",
+                                                "Pair of jacks, queens or kings", "Pair of aces"};
+            text = ChartWords::text(pairs[p.klass]);
+        } else if (id == GameId::Deuces) {
+            text = ChartWords::text("Pair");
+        } else if (id == GameId::Joker) {
+            text = p.klass != 0 ? ChartWords::text("Pair of kings or aces")
+                                : ChartWords::text("Low pair");
+        } else {
+            text = p.klass != 0 ? ChartWords::text("High pair") : ChartWords::text("Low pair");
+        }
+    } else if (count == 3 && bonusLike(id)) {
+        static const char* const threes[] = {"Three 5s to kings", "Three 2s, 3s or 4s", "",
+                                             "Three aces"};
+        text = ChartWords::text(threes[p.klass]);
+    } else if (count == 4 && bonusLike(id)) {
+        static const char* const fours[] = {"Four 5s to kings", "Four 2s, 3s or 4s", "",
+                                            "Four aces"};
+        text = ChartWords::text(fours[p.klass]);
+    } else if (count == 3) {
+        text = ChartWords::text("Three of a kind");
+    } else if (count == 4) {
+        text = ChartWords::text("Four of a kind");
+    } else {
+        text = ChartWords::text("Five of a kind");
+    }
+    if (p.high == 1) {
+        text += QLatin1Char(' ') + ChartWords::text("and a kicker");
+    } else if (p.high > 1) {
+        text += QLatin1Char(' ') + ChartWords::text("and %n kickers", static_cast<int>(p.high));
+    }
+    return text;
+}
+
+QString highCardsText(GameId id, unsigned high) {
+    if (id == GameId::Deuces) {
+        return {};
+    }
+    switch (high) {
+    case 0:
+        return ChartWords::text("no high card");
+    case 1:
+        return ChartWords::text("one high card");
+    default:
+        return ChartWords::text("%1 high cards").arg(high);
+    }
+}
+
+QString waysText(unsigned ways) {
+    switch (ways) {
+    case 1:
+        return ChartWords::text("one way to a straight");
+    case 2:
+        return ChartWords::text("two ways");
+    default:
+        return ChartWords::text("three ways");
+    }
+}
+
+// A chart line's words: the family, and what tells it from its neighbours
+// of the same family ("QJ", "2 high cards"). Neighbours that share the
+// family print as one line.
+struct Words {
+    QString family;
+    QString detail;
+};
+
+void joinDetail(QString& detail, const QString& more) {
+    if (more.isEmpty()) {
+        return;
+    }
+    if (!detail.isEmpty()) {
+        detail += QLatin1Char(' ') + ChartWords::text("and") + QLatin1Char(' ');
+    }
+    detail += more;
+}
+
+Words describe(const Game& game, PatternKey key) {
+    const Parts p = unpack(key);
+    const GameId id = game.id;
+    Words words;
+    const bool wild = id == GameId::Deuces || id == GameId::Joker;
+    const auto withWilds = [&](QString text) {
+        return wild ? text + QLatin1Char(' ') + wildsText(id, p.wilds) : text;
+    };
+    switch (p.family) {
+    case Nothing:
+        words.family = ChartWords::text("Discard everything");
+        break;
+    case Made:
+        words.detail = QString::fromUtf8(game.lines[p.ranks - 1].name);
+        break;
+    case Kept:
+        words.family = ChartWords::text("Five cards that pay nothing");
+        break;
+    case Kind:
+        words.family = withWilds(kindText(id, p));
+        break;
+    case TwoPair:
+        words.family = withWilds(ChartWords::text("Two pair"));
+        break;
+    case Royal:
+        words.family = withWilds(ChartWords::text("%1 to a royal flush").arg(countWord(p.held)));
+        if (p.ranks != 0) {
+            words.detail = ranksText(p.ranks);
+        }
+        break;
+    case StraightFl:
+        words.family = withWilds(ChartWords::text("%1 to a straight flush").arg(countWord(p.held)));
+        if (p.held == 4) {
+            words.detail = p.ways == 1   ? ChartWords::text("inside")
+                           : p.ways == 2 ? ChartWords::text("open-ended")
+                                         : ChartWords::text("three ways");
+        } else {
+            joinDetail(words.detail, highCardsText(id, p.high));
+            joinDetail(words.detail, waysText(p.ways));
+        }
+        break;
+    case Flush:
+        words.family = withWilds(ChartWords::text("%1 to a flush").arg(countWord(p.held)));
+        joinDetail(words.detail, highCardsText(id, p.high));
+        break;
+    case Straight:
+        if (p.held == 4) {
+            words.family = withWilds(p.ways >= 2 ? ChartWords::text("Four to an outside straight")
+                                                 : ChartWords::text("Four to an inside straight"));
+        } else {
+            words.family = withWilds(ChartWords::text("%1 to a straight").arg(countWord(p.held)));
+            joinDetail(words.detail, waysText(p.ways));
+        }
+        joinDetail(words.detail, highCardsText(id, p.high));
+        break;
+    case High:
+        words.family = p.held == 1
+                           ? ChartWords::text("One high card")
+                           : ChartWords::text("%1 unsuited high cards").arg(countWord(p.held));
+        words.detail = ranksText(p.ranks);
+        break;
+    case WildsOnly:
+        words.family =
+            id == GameId::Joker
+                ? ChartWords::text("The joker alone")
+                : (p.wilds == 1 ? ChartWords::text("One deuce alone")
+                                : ChartWords::text("%1 deuces alone").arg(countWord(p.wilds)));
+        break;
+    default:
+        words.family =
+            withWilds(p.klass != 0 ? ChartWords::text("%1 suited cards").arg(countWord(p.held))
+                                   : ChartWords::text("%1 other cards").arg(countWord(p.held)));
+        joinDetail(words.detail, highCardsText(id, p.high));
+        break;
+    }
+    return words;
+}
+
+QString wordsText(const Words& words) {
+    if (words.detail.isEmpty()) {
+        return words.family;
+    }
+    if (words.family.isEmpty()) {
+        return words.detail;
+    }
+    return words.family + QStringLiteral(": ") + words.detail;
+}
+
+// ---------------------------------------------------------------------------
+// Building the chart
+
+struct Entry {
+    std::uint32_t pattern; // a key while the deals are read, then a dense id
+    std::uint8_t mask;
+    std::int64_t value; // in 1/common bets
+};
+
+struct Deal {
+    std::array<int, 5> codes{};
+    std::int64_t weight = 0;
+    std::int64_t best = 0;
+    std::uint32_t bestPattern = 0; // a key
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+};
+
+struct Reading {
+    std::vector<Deal> deals;
+    std::vector<Entry> entries;
+};
+
+void readDeal(const Game& game, const LanePays& pays, std::int64_t common, const DealClass& deal,
+              Reading& into) {
+    std::array<HoldValue, 32> holds;
+    valueHoldsOfSortedCards(deal.codes, game, pays, holds);
+    Deal out;
+    out.codes = deal.codes;
+    out.weight = deal.deals;
+    out.begin = static_cast<std::uint32_t>(into.entries.size());
+    std::array<PatternKey, 32> keys{};
+    std::array<std::int64_t, 32> values{};
+    for (unsigned mask = 0; mask < 32; ++mask) {
+        keys[mask] = holdPattern(game, deal.codes, mask);
+        values[mask] = scaledValue(holds[mask], common);
+    }
+    // A hand's best hold, by the engine's ranking among equal values.
+    unsigned best = 0;
+    for (unsigned mask = 1; mask < 32; ++mask) {
+        if (rankedBefore(holds[mask], holds[best])) {
+            best = mask;
+        }
+    }
+    out.best = values[best];
+    out.bestPattern = keys[best];
+    for (unsigned mask = 0; mask < 32; ++mask) {
+        bool first = true;
+        for (unsigned other = 0; other < 32 && first; ++other) {
+            if (other != mask && keys[other] == keys[mask] &&
+                preferredWithinPattern(deal.codes, other, mask)) {
+                first = false;
+            }
+        }
+        if (first) {
+            into.entries.push_back({keys[mask], static_cast<std::uint8_t>(mask), values[mask]});
+        }
+    }
+    out.end = static_cast<std::uint32_t>(into.entries.size());
+    into.deals.push_back(out);
+}
+
+Reading readAllDeals(const Game& game, const LinePays& linePays, int threads) {
+    const std::vector<DealClass> classes = dealClasses(game.deckSize);
+    const LanePays pays = lanePays(linePays);
+    const std::int64_t common = commonDrawCount(game.deckSize);
+    subsetTables(game.id);
+    std::vector<Reading> parts(static_cast<std::size_t>(threads));
+    const std::size_t slice = (classes.size() + parts.size() - 1) / parts.size();
+    const auto work = [&](std::size_t t) {
+        Reading& part = parts[t];
+        const std::size_t begin = t * slice;
+        const std::size_t end = std::min(classes.size(), begin + slice);
+        part.deals.reserve(end - begin);
+        part.entries.reserve((end - begin) * 24);
+        for (std::size_t i = begin; i < end; ++i) {
+            readDeal(game, pays, common, classes[i], part);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (std::size_t t = 1; t < parts.size(); ++t) {
+        workers.emplace_back(work, t);
+    }
+    work(0);
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    Reading all = std::move(parts[0]);
+    for (std::size_t t = 1; t < parts.size(); ++t) {
+        const auto offset = static_cast<std::uint32_t>(all.entries.size());
+        for (Deal deal : parts[t].deals) {
+            deal.begin += offset;
+            deal.end += offset;
+            all.deals.push_back(deal);
+        }
+        all.entries.insert(all.entries.end(), parts[t].entries.begin(), parts[t].entries.end());
+    }
+    return all;
+}
+
+constexpr int Absent = std::numeric_limits<int>::max();
+
+// The order being improved: the position of every pattern, Absent for
+// patterns left off the chart.
+struct Ordering {
+    const Reading& reading;
+    std::vector<std::vector<std::uint32_t>> dealsOf; // by pattern id
+    std::vector<int> position;
+    int nothing = -1; // the id of "Discard everything", always listed
+
+    // The entry played for a deal, skipping one pattern (-1 for none).
+    const Entry* played(const Deal& deal, int skip = -1) const {
+        const Entry* first = nullptr;
+        int at = Absent;
+        for (std::uint32_t e = deal.begin; e < deal.end; ++e) {
+            const Entry& entry = reading.entries[e];
+            const int p = position[entry.pattern];
+            if (p < at && static_cast<int>(entry.pattern) != skip) {
+                at = p;
+                first = &entry;
+            }
+        }
+        return first;
+    }
+
+    std::vector<int> listed() const {
+        std::vector<int> ids;
+        for (std::size_t id = 0; id < position.size(); ++id) {
+            if (position[id] != Absent) {
+                ids.push_back(static_cast<int>(id));
+            }
+        }
+        std::sort(ids.begin(), ids.end(), [this](int a, int b) {
+            return position[static_cast<std::size_t>(a)] < position[static_cast<std::size_t>(b)];
+        });
+        return ids;
+    }
+
+    void renumber(const std::vector<int>& ids) {
+        std::fill(position.begin(), position.end(), Absent);
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            position[static_cast<std::size_t>(ids[i])] = static_cast<int>(i);
+        }
+    }
+
+    // What the chart gains with the pattern at each place k of the order
+    // without it (k = 0 first, the last place after every other). Deals
+    // without the pattern play as before wherever it stands, so only its
+    // own deals are weighed.
+    std::vector<std::int64_t> gainsOfPlaces(int id) const {
+        const auto n = static_cast<int>(listed().size());
+        const int current = position[static_cast<std::size_t>(id)];
+        // acc[m]: gain of the pattern over the deals whose first other
+        // pattern stands at m (in the order without it).
+        std::vector<std::int64_t> acc(static_cast<std::size_t>(n) + 1, 0);
+        for (const std::uint32_t d : dealsOf[static_cast<std::size_t>(id)]) {
+            const Deal& deal = reading.deals[d];
+            std::int64_t own = 0;
+            const Entry* other = nullptr;
+            int at = Absent;
+            for (std::uint32_t e = deal.begin; e < deal.end; ++e) {
+                const Entry& entry = reading.entries[e];
+                if (static_cast<int>(entry.pattern) == id) {
+                    own = entry.value;
+                    continue;
+                }
+                const int p = position[entry.pattern];
+                if (p < at) {
+                    at = p;
+                    other = &entry;
+                }
+            }
+            if (other == nullptr) {
+                continue; // played wherever it stands
+            }
+            const int m = at > current ? at - 1 : at;
+            acc[static_cast<std::size_t>(m)] += deal.weight * (own - other->value);
+        }
+        // gain(k) = sum of acc[m] for m >= k.
+        std::int64_t sum = 0;
+        std::vector<std::int64_t> gain(static_cast<std::size_t>(n), 0);
+        for (int k = n - 1; k >= 0; --k) {
+            sum += acc[static_cast<std::size_t>(k)];
+            gain[static_cast<std::size_t>(k)] = sum;
+        }
+        return gain;
+    }
+
+    void move(int id, int to) {
+        std::vector<int> ids = listed();
+        ids.erase(ids.begin() + position[static_cast<std::size_t>(id)]);
+        ids.insert(ids.begin() + to, id);
+        renumber(ids);
+    }
+
+    // Moves one pattern to the place where the chart gains most; true when
+    // it moved.
+    bool placeBest(int id) {
+        const std::vector<std::int64_t> gain = gainsOfPlaces(id);
+        const int current = position[static_cast<std::size_t>(id)];
+        int bestAt = current;
+        for (int k = 0; k < static_cast<int>(gain.size()); ++k) {
+            if (gain[static_cast<std::size_t>(k)] > gain[static_cast<std::size_t>(bestAt)]) {
+                bestAt = k;
+            }
+        }
+        if (bestAt == current) {
+            return false;
+        }
+        move(id, bestAt);
+        return true;
+    }
+
+    void improve() {
+        for (int sweep = 0; sweep < 60; ++sweep) {
+            bool moved = false;
+            for (const int id : listed()) {
+                moved = placeBest(id) || moved;
+            }
+            if (!moved) {
+                return;
+            }
+        }
+    }
+
+    // Deals each listed pattern decides.
+    std::vector<std::int64_t> decided() const {
+        std::vector<std::int64_t> counts(position.size(), 0);
+        for (const Deal& deal : reading.deals) {
+            counts[played(deal)->pattern] += deal.weight;
+        }
+        return counts;
+    }
+
+    void dropUnplayed() {
+        const std::vector<std::int64_t> counts = decided();
+        std::vector<int> ids;
+        for (const int id : listed()) {
+            if (counts[static_cast<std::size_t>(id)] > 0 || id == nothing) {
+                ids.push_back(id);
+            }
+        }
+        renumber(ids);
+    }
+
+    // What the chart loses when a pattern leaves it.
+    std::int64_t costOfLeaving(int id) const {
+        std::int64_t cost = 0;
+        for (const std::uint32_t d : dealsOf[static_cast<std::size_t>(id)]) {
+            const Deal& deal = reading.deals[d];
+            const Entry* now = played(deal);
+            if (static_cast<int>(now->pattern) == id) {
+                cost += deal.weight * (now->value - played(deal, id)->value);
+            }
+        }
+        return cost;
+    }
+};
+
+// kinds: how many patterns each family has among every hold of every
+// deal; a line that lists them all says the family alone.
+std::vector<ChartLine> groupLines(const Game& game, const std::vector<PatternKey>& order,
+                                  const QHash<QString, int>& kinds) {
+    std::vector<ChartLine> lines;
+    QString lastFamily;
+    std::vector<QString> details;
+    const auto close = [&] {
+        if (lines.empty()) {
+            return;
+        }
+        ChartLine& line = lines.back();
+        if (details.empty() || (!lastFamily.isEmpty() &&
+                                kinds.value(lastFamily) == static_cast<int>(details.size()))) {
+            line.text = lastFamily;
+            return;
+        }
+        // Details of two parts ("one high card and two ways") are told
+        // apart by semicolons.
+        const QString both = QLatin1Char(' ') + ChartWords::text("and") + QLatin1Char(' ');
+        const bool compound = std::any_of(details.begin(), details.end(),
+                                          [&both](const QString& d) { return d.contains(both); });
+        const QString comma = compound ? QStringLiteral("; ") : QStringLiteral(", ");
+        QString joined = details.front();
+        for (std::size_t i = 1; i < details.size(); ++i) {
+            joined += (i + 1 == details.size()
+                           ? (compound ? QStringLiteral(";") : QString()) + QLatin1Char(' ') +
+                                 ChartWords::text("or") + QLatin1Char(' ')
+                           : comma) +
+                      details[i];
+        }
+        line.text = lastFamily.isEmpty() ? joined : lastFamily + QStringLiteral(": ") + joined;
+    };
+    for (const PatternKey key : order) {
+        const Words words = describe(game, key);
+        const bool joins = !lines.empty() && !words.detail.isEmpty() && !details.empty() &&
+                           words.family == lastFamily;
+        if (!joins) {
+            close();
+            lines.push_back({});
+            details.clear();
+            lastFamily = words.family;
+        }
+        lines.back().patterns.push_back(key);
+        if (!words.detail.isEmpty()) {
+            details.push_back(words.detail);
+        }
+    }
+    close();
+    return lines;
+}
+
+QString codesText(const std::array<int, 5>& codes) {
+    QStringList texts;
+    for (const int code : codes) {
+        texts.append(cardText(Card{static_cast<std::uint8_t>(code)}));
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+QString paysOf(const LinePays& pays) {
+    QStringList texts;
+    for (const std::int64_t pay : pays) {
+        texts.append(QString::number(pay));
+    }
+    return texts.join(QLatin1Char(','));
+}
+
+} // namespace
+
+QString chartText(const Game& game, const StrategyChart& chart, int differencesShown) {
+    const std::int64_t whole = chart.deals * chart.common;
+    QString out;
+    out += ChartWords::text("Strategy chart for %1, pays %2")
+               .arg(QString::fromUtf8(game.name), paysOf(chart.pays)) +
+           QLatin1Char('\n');
+    out += ChartWords::text("Hold the first pattern in the list that the dealt hand holds.") +
+           QStringLiteral("\n\n");
+    const auto width = QString::number(chart.lines.size()).size();
+    for (std::size_t i = 0; i < chart.lines.size(); ++i) {
+        out += QString::number(i + 1).rightJustified(width) + QStringLiteral(". ") +
+               chart.lines[i].text + QLatin1Char('\n');
+    }
+    out += QLatin1Char('\n');
+    out +=
+        ChartWords::text("Return of playing by the chart: %1 = %2")
+            .arg(fractionText(chart.chartTotal, whole), decimalText(chart.chartTotal, whole, 8)) +
+        QLatin1Char('\n');
+    out += ChartWords::text("Return of perfect play:         %1 = %2")
+               .arg(fractionText(chart.perfectTotal, whole),
+                    decimalText(chart.perfectTotal, whole, 8)) +
+           QLatin1Char('\n');
+    out += ChartWords::text("Lost by playing the chart:      %1 bets a hand")
+               .arg(decimalText(chart.perfectTotal - chart.chartTotal, whole, 8)) +
+           QLatin1Char('\n');
+    if (chart.differences.empty()) {
+        out += QLatin1Char('\n') +
+               ChartWords::text("The chart plays every hand as perfect play does.") +
+               QLatin1Char('\n');
+        return out;
+    }
+    out += QLatin1Char('\n') +
+           ChartWords::text("Hands where the chart's play differs, costliest first (hands dealt "
+                            "out of %1; cost in bets a hand dealt, and per such hand):")
+               .arg(chart.deals) +
+           QLatin1Char('\n');
+    std::int64_t restDeals = 0;
+    std::int64_t restCost = 0;
+    for (std::size_t i = 0; i < chart.differences.size(); ++i) {
+        const ChartDifference& d = chart.differences[i];
+        if (static_cast<int>(i) >= differencesShown) {
+            restDeals += d.deals;
+            restCost += d.cost;
+            continue;
+        }
+        out += QStringLiteral("  ") + codesText(d.example) + QStringLiteral("  ") +
+               ChartWords::text("chart: %1; best: %2")
+                   .arg(patternText(game, d.chartPattern), patternText(game, d.bestPattern)) +
+               QLatin1Char('\n');
+        out += QStringLiteral("      ") +
+               ChartWords::text("%1 hands, cost %2 (%3 each)")
+                   .arg(QString::number(d.deals), decimalText(d.cost, whole, 8),
+                        decimalText(d.cost, d.deals * chart.common, 5)) +
+               QLatin1Char('\n');
+    }
+    if (restDeals > 0) {
+        out += QStringLiteral("  ") +
+               ChartWords::text("%1 more kinds, %2 hands, cost %3")
+                   .arg(QString::number(chart.differences.size() -
+                                        static_cast<std::size_t>(differencesShown)),
+                        QString::number(restDeals), decimalText(restCost, whole, 8)) +
+               QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString chartHtml(const Game& game, const StrategyChart& chart, int differencesShown) {
+    const std::int64_t whole = chart.deals * chart.common;
+    const QString title = ChartWords::text("Strategy chart for %1, pays %2")
+                              .arg(QString::fromUtf8(game.name), paysOf(chart.pays));
+    QString out = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+                                 "<title>%1</title></head><body>\n<h1>%1</h1>\n")
+                      .arg(title.toHtmlEscaped());
+    out += QStringLiteral("<p>%1</p>\n<ol>\n")
+               .arg(ChartWords::text("Hold the first pattern in the list that the dealt hand "
+                                     "holds.")
+                        .toHtmlEscaped());
+    for (const ChartLine& line : chart.lines) {
+        out += QStringLiteral("<li>%1</li>\n").arg(line.text.toHtmlEscaped());
+    }
+    out += QStringLiteral("</ol>\n<table>\n");
+    const auto row = [&out](const QString& caption, const QString& value) {
+        out += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
+                   .arg(caption.toHtmlEscaped(), value.toHtmlEscaped());
+    };
+    row(ChartWords::text("Return of playing by the chart:"),
+        fractionText(chart.chartTotal, whole) + QStringLiteral(" = ") +
+            decimalText(chart.chartTotal, whole, 8));
+    row(ChartWords::text("Return of perfect play:"), fractionText(chart.perfectTotal, whole) +
+                                                         QStringLiteral(" = ") +
+                                                         decimalText(chart.perfectTotal, whole, 8));
+    row(ChartWords::text("Lost by playing the chart:"),
+        ChartWords::text("%1 bets a hand")
+            .arg(decimalText(chart.perfectTotal - chart.chartTotal, whole, 8)));
+    out += QStringLiteral("</table>\n");
+    if (!chart.differences.empty() && differencesShown > 0) {
+        out +=
+            QStringLiteral("<h2>%1</h2>\n<table>\n<tr><th>%2</th><th>%3</th><th>%4</th>"
+                           "<th>%5</th><th>%6</th></tr>\n")
+                .arg(ChartWords::text("Where the chart differs from perfect play").toHtmlEscaped(),
+                     ChartWords::text("Example").toHtmlEscaped(),
+                     ChartWords::text("The chart holds").toHtmlEscaped(),
+                     ChartWords::text("Best is").toHtmlEscaped(),
+                     ChartWords::text("Hands").toHtmlEscaped(),
+                     ChartWords::text("Cost a hand dealt").toHtmlEscaped());
+        for (std::size_t i = 0;
+             i < chart.differences.size() && static_cast<int>(i) < differencesShown; ++i) {
+            const ChartDifference& d = chart.differences[i];
+            out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td>"
+                                  "</tr>\n")
+                       .arg(codesText(d.example), patternText(game, d.chartPattern).toHtmlEscaped(),
+                            patternText(game, d.bestPattern).toHtmlEscaped(),
+                            QString::number(d.deals), decimalText(d.cost, whole, 8));
+        }
+        out += QStringLiteral("</table>\n");
+    }
+    out += QStringLiteral("</body></html>\n");
+    return out;
+}
+
+PatternKey holdPattern(const Game& game, const std::array<int, 5>& codes, unsigned mask) {
+    Parts p;
+    p.held = static_cast<unsigned>(std::popcount(mask & 31U));
+    if (p.held == 0) {
+        p.family = Nothing;
+        return pack(p);
+    }
+    if (p.held == 5) {
+        const int line = evaluateLine(game, codes);
+        p.family = line > 0 ? Made : Kept;
+        p.ranks = static_cast<unsigned>(line);
+        return pack(p);
+    }
+    std::array<int, 14> count{};
+    unsigned ranks = 0;
+    unsigned suits = 0;
+    int naturals = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (((mask >> i) & 1U) == 0) {
+            continue;
+        }
+        const int code = codes[static_cast<std::size_t>(i)];
+        if (isWildCode(game.id, code)) {
+            ++p.wilds;
+            continue;
+        }
+        ++naturals;
+        ++count[static_cast<std::size_t>(code >> 2)];
+        ranks |= 1U << (code >> 2);
+        suits |= 1U << (code & 3);
+        if (isHigh(game.id, code >> 2)) {
+            ++p.high;
+        }
+    }
+    int most = 0;
+    int mostRank = 0;
+    int repeated = 0;
+    for (int rank = 0; rank < 13; ++rank) {
+        const int n = count[static_cast<std::size_t>(rank)];
+        if (n >= 2) {
+            ++repeated;
+        }
+        if (n > most) {
+            most = n;
+            mostRank = rank;
+        }
+    }
+    if (repeated >= 2) {
+        p.family = TwoPair;
+        p.high = 0;
+        return pack(p);
+    }
+    if (most >= 2) {
+        p.family = Kind;
+        p.klass = rankClass(game.id, mostRank);
+        // Three or four of a kind pay by rank only in the bonus games, and
+        // there jacks to kings count with the fives to tens.
+        if (most + static_cast<int>(p.wilds) >= 3) {
+            p.klass = bonusLike(game.id) && p.klass != 2 ? p.klass : 0;
+        }
+        p.high = static_cast<unsigned>(naturals - most); // kickers
+        return pack(p);
+    }
+    if (naturals == 0) {
+        p.family = WildsOnly;
+        p.high = 0;
+        return pack(p);
+    }
+    const bool suited = std::popcount(suits) == 1;
+    if (naturals == 1 && p.wilds == 0) {
+        p.family = p.high == 1 ? High : Other;
+        p.ranks = p.high == 1 ? ranks : 0;
+        return pack(p);
+    }
+    if (suited) {
+        if ((ranks & ~RoyalRanks) == 0) {
+            p.family = Royal;
+            if (p.held <= 3 && p.wilds == 0) {
+                p.ranks = ranks;
+            }
+            p.high = 0;
+            return pack(p);
+        }
+        p.ways = straightWays(ranks);
+        p.family = p.ways > 0 ? StraightFl : Flush;
+        if (p.family == Flush) {
+            p.ways = 0;
+        } else if (p.held == 4) {
+            p.high = 0; // open-ended or inside is all that counts
+        }
+        return pack(p);
+    }
+    if (p.wilds == 0 && p.held <= 3 && static_cast<int>(p.high) == naturals) {
+        p.family = High;
+        p.ranks = ranks;
+        return pack(p);
+    }
+    p.ways = straightWays(ranks);
+    if (p.ways > 0 && p.held >= 3) {
+        p.family = Straight;
+        return pack(p);
+    }
+    p.ways = 0;
+    p.family = Other;
+    return pack(p);
+}
+
+QString patternText(const Game& game, PatternKey key) {
+    return wordsText(describe(game, key));
+}
+
+bool preferredWithinPattern(const std::array<int, 5>& codes, unsigned a, unsigned b) {
+    const auto held = [&codes](unsigned mask) {
+        std::array<int, 5> cards{};
+        int n = 0;
+        for (int i = 0; i < 5; ++i) {
+            if ((mask >> i) & 1U) {
+                cards[static_cast<std::size_t>(n++)] = codes[static_cast<std::size_t>(i)];
+            }
+        }
+        for (int i = n; i < 5; ++i) {
+            cards[static_cast<std::size_t>(i)] = -1;
+        }
+        std::sort(cards.begin(), cards.end(), std::greater<>());
+        return cards;
+    };
+    return held(a) < held(b);
+}
+
+unsigned chartHold(const Game& game, const std::vector<PatternKey>& order,
+                   const std::array<int, 5>& codes) {
+    std::size_t at = order.size();
+    unsigned chosen = 0;
+    for (unsigned mask = 0; mask < 32; ++mask) {
+        const PatternKey key = holdPattern(game, codes, mask);
+        const auto found = std::find(order.begin(), order.end(), key);
+        const auto place = static_cast<std::size_t>(found - order.begin());
+        if (place < at ||
+            (place == at && place < order.size() && preferredWithinPattern(codes, mask, chosen))) {
+            at = place;
+            chosen = mask;
+        }
+    }
+    return at < order.size() ? chosen : 0;
+}
+
+StrategyChart buildStrategyChart(const Game& game, const LinePays& pays, int maxLines,
+                                 int threads) {
+    if (threads <= 0) {
+        threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    }
+    Reading reading = readAllDeals(game, pays, threads);
+
+    // Dense ids for the keys.
+    std::vector<PatternKey> keys;
+    keys.reserve(reading.entries.size());
+    for (const Entry& entry : reading.entries) {
+        keys.push_back(entry.pattern);
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    for (Entry& entry : reading.entries) {
+        entry.pattern = static_cast<std::uint32_t>(
+            std::lower_bound(keys.begin(), keys.end(), entry.pattern) - keys.begin());
+    }
+
+    Ordering ordering{reading, std::vector<std::vector<std::uint32_t>>(keys.size()),
+                      std::vector<int>(keys.size(), Absent)};
+    Parts nothing;
+    nothing.family = Nothing;
+    ordering.nothing =
+        static_cast<int>(std::lower_bound(keys.begin(), keys.end(), pack(nothing)) - keys.begin());
+    // First guess: by the average value of the pattern where it appears.
+    std::vector<double> sums(keys.size(), 0.0);
+    std::vector<double> weights(keys.size(), 0.0);
+    for (std::uint32_t d = 0; d < reading.deals.size(); ++d) {
+        const Deal& deal = reading.deals[d];
+        for (std::uint32_t e = deal.begin; e < deal.end; ++e) {
+            const Entry& entry = reading.entries[e];
+            ordering.dealsOf[entry.pattern].push_back(d);
+            sums[entry.pattern] += static_cast<double>(deal.weight * entry.value);
+            weights[entry.pattern] += static_cast<double>(deal.weight);
+        }
+    }
+    std::vector<int> ids(keys.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        ids[i] = static_cast<int>(i);
+    }
+    std::sort(ids.begin(), ids.end(), [&](int a, int b) {
+        const auto i = static_cast<std::size_t>(a);
+        const auto j = static_cast<std::size_t>(b);
+        return sums[i] / weights[i] > sums[j] / weights[j];
+    });
+    ordering.renumber(ids);
+    ordering.improve();
+    ordering.dropUnplayed();
+
+    const auto orderOf = [&] {
+        std::vector<PatternKey> order;
+        for (const int id : ordering.listed()) {
+            order.push_back(keys[static_cast<std::size_t>(id)]);
+        }
+        return order;
+    };
+    // Too many lines: a pattern moves beside others of its kind, so that
+    // they print as one line, or leaves the chart; each time the step that
+    // costs least for each line it saves.
+    std::vector<int> familyOf(keys.size(), 0);
+    std::vector<bool> detailed(keys.size(), false);
+    QHash<QString, int> kinds;
+    {
+        QStringList families;
+        for (std::size_t id = 0; id < keys.size(); ++id) {
+            const Words words = describe(game, keys[id]);
+            if (!words.detail.isEmpty()) {
+                ++kinds[words.family];
+            }
+            qsizetype at = families.indexOf(words.family);
+            if (at < 0) {
+                at = families.size();
+                families.append(words.family);
+            }
+            familyOf[id] = static_cast<int>(at);
+            detailed[id] = !words.detail.isEmpty();
+        }
+    }
+    const auto countLines = [&](const std::vector<int>& ids) {
+        int lines = 0;
+        int family = -1;
+        bool detail = false;
+        for (const int id : ids) {
+            const auto i = static_cast<std::size_t>(id);
+            if (lines > 0 && detailed[i] && detail && familyOf[i] == family) {
+                continue;
+            }
+            ++lines;
+            family = familyOf[i];
+            detail = detailed[i];
+        }
+        return lines;
+    };
+    for (;;) {
+        const std::vector<int> ids = ordering.listed();
+        const int lines = countLines(ids);
+        if (lines <= maxLines) {
+            break;
+        }
+        double bestRatio = std::numeric_limits<double>::infinity();
+        int bestId = -1;
+        int bestPlace = -1; // -1 leaves the chart
+        for (const int id : ids) {
+            const int current = ordering.position[static_cast<std::size_t>(id)];
+            std::vector<int> without = ids;
+            without.erase(without.begin() + current);
+            if (id != ordering.nothing) {
+                const int saved = lines - countLines(without);
+                if (saved > 0) {
+                    const double ratio = static_cast<double>(ordering.costOfLeaving(id)) / saved;
+                    if (ratio < bestRatio) {
+                        bestRatio = ratio;
+                        bestId = id;
+                        bestPlace = -1;
+                    }
+                }
+            }
+            const std::vector<std::int64_t> gain = ordering.gainsOfPlaces(id);
+            for (int k = 0; k < static_cast<int>(gain.size()); ++k) {
+                std::vector<int> moved = without;
+                moved.insert(moved.begin() + k, id);
+                const int saved = lines - countLines(moved);
+                if (saved > 0) {
+                    const double ratio =
+                        static_cast<double>(gain[static_cast<std::size_t>(current)] -
+                                            gain[static_cast<std::size_t>(k)]) /
+                        saved;
+                    if (ratio < bestRatio) {
+                        bestRatio = ratio;
+                        bestId = id;
+                        bestPlace = k;
+                    }
+                }
+            }
+        }
+        if (bestId < 0) {
+            break;
+        }
+        if (bestPlace < 0) {
+            ordering.position[static_cast<std::size_t>(bestId)] = Absent;
+            ordering.renumber(ordering.listed());
+        } else {
+            ordering.move(bestId, bestPlace);
+        }
+        ordering.dropUnplayed();
+    }
+
+    StrategyChart chart;
+    chart.game = game.id;
+    chart.pays = pays;
+    chart.order = orderOf();
+    chart.lines = groupLines(game, chart.order, kinds);
+    chart.common = commonDrawCount(game.deckSize);
+    const std::vector<std::int64_t> decided = ordering.decided();
+    for (ChartLine& line : chart.lines) {
+        for (const PatternKey key : line.patterns) {
+            line.deals += decided[static_cast<std::size_t>(
+                std::lower_bound(keys.begin(), keys.end(), key) - keys.begin())];
+        }
+    }
+    std::map<std::pair<PatternKey, PatternKey>, ChartDifference> differences;
+    for (const Deal& deal : reading.deals) {
+        const Entry* played = ordering.played(deal);
+        chart.deals += deal.weight;
+        chart.chartTotal += deal.weight * played->value;
+        chart.perfectTotal += deal.weight * deal.best;
+        if (played->value < deal.best) {
+            const PatternKey key = keys[played->pattern];
+            ChartDifference& difference = differences[{key, deal.bestPattern}];
+            if (difference.deals == 0) {
+                difference.chartPattern = key;
+                difference.bestPattern = deal.bestPattern;
+                difference.example = deal.codes;
+            }
+            difference.deals += deal.weight;
+            difference.cost += deal.weight * (deal.best - played->value);
+        }
+    }
+    for (const auto& [pair, difference] : differences) {
+        chart.differences.push_back(difference);
+    }
+    std::sort(chart.differences.begin(), chart.differences.end(),
+              [](const ChartDifference& a, const ChartDifference& b) { return a.cost > b.cost; });
+    return chart;
+}
+
+} // namespace quintaro

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "cards/games.h"
+#include "strategy/hold_values.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace quintaro {
+
+// What a hold shows in the words players use on a chart line: "Four to a
+// flush", "High pair", "Two to a royal flush: QJ". The key packs what the
+// words say (the kind of pattern, how many cards and wild cards, the high
+// cards, the ways to a straight, the ranks where they matter), so that two
+// holds share a key exactly when a chart line cannot tell them apart.
+using PatternKey = std::uint32_t;
+
+// The pattern of holding the cards of mask (bit i: codes[i]) from five
+// distinct cards of the game's deck, in any order.
+PatternKey holdPattern(const Game& game, const std::array<int, 5>& codes, unsigned mask);
+
+// The pattern in players' words, as one chart line shows it alone.
+QString patternText(const Game& game, PatternKey key);
+
+// When a hand holds a chart line's pattern in more than one way, the chart
+// plays the one whose held ranks, highest first, are the lowest (a lone
+// jack before a lone ace), then the one in the lower suits: a rule a
+// player can follow on the cards alone.
+bool preferredWithinPattern(const std::array<int, 5>& codes, unsigned a, unsigned b);
+
+// One printed line: one pattern, or neighbours of one kind ("Two to a
+// royal flush: KQ or KJ") read in the order given.
+struct ChartLine {
+    std::vector<PatternKey> patterns;
+    QString text;
+    std::int64_t deals = 0; // deals it decides
+};
+
+// Deals where the chart's play is worth less than the best hold, grouped
+// by the chart's pattern and the pattern of the best hold.
+struct ChartDifference {
+    PatternKey chartPattern = 0;
+    PatternKey bestPattern = 0;
+    std::array<int, 5> example{}; // one such deal, ascending codes
+    std::int64_t deals = 0;
+    std::int64_t cost = 0; // over those deals, in 1/common bets each
+};
+
+struct StrategyChart {
+    GameId game = GameId::Own;
+    LinePays pays;
+    std::vector<PatternKey> order; // every pattern of the lines, in play order
+    std::vector<ChartLine> lines;
+    // Both over every deal, in 1/common bets per deal summed over all
+    // deals: the return is total / (deals * common).
+    std::int64_t chartTotal = 0;
+    std::int64_t perfectTotal = 0;
+    std::int64_t deals = 0;
+    std::int64_t common = 1;
+    std::vector<ChartDifference> differences; // costliest first
+};
+
+// The chart for a game and valid pays: the patterns of every hold of every
+// deal, ordered so that playing by the first listed pattern a hand holds
+// loses as little as possible against perfect play, in at most maxLines
+// lines. threads 0 uses every core.
+StrategyChart buildStrategyChart(const Game& game, const LinePays& pays, int maxLines = 40,
+                                 int threads = 0);
+
+// The chart as plain text and as a web page: the numbered lines, the
+// return of playing by it beside perfect play (fractions and eight
+// decimals), and the costliest kinds of hands it plays otherwise.
+QString chartText(const Game& game, const StrategyChart& chart, int differencesShown = 25);
+QString chartHtml(const Game& game, const StrategyChart& chart, int differencesShown = 25);
+
+// The hold the chart plays for five cards: the hold of the first pattern
+// in order the hand holds, by preferredWithinPattern among equals; 0 when
+// the hand holds none of them.
+unsigned chartHold(const Game& game, const std::vector<PatternKey>& order,
+                   const std::array<int, 5>& codes);
+
+} // namespace quintaro

@@ -1,0 +1,237 @@
+#include "cards/games.h"
+#include "strategy/card_codes.h"
+#include "strategy/fraction_text.h"
+#include "strategy/hold_values.h"
+#include "strategy/schedule_return.h"
+#include "strategy/strategy_chart.h"
+
+#include <QObject>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace quintaro;
+
+namespace {
+
+std::array<int, 5> codesOf(const QString& text) {
+    const auto cards = readHand(text);
+    Q_ASSERT(cards);
+    std::array<int, 5> codes{};
+    for (std::size_t i = 0; i < 5; ++i) {
+        codes[i] = (*cards)[i].code;
+    }
+    return codes;
+}
+
+unsigned maskOf(const QString& marks) {
+    unsigned mask = 0;
+    for (int i = 0; i < marks.size(); ++i) {
+        if (marks[i] == QLatin1Char('1')) {
+            mask |= 1U << i;
+        }
+    }
+    return mask;
+}
+
+const Game& nineSixJacks() {
+    return *findGame(u"jacks");
+}
+
+const StrategyChart& jacksChart() {
+    static const StrategyChart chart =
+        buildStrategyChart(nineSixJacks(), findTable(nineSixJacks(), u"9/6")->pays);
+    return chart;
+}
+
+} // namespace
+
+class TestStrategyChart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void holdsAreNamedInPlayersWords_data() {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("hand");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("four to a royal") << "jacks"
+                                         << "AH KH QH JH 2C"
+                                         << "11110"
+                                         << "Four to a royal flush";
+        QTest::newRow("high pair") << "jacks"
+                                   << "JH JD 5C 7S 9D"
+                                   << "11000"
+                                   << "High pair";
+        QTest::newRow("low pair") << "jacks"
+                                  << "5H 5D JC 7S 9D"
+                                  << "11000"
+                                  << "Low pair";
+        QTest::newRow("four to a flush") << "jacks"
+                                         << "2H 5H 8H JH KC"
+                                         << "11110"
+                                         << "Four to a flush: one high card";
+        QTest::newRow("outside straight") << "jacks"
+                                          << "5C 6D 7H 8S KC"
+                                          << "11110"
+                                          << "Four to an outside straight: no high card";
+        QTest::newRow("inside straight") << "jacks"
+                                         << "9C JD QH KS 2C"
+                                         << "11110"
+                                         << "Four to an inside straight: 3 high cards";
+        QTest::newRow("ace ends a straight inside") << "jacks"
+                                                    << "JC QD KH AS 2C"
+                                                    << "11110"
+                                                    << "Four to an inside straight: 4 high cards";
+        QTest::newRow("suited queen jack") << "jacks"
+                                           << "3C QH 5D JH 8S"
+                                           << "01010"
+                                           << "Two to a royal flush: QJ";
+        QTest::newRow("unsuited king queen") << "jacks"
+                                             << "KD QH 3C 5D 8S"
+                                             << "11000"
+                                             << "Two unsuited high cards: KQ";
+        QTest::newRow("lone jack") << "jacks"
+                                   << "KD QH 3C JD 8S"
+                                   << "00010"
+                                   << "One high card: J";
+        QTest::newRow("three to a straight flush")
+            << "jacks"
+            << "5H 6H 7H 2C JD"
+            << "11100"
+            << "Three to a straight flush: no high card and three ways";
+        QTest::newRow("a wheel draw has one way")
+            << "jacks"
+            << "AH 2H 3H 9C JD"
+            << "11100"
+            << "Three to a straight flush: one high card and one way to a straight";
+        QTest::newRow("nothing held") << "jacks"
+                                      << "5H 6H 7H 2C JD"
+                                      << "00000"
+                                      << "Discard everything";
+        QTest::newRow("a straight kept") << "jacks"
+                                         << "5C 6D 7H 8S 9C"
+                                         << "11111"
+                                         << "Straight";
+        QTest::newRow("aces in a bonus game") << "bonus"
+                                              << "AC AD 5H 9S KD"
+                                              << "11000"
+                                              << "Pair of aces";
+        QTest::newRow("three low in a bonus game") << "double-double-bonus"
+                                                   << "3C 3D 3H 9S KD"
+                                                   << "11100"
+                                                   << "Three 2s, 3s or 4s";
+        QTest::newRow("deuces alone") << "deuces"
+                                      << "2H 2S 6D 7D 8C"
+                                      << "11000"
+                                      << "Two deuces alone";
+        QTest::newRow("royal draw with a deuce") << "deuces"
+                                                 << "2H AD KD QD 5C"
+                                                 << "11110"
+                                                 << "Four to a royal flush with one deuce";
+        QTest::newRow("royal draw of naturals") << "deuces"
+                                                << "TD AD KD QD 5C"
+                                                << "11110"
+                                                << "Four to a royal flush with no deuce";
+        QTest::newRow("the joker alone") << "joker"
+                                         << "JK 3C 6D 9H QS"
+                                         << "10000"
+                                         << "The joker alone";
+    }
+    void holdsAreNamedInPlayersWords() {
+        QFETCH(QString, game);
+        QFETCH(QString, hand);
+        QFETCH(QString, held);
+        QFETCH(QString, words);
+        const Game& g = *findGame(game);
+        QCOMPARE(patternText(g, holdPattern(g, codesOf(hand), maskOf(held))), words);
+    }
+
+    // Known plays of 9/6 Jacks or Better that a chart must get right.
+    void theNineSixChartPicksThePlay_data() {
+        QTest::addColumn<QString>("hand");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("royal draw over a made flush") << "TH JH QH KH 3H"
+                                                      << "11110";
+        QTest::newRow("royal draw over a high pair") << "TH JH QH KH JD"
+                                                     << "11110";
+        QTest::newRow("high pair over a flush draw") << "2H 5H 8H JH JC"
+                                                     << "00011";
+        QTest::newRow("three to a royal over a low pair") << "AH KH QH 2C 2D"
+                                                          << "11100";
+        QTest::newRow("low pair over an outside straight") << "5C 6D 7H 8S 8C"
+                                                           << "00011";
+        QTest::newRow("flush draw over an outside straight") << "5C 6C 7C 8S 2C"
+                                                             << "11101";
+        QTest::newRow("two pair") << "5C 5D 9H 9S KC"
+                                  << "11110";
+        QTest::newRow("suited queen jack over the lone king") << "QH JH 3C 5D KS"
+                                                              << "11000";
+        QTest::newRow("unsuited king jack") << "2C 7D 9H JS KC"
+                                            << "00011";
+        QTest::newRow("nothing") << "2C 7D 9H 4S 3H"
+                                 << "00000";
+    }
+    void theNineSixChartPicksThePlay() {
+        QFETCH(QString, hand);
+        QFETCH(QString, held);
+        const Game& g = nineSixJacks();
+        QCOMPARE(chartHold(g, jacksChart().order, codesOf(hand)), maskOf(held));
+    }
+
+    void chartsOfTheMainGamesAreShortAndClose_data() {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("9/6 jacks or better") << "jacks"
+                                             << "9/6";
+        QTest::newRow("the table's own game") << "own"
+                                              << "Quintaro";
+    }
+    void chartsOfTheMainGamesAreShortAndClose() {
+        QFETCH(QString, game);
+        QFETCH(QString, table);
+        const Game& g = *findGame(game);
+        const StrategyChart chart = buildStrategyChart(g, findTable(g, table)->pays, 40, 2);
+        QVERIFY(chart.lines.size() <= 40);
+        QCOMPARE(chart.lines.back().text, QStringLiteral("Discard everything"));
+        QVERIFY(chart.chartTotal <= chart.perfectTotal);
+        // Within 0.01 % of perfect play.
+        QVERIFY((chart.perfectTotal - chart.chartTotal) * 10000 <= chart.perfectTotal);
+    }
+
+    void everyGameGetsAChart_data() {
+        QTest::addColumn<QString>("game");
+        for (const Game& g : allGames()) {
+            QTest::newRow(g.key) << QString::fromLatin1(g.key);
+        }
+    }
+    void everyGameGetsAChart() {
+        QFETCH(QString, game);
+        const Game& g = *findGame(game);
+        const LinePays& pays = g.tables.front().pays;
+        const StrategyChart chart = buildStrategyChart(g, pays, 40, 2);
+        QVERIFY(!chart.lines.empty());
+        QVERIFY(chart.lines.size() <= 40);
+        QVERIFY(chart.chartTotal <= chart.perfectTotal);
+        std::int64_t decided = 0;
+        for (const ChartLine& line : chart.lines) {
+            QVERIFY(!line.text.isEmpty());
+            decided += line.deals;
+        }
+        QCOMPARE(decided, chart.deals);
+        // Perfect play over the chart's deals is the engine's return.
+        const ScheduleReturn perfect = perfectPlayReturn(g, pays, 2);
+        const std::int64_t whole = chart.deals * chart.common;
+        QCOMPARE(fractionText(chart.perfectTotal, whole),
+                 fractionText(perfect.numerator, perfect.denominator));
+        // Differences add up to what the chart loses.
+        std::int64_t cost = 0;
+        for (const ChartDifference& difference : chart.differences) {
+            cost += difference.cost;
+        }
+        QCOMPARE(cost, chart.perfectTotal - chart.chartTotal);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStrategyChart)
+#include "test_strategy_chart.moc"
