@@ -32,15 +32,15 @@ DrillDealer::DrillDealer(const Game& game, const LinePays& pays, std::uint64_t s
     const LanePays lanes = lanePays(pays);
     std::array<HoldValue, 32> holds;
     for (const DealClass& deal : dealClasses(game.deckSize)) {
-        valueHoldsOfSortedCards(deal.codes, game, lanes, holds);
+        valueHoldsOfSortedCards(deal.cards(), game, lanes, holds);
         const HoldValue* best = &holds[0];
         for (const HoldValue& hold : holds) {
             if (rankedBefore(hold, *best)) {
                 best = &hold;
             }
         }
-        Classes::Pool& pool = classes->pools[holdPattern(game, deal.codes, best->mask)];
-        pool.codes.push_back(deal.codes);
+        Classes::Pool& pool = classes->pools[holdPattern(game, deal.cards(), best->mask)];
+        pool.codes.push_back(deal.cards());
         pool.upTo.push_back((pool.upTo.empty() ? 0 : pool.upTo.back()) + deal.deals);
     }
 }

@@ -195,8 +195,7 @@ struct Counting {
 // hold that is played has its counts formed.
 void countDeal(const DealClass& deal, const Counting& how, Tally& tally) {
     namespace le = line_evaluation;
-    std::array<int, 5> codes{};
-    std::copy(deal.codes.begin(), deal.codes.end(), codes.begin());
+    const std::array<int, 5> codes = deal.cards();
     const auto at = [&codes](int i) { return codes[static_cast<std::size_t>(i)]; };
     std::array<std::int64_t, 32> value{};
     // Each held set's row in the table of its size, for the played hold.

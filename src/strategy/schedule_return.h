@@ -38,6 +38,8 @@ ScheduleReturn perfectPlayReturn(const Game& game, const LinePays& pays, int thr
 struct DealClass {
     std::array<std::uint8_t, 5> codes{}; // ascending
     std::uint8_t deals = 0;
+
+    std::array<int, 5> cards() const { return {codes[0], codes[1], codes[2], codes[3], codes[4]}; }
 };
 std::vector<DealClass> dealClasses(int deckSize = DeckSize);
 

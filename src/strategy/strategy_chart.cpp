@@ -368,15 +368,15 @@ struct Reading {
 void readDeal(const Game& game, const LanePays& pays, std::int64_t common, const DealClass& deal,
               Reading& into) {
     std::array<HoldValue, 32> holds;
-    valueHoldsOfSortedCards(deal.codes, game, pays, holds);
+    valueHoldsOfSortedCards(deal.cards(), game, pays, holds);
     Deal out;
-    out.codes = deal.codes;
+    out.codes = deal.cards();
     out.weight = deal.deals;
     out.begin = static_cast<std::uint32_t>(into.entries.size());
     std::array<PatternKey, 32> keys{};
     std::array<std::int64_t, 32> values{};
     for (unsigned mask = 0; mask < 32; ++mask) {
-        keys[mask] = holdPattern(game, deal.codes, mask);
+        keys[mask] = holdPattern(game, deal.cards(), mask);
         values[mask] = scaledValue(holds[mask], common);
     }
     // A hand's best hold, by the engine's ranking among equal values.
@@ -392,7 +392,7 @@ void readDeal(const Game& game, const LanePays& pays, std::int64_t common, const
         bool first = true;
         for (unsigned other = 0; other < 32 && first; ++other) {
             if (other != mask && keys[other] == keys[mask] &&
-                preferredWithinPattern(deal.codes, other, mask)) {
+                preferredWithinPattern(deal.cards(), other, mask)) {
                 first = false;
             }
         }
