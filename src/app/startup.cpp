@@ -13,6 +13,7 @@
 #include "shell/shell_services.h"
 #include "shell/single_instance.h"
 #include "shell/timing.h"
+#include "shell/translations.h"
 #include "update/update_check.h"
 
 #include <QApplication>
@@ -134,6 +135,7 @@ void substituteFonts() {
 }
 
 int Main(QApplication& app) {
+    installTranslations(app);
     AppContext ctx;
     ctx.AppTitle = QStringLiteral("Quintaro");
 
