@@ -276,7 +276,7 @@ private slots:
         QVERIFY(roster);
         texts.window(roster);
         texts.messages(tc.messages);
-        expectAllMarked(true);
+        expectAllMarked();
     }
 
     void addDialogTextsAreTranslatable() {
@@ -284,7 +284,7 @@ private slots:
         frmAddPlayer dialog(tc.ctx, nullptr);
         dialog.show();
         texts.window(&dialog);
-        expectAllMarked(true);
+        expectAllMarked();
     }
 
     void cardTableTextsAreTranslatable() {
