@@ -33,7 +33,7 @@ void HeldMarker::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::black);
     p.fillRect(rect().adjusted(1, 1, -1, -1), MarkerBack);
     p.setPen(Qt::black);
-    p.drawText(rect(), Qt::AlignCenter, QStringLiteral("HELD"));
+    p.drawText(rect(), Qt::AlignCenter, tr("HELD"));
 }
 
 } // namespace quintaro

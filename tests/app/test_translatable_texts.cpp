@@ -298,10 +298,11 @@ private slots:
         texts.window(t);
         f.pressKey(Qt::Key_F12);
         texts.window(t);
-        f.dealWithBet(QStringLiteral("1000000"));
+        f.dealWithBet(QStringLiteral("1000000000000"));
+        QVERIFY(!f.messages().shown.isEmpty());
         texts.messages(f.messages());
         f.close();
-        expectAllMarked(true);
+        expectAllMarked();
     }
 
     void gameDialogTextsAreTranslatable() {
@@ -310,7 +311,7 @@ private slots:
         GameDialog dialog(rules, [](GameId) { return std::nullopt; });
         dialog.show();
         texts.window(&dialog);
-        expectAllMarked(true);
+        expectAllMarked();
     }
 
     void quickStartTextsAreTranslatable() {
