@@ -1,5 +1,6 @@
 #include "history/history_schema.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -132,7 +133,9 @@ bool upgradeSchema(QSqlDatabase& db, QString& error, QSqlError* cause) {
         return true;
     }
     if (version > HistorySchemaVersion) {
-        error = QStringLiteral("It was written by a newer version of Quintaro (schema %1).")
+        error = QCoreApplication::translate(
+                    "quintaro::HandHistory",
+                    "It was written by a newer version of Quintaro (schema %1).")
                     .arg(version);
         return false;
     }

@@ -53,7 +53,7 @@ HoldAnalyzer::HoldAnalyzer(QWidget* parent) : QWidget(parent) {
     auto* prompt = new QLabel(tr("&Cards (rank A K Q J T 9-2, suit C D H S):"), this);
     cardsEdit = new QLineEdit(this);
     cardsEdit->setAccessibleName(tr("Cards"));
-    cardsEdit->setPlaceholderText(QStringLiteral("KH QH JH TH 2C"));
+    cardsEdit->setPlaceholderText(tr("KH QH JH TH 2C"));
     prompt->setBuddy(cardsEdit);
     cardsView = new QLabel(this);
     cardsView->setAccessibleName(tr("Hand"));

@@ -319,7 +319,7 @@ private slots:
         QuickStart window(tc.ctx);
         window.show();
         texts.window(&window);
-        expectAllMarked(true);
+        expectAllMarked();
     }
 
     void aboutBoxTextsAreTranslatable() {
@@ -327,7 +327,7 @@ private slots:
         AboutBox box(tc.ctx);
         box.show();
         texts.window(&box);
-        expectAllMarked(true);
+        expectAllMarked();
     }
 
     void analyzerTextsAreTranslatable() {
@@ -336,7 +336,7 @@ private slots:
         ShowHoldAnalyzer(window, &owner, std::nullopt, 5);
         QVERIFY(window);
         texts.window(window);
-        expectAllMarked(true);
+        expectAllMarked();
     }
 
     void statisticsTextsAreTranslatable() {
@@ -354,7 +354,7 @@ private slots:
         window.show();
         texts.window(&window);
         texts.messages(messages);
-        expectAllMarked(true);
+        expectAllMarked();
     }
 
     void helpWindowTextsAreTranslatable() {
@@ -362,7 +362,7 @@ private slots:
         help.showContext(QStringLiteral(QUINTARO_TEST_QCH), 1, nullptr);
         QVERIFY(help.window());
         texts.window(help.window());
-        expectAllMarked(true);
+        expectAllMarked();
     }
 };
 
