@@ -173,9 +173,15 @@
 <context>
     <name>Schedule</name>
     <message>
-        <location filename="../src/cards/pay_table.cpp" line="+19"/>
+        <location filename="../src/cards/pay_table.cpp" line="+24"/>
         <source> One Pair</source>
         <translation> Ein Paar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>   |   </source>
+        <comment>blanks and bar after One Pair</comment>
+        <translation>   |   </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -184,13 +190,31 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>   |   </source>
+        <comment>blanks and bar after Two Pair</comment>
+        <translation>   |   </translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Straight</source>
         <translation>Straße</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>                 |   </source>
+        <comment>blanks and bar after Straight</comment>
+        <translation>                 |   </translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Full House</source>
         <translation>Full House</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>          |   </source>
+        <comment>blanks and bar after Full House</comment>
+        <translation>          |   </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -204,13 +228,31 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>    |   </source>
+        <comment>blanks and bar after Three of a Kind</comment>
+        <translation>                 |   </translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Flush</source>
         <translation>Flush</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>        |   </source>
+        <comment>blanks and bar after Flush</comment>
+        <translation>             |   </translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Four  of a Kind</source>
         <translation>Vierling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>   |   </source>
+        <comment>blanks and bar after Four of a Kind</comment>
+        <translation>            |   </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -390,7 +432,8 @@
 <context>
     <name>quintaro::HeldMarker</name>
     <message>
-        <location filename="../src/table/held_marker.cpp" line="+36"/>
+        <location filename="../src/table/held_marker.cpp" line="+26"/>
+        <location line="+16"/>
         <source>HELD</source>
         <translation>GEHALTEN</translation>
     </message>
@@ -444,7 +487,7 @@
 <context>
     <name>quintaro::HoldAnalyzer</name>
     <message>
-        <location filename="../src/strategy/hold_analyzer.cpp" line="+48"/>
+        <location filename="../src/strategy/hold_analyzer.cpp" line="+53"/>
         <source>Hold Analyzer</source>
         <translation>Halte-Analyse</translation>
     </message>
@@ -1379,7 +1422,7 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
     <message>
         <location filename="../src/players/frm_players.cpp" line="+31"/>
         <source>To select a player, double click the name, or move to the entry and then press enter.  Use the &quot;&amp;File&quot; pull-down menu to Add/Delete players.</source>
-        <translation>Um einen Spieler zu wählen, doppelklicken Sie auf den Namen oder gehen Sie zum Eintrag und drücken die Eingabetaste.  Über das Menü „&amp;Datei“ fügen Sie Spieler hinzu oder löschen sie.</translation>
+        <translation>Spieler wählen: Namen doppelklicken oder Eintrag ansteuern und Eingabetaste drücken.  Spieler hinzufügen/löschen über das Menü „&amp;Datei“.</translation>
     </message>
     <message>
         <location line="+48"/>

@@ -39,6 +39,11 @@ void setUpTable(QTableWidget* table, const QStringList& headers) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setTabKeyNavigation(false);
     table->horizontalHeader()->setStretchLastSection(true);
+    // Wide enough for its heading in any language.
+    for (int c = 0; c < table->columnCount(); ++c) {
+        table->setColumnWidth(c, std::max(table->horizontalHeader()->defaultSectionSize(),
+                                          table->horizontalHeader()->sectionSizeHint(c)));
+    }
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
 }
 
