@@ -48,6 +48,7 @@ struct Subject {
     const char* label;
     std::string program;
     std::string titleStart;
+    std::string language; // LANG and LC_ALL; empty for English
 };
 
 pid_t spawn(const std::string& program, const std::vector<std::string>& environment) {
@@ -225,9 +226,11 @@ int main(int argc, char* argv[]) {
     xcb_flush(connection);
 
     const Subject subjects[] = {
-        {"empty Qt window", QUINTARO_BENCH_EMPTY_WINDOW, "Empty Qt window"},
-        {"Quintaro", QUINTARO_BENCH_PROGRAM, "Quintaro Players"},
-        {"bare menu window", QUINTARO_BENCH_MENU_WINDOW, "Menu window"},
+        {"empty Qt window", QUINTARO_BENCH_EMPTY_WINDOW, "Empty Qt window", ""},
+        {"Quintaro", QUINTARO_BENCH_PROGRAM, "Quintaro Players", ""},
+        {"bare menu window", QUINTARO_BENCH_MENU_WINDOW, "Menu window", ""},
+        // With its translation and Qt's own loaded.
+        {"Quintaro, German", QUINTARO_BENCH_PROGRAM, "Quintaro-Spieler", "de_DE.UTF-8"},
     };
     constexpr int subjectCount = std::extent_v<decltype(subjects)>;
     std::vector<double> times[subjectCount];
@@ -241,7 +244,7 @@ int main(int argc, char* argv[]) {
             QTemporaryDir home;
             prepareData(home.path() + QStringLiteral("/data"));
             const std::string root = home.path().toStdString();
-            const std::vector<std::string> environment = {
+            std::vector<std::string> environment = {
                 "DISPLAY=" + display,
                 "QT_QPA_PLATFORM=xcb",
                 "XDG_DATA_HOME=" + root + "/data",
@@ -249,6 +252,10 @@ int main(int argc, char* argv[]) {
                 "XDG_CACHE_HOME=" + root + "/cache",
                 "PULSE_SERVER=unix:" + root + "/no-sound-server",
             };
+            const std::string language =
+                subjects[s].language.empty() ? "en_US.UTF-8" : subjects[s].language;
+            environment.push_back("LANG=" + language);
+            environment.push_back("LC_ALL=" + language);
             const std::optional<Sample> sample = measure(connection, subjects[s], environment);
             if (!sample) {
                 return 1;
@@ -277,6 +284,10 @@ int main(int argc, char* argv[]) {
     std::printf("          %.2f x its CPU time (steadier on a busy machine)\n", cpuRatio);
     std::printf("          the bare menu window: %.2f x (%.2f x its CPU time)\n",
                 median(times[2]) / median(times[0]), median(cpus[2]) / median(cpus[0]));
+    std::printf("German:   %.2f x the bare menu window (goal 1.05 x or less; English %.2f x)\n",
+                median(times[3]) / median(times[2]), median(times[1]) / median(times[2]));
+    std::printf("          %.2f x its CPU time (English %.2f x)\n",
+                median(cpus[3]) / median(cpus[2]), median(cpus[1]) / median(cpus[2]));
     std::printf("memory:   %.1f MB (goal under 45 MB)%s\n", megabytes,
                 megabytes < 45.0 ? "" : "  <-- above the goal");
     std::printf("(%d runs each, %s)\n", runs, display.c_str());

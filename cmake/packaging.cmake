@@ -63,11 +63,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quintaro.example/")
 # loads at run time is named here: the SQLite driver of the hand history,
 # the X11 platform plugin (in libqt6gui6, found anyway) and the fonts the
 # windows are laid out for. Sound goes to PulseAudio through Qt Multimedia
-# itself; no GStreamer plugin is needed for it. Wayland and SVG icons of the
-# desktop theme are welcome, not needed.
+# itself; no GStreamer plugin is needed for it. Wayland, SVG icons of the
+# desktop theme and Qt's own translations (the standard buttons in the
+# player's language) are welcome, not needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libqt6sql6-sqlite, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libqt6svg6, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -101,8 +101,7 @@ void HandRecorder::tellOfProblem() {
         }
         ctx.messages->information(
             QString(),
-            QStringLiteral("The hand history cannot be kept, so no statistics are gathered.\r") +
-                notice,
+            tr("The hand history cannot be kept, so no statistics are gathered.\r") + notice,
             table);
     });
 }

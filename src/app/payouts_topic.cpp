@@ -63,10 +63,12 @@ QString payoutsTopic(const GameRules& rules) {
             .arg(name, table);
     html += deckParagraph(game.id) + QLatin1Char('\n');
     html += QStringLiteral("<table class=\"payouts\">\n<tr><th>Hand</th><th>Payout</th></tr>\n");
-    // Best hand on top, as on the table.
+    // Best hand on top, as on the table. The help is English in every
+    // language, so the lines keep their English names here.
     for (int line = rules.lineCount(); line >= 1; --line) {
+        const char* lineName = game.lines[static_cast<std::size_t>(line - 1)].name;
         html += QStringLiteral("<tr><td>%1</td><td class=\"pay\">%2-1</td></tr>\n")
-                    .arg(rules.lineName(line).toHtmlEscaped())
+                    .arg(QString::fromUtf8(lineName).toHtmlEscaped())
                     .arg(rules.pay(line));
     }
     html += QStringLiteral("</table>\n<h2>The return of perfect play</h2>\n");

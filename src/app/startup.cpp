@@ -13,9 +13,11 @@
 #include "shell/shell_services.h"
 #include "shell/single_instance.h"
 #include "shell/timing.h"
+#include "shell/translations.h"
 #include "update/update_check.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
@@ -89,13 +91,16 @@ void setProgramIcon() {
 // may have hung, or be busy for longer than a start should wait.
 bool startDespiteStuckCopy(const QString& appTitle, qint64 holder) {
     QtMessages messages;
-    const QString which = holder > 0 ? QStringLiteral(" (process %1)").arg(holder) : QString();
+    const QString which =
+        holder > 0 ? QCoreApplication::translate("quintaro::Startup", " (process %1)").arg(holder)
+                   : QString();
     return messages.question(
-        appTitle,
-        QStringLiteral("%1 seems to be running already%2, but it does not answer.\r\rIt may be "
-                       "busy or stuck. If it does not come forward, you can end it with your "
-                       "system's task manager.\r\rStart %1 anyway?")
-            .arg(appTitle, which));
+        appTitle, QCoreApplication::translate(
+                      "quintaro::Startup",
+                      "%1 seems to be running already%2, but it does not answer.\r\rIt may be "
+                      "busy or stuck. If it does not come forward, you can end it with your "
+                      "system's task manager.\r\rStart %1 anyway?")
+                      .arg(appTitle, which));
 }
 
 } // namespace
@@ -134,6 +139,7 @@ void substituteFonts() {
 }
 
 int Main(QApplication& app) {
+    installTranslations(app);
     AppContext ctx;
     ctx.AppTitle = QStringLiteral("Quintaro");
 
@@ -202,10 +208,12 @@ int Main(QApplication& app) {
         ctx.PlayersFile = oldPlayers;
         messages.critical(
             ctx.AppTitle,
-            QStringLiteral("Your players could not be moved from %1 to %2: %3\r\rThe old file "
-                           "is kept and used where it is for now; the move is tried again at the "
-                           "next start. Free some space on the disk that holds %2 (or make that "
-                           "folder writable), then start Quintaro again.")
+            QCoreApplication::translate(
+                "quintaro::Startup",
+                "Your players could not be moved from %1 to %2: %3\r\rThe old file "
+                "is kept and used where it is for now; the move is tried again at the "
+                "next start. Free some space on the disk that holds %2 (or make that "
+                "folder writable), then start Quintaro again.")
                 .arg(QDir::toNativeSeparators(oldPlayers), QDir::toNativeSeparators(ctx.DataFolder),
                      moved.playersProblem));
     }

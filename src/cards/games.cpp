@@ -3,6 +3,7 @@
 #include "cards/cards.h"
 #include "cards/line_evaluation.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -14,18 +15,18 @@ namespace {
 namespace le = line_evaluation;
 
 // Pay lines every poker game shares.
-const PayLine twoPair{"two-pair", "Two Pair"};
-const PayLine threeKind{"three-kind", "Three of a Kind"};
-const PayLine straight{"straight", "Straight"};
-const PayLine flush{"flush", "Flush"};
-const PayLine fullHouse{"full-house", "Full House"};
-const PayLine fourKind{"four-kind", "Four of a Kind"};
-const PayLine straightFlush{"straight-flush", "Straight Flush"};
-const PayLine royal{"royal", "Royal Flush"};
-const PayLine jacksOrBetter{"pair", "Jacks or Better"};
-const PayLine fourFiveToKing{"four-5-k", "Four 5s-Ks"};
-const PayLine fourTwoToFour{"four-2-4", "Four 2s-4s"};
-const PayLine fourAces{"four-aces", "Four Aces"};
+const PayLine twoPair{"two-pair", QT_TRANSLATE_NOOP("Hands", "Two Pair")};
+const PayLine threeKind{"three-kind", QT_TRANSLATE_NOOP("Hands", "Three of a Kind")};
+const PayLine straight{"straight", QT_TRANSLATE_NOOP("Hands", "Straight")};
+const PayLine flush{"flush", QT_TRANSLATE_NOOP("Hands", "Flush")};
+const PayLine fullHouse{"full-house", QT_TRANSLATE_NOOP("Hands", "Full House")};
+const PayLine fourKind{"four-kind", QT_TRANSLATE_NOOP("Hands", "Four of a Kind")};
+const PayLine straightFlush{"straight-flush", QT_TRANSLATE_NOOP("Hands", "Straight Flush")};
+const PayLine royal{"royal", QT_TRANSLATE_NOOP("Hands", "Royal Flush")};
+const PayLine jacksOrBetter{"pair", QT_TRANSLATE_NOOP("Hands", "Jacks or Better")};
+const PayLine fourFiveToKing{"four-5-k", QT_TRANSLATE_NOOP("Hands", "Four 5s-Ks")};
+const PayLine fourTwoToFour{"four-2-4", QT_TRANSLATE_NOOP("Hands", "Four 2s-4s")};
+const PayLine fourAces{"four-aces", QT_TRANSLATE_NOOP("Hands", "Four Aces")};
 
 std::vector<Game> buildGames() {
     std::vector<Game> games;
@@ -33,7 +34,7 @@ std::vector<Game> buildGames() {
                      "own",
                      "Quintaro",
                      52,
-                     {{"pair", "One Pair"},
+                     {{"pair", QT_TRANSLATE_NOOP("Hands", "One Pair")},
                       twoPair,
                       threeKind,
                       straight,
@@ -45,7 +46,7 @@ std::vector<Game> buildGames() {
                      {{"Quintaro", {1, 2, 3, 5, 8, 11, 50, 200, 1000}}}});
     games.push_back({GameId::Jacks,
                      "jacks",
-                     "Jacks or Better",
+                     QT_TRANSLATE_NOOP("Games", "Jacks or Better"),
                      52,
                      {jacksOrBetter, twoPair, threeKind, straight, flush, fullHouse, fourKind,
                       straightFlush, royal},
@@ -61,7 +62,7 @@ std::vector<Game> buildGames() {
         fourFiveToKing, fourTwoToFour, fourAces,  straightFlush, royal};
     games.push_back({GameId::Bonus,
                      "bonus",
-                     "Bonus Poker",
+                     QT_TRANSLATE_NOOP("Games", "Bonus Poker"),
                      52,
                      bonusOrder,
                      {{"8/5", {1, 2, 3, 4, 5, 8, 25, 40, 80, 50, 800}},
@@ -69,7 +70,7 @@ std::vector<Game> buildGames() {
                       {"6/5", {1, 2, 3, 4, 5, 6, 25, 40, 80, 50, 800}}}});
     games.push_back({GameId::DoubleBonus,
                      "double-bonus",
-                     "Double Bonus",
+                     QT_TRANSLATE_NOOP("Games", "Double Bonus"),
                      52,
                      bonusOrder,
                      {{"10/7", {1, 1, 3, 5, 7, 10, 50, 80, 160, 50, 800}},
@@ -77,7 +78,7 @@ std::vector<Game> buildGames() {
                       {"9/6", {1, 1, 3, 5, 6, 9, 50, 80, 160, 50, 800}}}});
     games.push_back({GameId::DoubleDoubleBonus,
                      "double-double-bonus",
-                     "Double Double Bonus",
+                     QT_TRANSLATE_NOOP("Games", "Double Double Bonus"),
                      52,
                      {jacksOrBetter,
                       twoPair,
@@ -87,36 +88,37 @@ std::vector<Game> buildGames() {
                       fullHouse,
                       fourFiveToKing,
                       fourTwoToFour,
-                      {"four-2-4-kicker", "Four 2s-4s with an A-4"},
+                      {"four-2-4-kicker", QT_TRANSLATE_NOOP("Hands", "Four 2s-4s with an A-4")},
                       fourAces,
-                      {"four-aces-kicker", "Four Aces with a 2-4"},
+                      {"four-aces-kicker", QT_TRANSLATE_NOOP("Hands", "Four Aces with a 2-4")},
                       straightFlush,
                       royal},
                      {{"9/6", {1, 1, 3, 4, 6, 9, 50, 80, 160, 160, 400, 50, 800}},
                       {"9/5", {1, 1, 3, 4, 5, 9, 50, 80, 160, 160, 400, 50, 800}},
                       {"8/5", {1, 1, 3, 4, 5, 8, 50, 80, 160, 160, 400, 50, 800}}}});
-    games.push_back({GameId::Deuces,
-                     "deuces",
-                     "Deuces Wild",
-                     52,
-                     {threeKind,
-                      straight,
-                      flush,
-                      fullHouse,
-                      fourKind,
-                      straightFlush,
-                      {"five-kind", "Five of a Kind"},
-                      {"wild-royal", "Wild Royal Flush"},
-                      {"four-deuces", "Four Deuces"},
-                      {"royal", "Natural Royal Flush"}},
-                     {{"full pay", {1, 2, 2, 3, 5, 9, 15, 25, 200, 800}},
-                      {"NSU", {1, 2, 2, 3, 4, 10, 16, 25, 200, 800}},
-                      {"Illinois", {1, 2, 3, 4, 4, 9, 15, 25, 200, 800}}}});
+    games.push_back(
+        {GameId::Deuces,
+         "deuces",
+         QT_TRANSLATE_NOOP("Games", "Deuces Wild"),
+         52,
+         {threeKind,
+          straight,
+          flush,
+          fullHouse,
+          fourKind,
+          straightFlush,
+          {"five-kind", QT_TRANSLATE_NOOP("Hands", "Five of a Kind")},
+          {"wild-royal", QT_TRANSLATE_NOOP("Hands", "Wild Royal Flush")},
+          {"four-deuces", QT_TRANSLATE_NOOP("Hands", "Four Deuces")},
+          {"royal", QT_TRANSLATE_NOOP("Hands", "Natural Royal Flush")}},
+         {{QT_TRANSLATE_NOOP("Games", "full pay"), {1, 2, 2, 3, 5, 9, 15, 25, 200, 800}},
+          {QT_TRANSLATE_NOOP("Games", "NSU"), {1, 2, 2, 3, 4, 10, 16, 25, 200, 800}},
+          {QT_TRANSLATE_NOOP("Games", "Illinois"), {1, 2, 3, 4, 4, 9, 15, 25, 200, 800}}}});
     games.push_back({GameId::Joker,
                      "joker",
-                     "Joker Poker",
+                     QT_TRANSLATE_NOOP("Games", "Joker Poker"),
                      53,
-                     {{"pair", "Kings or Better"},
+                     {{"pair", QT_TRANSLATE_NOOP("Hands", "Kings or Better")},
                       twoPair,
                       threeKind,
                       straight,
@@ -124,9 +126,9 @@ std::vector<Game> buildGames() {
                       fullHouse,
                       fourKind,
                       straightFlush,
-                      {"five-kind", "Five of a Kind"},
-                      {"wild-royal", "Wild Royal Flush"},
-                      {"royal", "Natural Royal Flush"}},
+                      {"five-kind", QT_TRANSLATE_NOOP("Hands", "Five of a Kind")},
+                      {"wild-royal", QT_TRANSLATE_NOOP("Hands", "Wild Royal Flush")},
+                      {"royal", QT_TRANSLATE_NOOP("Hands", "Natural Royal Flush")}},
                      {{"20/7/5", {1, 1, 2, 3, 5, 7, 20, 50, 200, 100, 800}},
                       {"17/7/5", {1, 1, 2, 3, 5, 7, 17, 50, 200, 100, 800}},
                       {"16/7/5", {1, 1, 2, 3, 5, 7, 16, 50, 200, 100, 800}}}});
@@ -165,6 +167,18 @@ const NamedPayTable* findTable(const Game& game, QStringView name) {
         }
     }
     return nullptr;
+}
+
+QString gameName(const Game& game) {
+    return QCoreApplication::translate("Games", game.name);
+}
+
+QString lineName(const PayLine& line) {
+    return QCoreApplication::translate("Hands", line.name);
+}
+
+QString tableName(const QString& table) {
+    return QCoreApplication::translate("Games", table.toUtf8().constData());
 }
 
 bool isValidPays(const Game& game, const std::vector<std::int64_t>& pays, std::int64_t limit) {

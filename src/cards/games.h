@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 #include <QStringView>
 
 #include <array>
@@ -51,6 +52,12 @@ const Game& game(GameId id);
 const Game* findGame(QStringView key);
 // The named table of a game, nullptr when it has none by that name.
 const NamedPayTable* findTable(const Game& game, QStringView name);
+
+// The names as players read them, in their language where there is a
+// translation; the names in the tables above stay the ones the files keep.
+QString gameName(const Game& game);
+QString lineName(const PayLine& line);
+QString tableName(const QString& table);
 
 // True when pays has one entry per pay line of the game, each 0..limit.
 bool isValidPays(const Game& game, const std::vector<std::int64_t>& pays, std::int64_t limit);

@@ -2,6 +2,8 @@
 
 #include "cards/pay_table.h"
 
+#include <QCoreApplication>
+
 namespace quintaro {
 
 namespace {
@@ -17,7 +19,7 @@ QString handName(int category) {
     if (category < 0 || category >= static_cast<int>(PayTable.size())) {
         category = NoHand;
     }
-    return QString::fromLatin1(PayTable[static_cast<std::size_t>(category)].name);
+    return QCoreApplication::translate("Hands", PayTable[static_cast<std::size_t>(category)].name);
 }
 
 void HandEvaluator::DetectHand() {

@@ -16,16 +16,16 @@ struct PayTableEntry {
 };
 
 inline constexpr std::array<PayTableEntry, 10> PayTable = {{
-    {0, "No Hand", 0},
-    {1, "One Pair", 1},
-    {2, "Two Pair", 2},
-    {3, "Three of a Kind", 3},
-    {4, "Straight", 5},
-    {5, "Flush", 8},
-    {6, "Full House", 11},
-    {7, "Four of a Kind", 50},
-    {8, "Straight Flush", 200},
-    {9, "Royal Flush", 1000},
+    {0, QT_TRANSLATE_NOOP("Hands", "No Hand"), 0},
+    {1, QT_TRANSLATE_NOOP("Hands", "One Pair"), 1},
+    {2, QT_TRANSLATE_NOOP("Hands", "Two Pair"), 2},
+    {3, QT_TRANSLATE_NOOP("Hands", "Three of a Kind"), 3},
+    {4, QT_TRANSLATE_NOOP("Hands", "Straight"), 5},
+    {5, QT_TRANSLATE_NOOP("Hands", "Flush"), 8},
+    {6, QT_TRANSLATE_NOOP("Hands", "Full House"), 11},
+    {7, QT_TRANSLATE_NOOP("Hands", "Four of a Kind"), 50},
+    {8, QT_TRANSLATE_NOOP("Hands", "Straight Flush"), 200},
+    {9, QT_TRANSLATE_NOOP("Hands", "Royal Flush"), 1000},
 }};
 
 // One entry of the payout schedule under the table, as it is written

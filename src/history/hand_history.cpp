@@ -2,6 +2,7 @@
 
 #include "history/history_schema.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -197,12 +198,16 @@ void HandHistory::takeCheckResult() {
     state = State::Closed;
     if (moveAside()) {
         transientProblem = false;
-        fail(QStringLiteral("The hand history in %1 was damaged (%2). It was moved to %3 and a "
-                            "new history was begun.")
+        fail(QCoreApplication::translate(
+                 "quintaro::HandHistory",
+                 "The hand history in %1 was damaged (%2). It was moved to %3 and a "
+                 "new history was begun.")
                  .arg(QDir::toNativeSeparators(databasePath), damage,
                       QDir::toNativeSeparators(movedAside)));
     } else {
-        fail(QStringLiteral("The hand history in %1 is damaged (%2) and could not be moved aside.")
+        fail(QCoreApplication::translate(
+                 "quintaro::HandHistory",
+                 "The hand history in %1 is damaged (%2) and could not be moved aside.")
                  .arg(QDir::toNativeSeparators(databasePath), damage),
              true);
     }
@@ -236,25 +241,32 @@ bool HandHistory::fail(const QSqlError& error) {
     if (isContention(error)) {
         // Another window or program (a backup, a database shell) holds the
         // file: the hands wait in memory until it lets go.
-        return waiting(QStringLiteral("The hand history in %1 is in use by another program: %2")
-                           .arg(QDir::toNativeSeparators(databasePath), error.text()));
+        return waiting(
+            QCoreApplication::translate("quintaro::HandHistory",
+                                        "The hand history in %1 is in use by another program: %2")
+                .arg(QDir::toNativeSeparators(databasePath), error.text()));
     }
     if (isNoRoom(error)) {
-        return waiting(QStringLiteral("The hand history in %1 cannot be written: %2. Free some "
-                                      "space on its disk, or make the file and its folder "
-                                      "writable.")
-                           .arg(QDir::toNativeSeparators(databasePath), error.text()));
+        return waiting(
+            QCoreApplication::translate("quintaro::HandHistory",
+                                        "The hand history in %1 cannot be written: %2. Free some "
+                                        "space on its disk, or make the file and its folder "
+                                        "writable.")
+                .arg(QDir::toNativeSeparators(databasePath), error.text()));
     }
-    return fail(QStringLiteral("The hand history in %1 cannot be kept: %2")
+    return fail(QCoreApplication::translate("quintaro::HandHistory",
+                                            "The hand history in %1 cannot be kept: %2")
                     .arg(QDir::toNativeSeparators(databasePath), error.text()),
                 true);
 }
 
 bool HandHistory::waiting(const QString& reason) {
     transientProblem = true;
-    return fail(reason + QStringLiteral("\rThe hands played meanwhile are kept and written "
-                                        "as soon as it can be; any still waiting when "
-                                        "Quintaro closes are lost."));
+    return fail(reason +
+                QCoreApplication::translate("quintaro::HandHistory",
+                                            "\rThe hands played meanwhile are kept and written "
+                                            "as soon as it can be; any still waiting when "
+                                            "Quintaro closes are lost."));
 }
 
 QString HandHistory::takeNotice() {
@@ -270,7 +282,8 @@ bool HandHistory::openOnce(QString& error, bool& damaged) {
     lastOpenError = QSqlError();
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     if (!db.isValid()) {
-        error = QStringLiteral("Qt's SQLite driver is not installed.");
+        error = QCoreApplication::translate("quintaro::HandHistory",
+                                            "Qt's SQLite driver is not installed.");
         return false;
     }
     db.setDatabaseName(databasePath);
@@ -351,8 +364,10 @@ bool HandHistory::ensureOpen() {
             state = State::Open;
             transientProblem = false;
             // Worth telling once: the earlier hands are no longer counted.
-            fail(QStringLiteral("The hand history in %1 was damaged. It was moved to %2 and a new "
-                                "history was begun.")
+            fail(QCoreApplication::translate(
+                     "quintaro::HandHistory",
+                     "The hand history in %1 was damaged. It was moved to %2 and a new "
+                     "history was begun.")
                      .arg(QDir::toNativeSeparators(databasePath),
                           QDir::toNativeSeparators(movedAside)));
             return true;
@@ -363,7 +378,8 @@ bool HandHistory::ensureOpen() {
         // Opened again at the next write.
         return fail(lastOpenError);
     }
-    return fail(QStringLiteral("The hand history in %1 cannot be kept: %2")
+    return fail(QCoreApplication::translate("quintaro::HandHistory",
+                                            "The hand history in %1 cannot be kept: %2")
                     .arg(QDir::toNativeSeparators(databasePath), error),
                 true);
 }

@@ -5,6 +5,7 @@
 #include "history/history_csv.h"
 #include "shell/safe_file.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -145,9 +146,9 @@ std::optional<PlayerStatistics> HandHistory::gameStatistics(const QString& playe
     PlayerStatistics s;
     s.game = gameKey;
     const int lines = static_cast<int>(g->lines.size());
-    s.lineNames << QStringLiteral("No Hand");
+    s.lineNames << QCoreApplication::translate("Hands", "No Hand");
     for (const PayLine& line : g->lines) {
-        s.lineNames << QString::fromUtf8(line.name);
+        s.lineNames << lineName(line);
     }
     s.lineCounts.assign(std::size_t(lines) + 1, 0);
     qint64 valuedBet = 0;

@@ -2,6 +2,7 @@
 
 #include "history/player_statistics.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -165,7 +166,9 @@ bool upgradeSchema(QSqlDatabase& db, QString& error, QSqlError* cause) {
         return true;
     }
     if (version > HistorySchemaVersion) {
-        error = QStringLiteral("It was written by a newer version of Quintaro (schema %1).")
+        error = QCoreApplication::translate(
+                    "quintaro::HandHistory",
+                    "It was written by a newer version of Quintaro (schema %1).")
                     .arg(version);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "history/module_statistics.h"
 
+#include <QCoreApplication>
+
 #include "shell/messages.h"
 #include "shell/modules.h"
 
@@ -17,8 +19,10 @@ void ModuleStatistics::showStatistics(const StatisticsRequest& request, QWidget*
         if (!viewer) {
             if (request.messages != nullptr) {
                 request.messages->critical(
-                    QStringLiteral("Statistics"),
-                    QStringLiteral("The statistics window could not be started.\n\n%1").arg(error),
+                    QCoreApplication::translate("quintaro::StatisticsWindow", "Statistics"),
+                    QCoreApplication::translate("quintaro::StatisticsWindow",
+                                                "The statistics window could not be started.\n\n%1")
+                        .arg(error),
                     owner);
             }
             return;

@@ -5,6 +5,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QHorizontalBarSeries>
 #include <QLegend>
 #include <QLineSeries>
@@ -45,7 +46,8 @@ void wholeNumberTicks(QValueAxis* axis) {
 } // namespace
 
 QChart* balanceChart(const QList<BalancePoint>& points) {
-    QChart* chart = plainChart(QStringLiteral("Balance"));
+    QChart* chart =
+        plainChart(QCoreApplication::translate("quintaro::StatisticsWindow", "Balance"));
     chart->legend()->hide();
     auto* series = new QLineSeries;
     QList<QPointF> xy;
@@ -66,7 +68,7 @@ QChart* balanceChart(const QList<BalancePoint>& points) {
     chart->addSeries(series);
 
     auto* hands = new QValueAxis;
-    hands->setTitleText(QStringLiteral("Hand"));
+    hands->setTitleText(QCoreApplication::translate("quintaro::StatisticsWindow", "Hand"));
     hands->setLabelFormat(QStringLiteral("%.0f"));
     hands->setRange(0, points.isEmpty() ? 1 : std::max<double>(1, points.last().hand));
     hands->setTickCount(5);
@@ -84,9 +86,10 @@ QChart* balanceChart(const QList<BalancePoint>& points) {
 }
 
 QChart* frequencyChart(const PlayerStatistics& figures) {
-    QChart* chart = plainChart(QStringLiteral("Hands"));
-    auto* played = new QBarSet(QStringLiteral("Played"));
-    auto* expected = new QBarSet(QStringLiteral("Perfect play"));
+    QChart* chart = plainChart(QCoreApplication::translate("quintaro::StatisticsWindow", "Hands"));
+    auto* played = new QBarSet(QCoreApplication::translate("quintaro::StatisticsWindow", "Played"));
+    auto* expected =
+        new QBarSet(QCoreApplication::translate("quintaro::StatisticsWindow", "Perfect play"));
     QStringList names;
     double top = 1;
     // A horizontal series draws its first category at the bottom.

@@ -35,17 +35,17 @@ struct Figure {
     const char* caption;
 };
 constexpr Figure figures[] = {
-    {"handsPlayed", "Hands played:"},
-    {"totalBet", "Total bet:"},
-    {"totalPaid", "Total paid:"},
-    {"actualReturn", "Return:"},
-    {"perfectReturn", "Perfect play:"},
-    {"lostToMistakes", "Lost to mistakes:"},
-    {"mistakes", QT_TRANSLATE_NOOP("StatisticsWindow", "Mistakes:")},
-    {"minorMistakes", QT_TRANSLATE_NOOP("StatisticsWindow", "Minor mistakes:")},
-    {"majorMistakes", QT_TRANSLATE_NOOP("StatisticsWindow", "Major mistakes:")},
-    {"bestHand", "Best hand:"},
-    {"biggestWin", "Biggest win:"},
+    {"handsPlayed", QT_TRANSLATE_NOOP("quintaro::StatisticsWindow", "Hands played:")},
+    {"totalBet", QT_TRANSLATE_NOOP("quintaro::StatisticsWindow", "Total bet:")},
+    {"totalPaid", QT_TRANSLATE_NOOP("quintaro::StatisticsWindow", "Total paid:")},
+    {"actualReturn", QT_TRANSLATE_NOOP("quintaro::StatisticsWindow", "Return:")},
+    {"perfectReturn", QT_TRANSLATE_NOOP("quintaro::StatisticsWindow", "Perfect play:")},
+    {"lostToMistakes", QT_TRANSLATE_NOOP("quintaro::StatisticsWindow", "Lost to mistakes:")},
+    {"mistakes", QT_TRANSLATE_NOOP("quintaro::StatisticsWindow", "Mistakes:")},
+    {"minorMistakes", QT_TRANSLATE_NOOP("quintaro::StatisticsWindow", "Minor mistakes:")},
+    {"majorMistakes", QT_TRANSLATE_NOOP("quintaro::StatisticsWindow", "Major mistakes:")},
+    {"bestHand", QT_TRANSLATE_NOOP("quintaro::StatisticsWindow", "Best hand:")},
+    {"biggestWin", QT_TRANSLATE_NOOP("quintaro::StatisticsWindow", "Biggest win:")},
 };
 
 QString percentText(double ratio) {
@@ -53,7 +53,7 @@ QString percentText(double ratio) {
 }
 
 QString text(const char* source) {
-    return QCoreApplication::translate("StatisticsWindow", source);
+    return QCoreApplication::translate("quintaro::StatisticsWindow", source);
 }
 
 // "2 (0.13 bets, $0.65)"
@@ -75,7 +75,7 @@ QStringList figureTexts(const PlayerStatistics& s) {
         currencyText(s.totalPaid),
         played ? percentText(s.actualReturn) : none,
         played && s.perfectReturn > 0 ? percentText(s.perfectReturn) : none,
-        played ? QStringLiteral("%1 bets (%2)")
+        played ? StatisticsWindow::tr("%1 bets (%2)")
                      .arg(locale.toString(s.lostBets, 'f', 2),
                           currencyText(Money(std::llround(s.lostMoney))))
                : none,
@@ -129,11 +129,11 @@ StatisticsData loadStatisticsData(HandHistory& history, const QString& player,
 StatisticsWindow::StatisticsWindow(const StatisticsRequest& request, QWidget* parent)
     : QWidget(parent, Qt::Window), request(request),
       history(std::make_unique<HandHistory>(request.databasePath)) {
-    setWindowTitle(QStringLiteral("Statistics for %1").arg(request.player));
+    setWindowTitle(tr("Statistics for %1").arg(request.player));
     setUpPlainWindow(this);
     chooseExportFile = [](QWidget* owner, const QString& suggested) {
-        return QFileDialog::getSaveFileName(owner, QStringLiteral("Export History"), suggested,
-                                            QStringLiteral("CSV files (*.csv)"));
+        return QFileDialog::getSaveFileName(owner, tr("Export History"), suggested,
+                                            tr("CSV files (*.csv)"));
     };
     build();
     refresh();
@@ -160,7 +160,7 @@ void StatisticsWindow::build() {
         auto* value = new QLabel;
         value->setObjectName(QLatin1String(f.name));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        figureForm->addRow(text(f.caption), value);
+        figureForm->addRow(tr(f.caption), value);
         figureLabels.append(value);
     }
 
@@ -172,7 +172,7 @@ void StatisticsWindow::build() {
         refresh();
     });
     auto* chooserRow = new QHBoxLayout;
-    auto* chooserLabel = new QLabel(QStringLiteral("&Game:"));
+    auto* chooserLabel = new QLabel(tr("&Game:"));
     chooserLabel->setBuddy(gameChooser);
     chooserRow->addWidget(chooserLabel);
     chooserRow->addWidget(gameChooser, 1);
@@ -188,13 +188,12 @@ void StatisticsWindow::build() {
 
     categoryTable = new QTableWidget(CategoryCount, 3);
     categoryTable->setObjectName(QStringLiteral("categories"));
-    categoryTable->setHorizontalHeaderLabels(
-        {QStringLiteral("Hand"), QStringLiteral("Count"), QStringLiteral("Expected")});
+    categoryTable->setHorizontalHeaderLabels({tr("Hand"), tr("Count"), tr("Expected")});
     categoryTable->verticalHeader()->hide();
     categoryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     categoryTable->setSelectionMode(QAbstractItemView::NoSelection);
     // The keyboard starts here: the table reads cell by cell.
-    categoryTable->setAccessibleName(QStringLiteral("Hands by kind"));
+    categoryTable->setAccessibleName(tr("Hands by kind"));
     categoryTable->setFocusPolicy(Qt::StrongFocus);
     categoryTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     categoryTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -214,8 +213,8 @@ void StatisticsWindow::build() {
 
     balanceView = new QChartView(new QChart);
     frequencyView = new QChartView(new QChart);
-    balanceView->setAccessibleName(QStringLiteral("Balance chart"));
-    frequencyView->setAccessibleName(QStringLiteral("Hands chart"));
+    balanceView->setAccessibleName(tr("Balance chart"));
+    frequencyView->setAccessibleName(tr("Hands chart"));
     for (QChartView* view : {balanceView, frequencyView}) {
         // Pictures only: the figures and the table say the same in words.
         view->setFocusPolicy(Qt::NoFocus);
@@ -230,12 +229,12 @@ void StatisticsWindow::build() {
     panes->addLayout(left, 0);
     panes->addLayout(right, 1);
 
-    resetButton = new QPushButton(QStringLiteral("&Reset Statistics..."));
-    exportButton = new QPushButton(QStringLiteral("&Export CSV..."));
-    mistakesButton = new QPushButton(text("&Mistakes..."));
+    resetButton = new QPushButton(tr("&Reset Statistics..."));
+    exportButton = new QPushButton(tr("&Export CSV..."));
+    mistakesButton = new QPushButton(tr("&Mistakes..."));
     mistakesButton->setObjectName(QStringLiteral("mistakesButton"));
     connect(mistakesButton, &QPushButton::clicked, this, &StatisticsWindow::showMistakes);
-    auto* closeButton = new QPushButton(QStringLiteral("&Close"));
+    auto* closeButton = new QPushButton(tr("&Close"));
     connect(resetButton, &QPushButton::clicked, this, &StatisticsWindow::resetClicked);
     connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::exportClicked);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -277,10 +276,10 @@ void StatisticsWindow::fillGameChooser(const QStringList& played) {
         chosenGame = games.contains(request.game) ? request.game : QString();
     }
     gameChooser->clear();
-    gameChooser->addItem(QStringLiteral("All games"), QString());
+    gameChooser->addItem(tr("All games"), QString());
     for (const Game& g : allGames()) {
         if (games.contains(QLatin1String(g.key))) {
-            gameChooser->addItem(QString::fromUtf8(g.name), QString::fromLatin1(g.key));
+            gameChooser->addItem(gameName(g), QString::fromLatin1(g.key));
         }
     }
     gameChooser->setCurrentIndex(std::max(0, gameChooser->findData(chosenGame)));
@@ -295,9 +294,9 @@ StatisticsData StatisticsWindow::loadChosen() {
     }
     if (chosenGame.isEmpty()) {
         StatisticsData data = loadStatisticsData(*history, request.player, request.odds);
-        categoryNote->setText(QStringLiteral("The money is over all games; the hands below are "
-                                             "those of the table's own game only. Choose a "
-                                             "game for its own pay lines."));
+        categoryNote->setText(tr("The money is over all games; the hands below are "
+                                 "those of the table's own game only. Choose a "
+                                 "game for its own pay lines."));
         categoryNote->show();
         return data;
     }
@@ -328,12 +327,12 @@ StatisticsData StatisticsWindow::loadChosen() {
     if (odds) {
         expectFromTable(data.figures, *odds);
         categoryNote->setText(
-            QStringLiteral("%1, table %2: perfect play returns %3.")
-                .arg(QString::fromUtf8(g->name), table, percentText(odds->perfectReturn)));
+            tr("%1, table %2: perfect play returns %3.")
+                .arg(gameName(*g), tableName(table), percentText(odds->perfectReturn)));
     } else {
         data.figures.lineExpected.assign(data.figures.lineCounts.size(), 0.0);
-        categoryNote->setText(QStringLiteral("%1, table %2: no expectations for this table.")
-                                  .arg(QString::fromUtf8(g->name), table));
+        categoryNote->setText(tr("%1, table %2: no expectations for this table.")
+                                  .arg(gameName(*g), tableName(table)));
     }
     categoryNote->show();
     return data;
@@ -395,23 +394,22 @@ void StatisticsWindow::showMistakes() {
 void StatisticsWindow::resetClicked() {
     Messages* messages = request.messages;
     if (messages == nullptr ||
-        !messages->question(QStringLiteral("Reset Statistics"),
-                            QStringLiteral("Reset the statistics of %1?\n\nThe figures start "
-                                           "again from zero. The hands played stay in the "
-                                           "history that Export CSV writes.")
+        !messages->question(tr("Reset Statistics"),
+                            tr("Reset the statistics of %1?\n\nThe figures start "
+                               "again from zero. The hands played stay in the "
+                               "history that Export CSV writes.")
                                 .arg(request.player),
                             this)) {
         return;
     }
     if (!history->resetStatistics(request.player)) {
-        messages->critical(QStringLiteral("Reset Statistics"), history->problem(), this);
+        messages->critical(tr("Reset Statistics"), history->problem(), this);
     }
     refresh();
 }
 
 void StatisticsWindow::exportClicked() {
-    const QString suggested =
-        QDir::home().filePath(QStringLiteral("%1 history.csv").arg(request.player));
+    const QString suggested = QDir::home().filePath(tr("%1 history.csv").arg(request.player));
     const QString path = chooseExportFile(this, suggested);
     if (path.isEmpty()) {
         return;
@@ -419,8 +417,8 @@ void StatisticsWindow::exportClicked() {
     if (!history->exportCsv(request.player, path) && request.messages != nullptr) {
         const QString reason =
             history->exportError().isEmpty() ? history->problem() : history->exportError();
-        request.messages->critical(QStringLiteral("Export History"),
-                                   QStringLiteral("The history could not be written to %1.\n\n%2")
+        request.messages->critical(tr("Export History"),
+                                   tr("The history could not be written to %1.\n\n%2")
                                        .arg(QDir::toNativeSeparators(path), reason),
                                    this);
     }

@@ -38,6 +38,7 @@ StatisticsData loadStatisticsData(HandHistory& history, const QString& player,
 // expected counts, the balance chart and the frequency chart, with Reset and
 // Export CSV. It keeps its own connection to the history.
 class StatisticsWindow : public QWidget {
+    Q_OBJECT
 public:
     explicit StatisticsWindow(const StatisticsRequest& request, QWidget* parent = nullptr);
     ~StatisticsWindow() override;

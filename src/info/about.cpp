@@ -63,26 +63,26 @@ AboutBox::AboutBox(AppContext& context, QWidget* parent)
     // The mark follows the end of the title, at its designed height.
     const int titleEnd =
         Label3[1]->x() + Label3[1]->fontMetrics().horizontalAdvance(Label3[1]->text());
-    lblTM = textLabel(this, QStringLiteral("TM"), QRect(titleEnd + 2, tw(600), tw(285), tw(195)),
+    lblTM = textLabel(this, tr("TM"), QRect(titleEnd + 2, tw(600), tw(285), tw(195)),
                       sansFont(8.25, true), "#FFFF00");
     sizeToText(lblTM);
 
     lblVersion =
         textLabel(this, QString(), twRect(645, 720, 1170, 240), sansFont(9.75, true), "#FFFF00");
-    Label4 = textLabel(this, QStringLiteral("Copyright \u00A9 2026 The Quintaro developers"),
+    Label4 = textLabel(this, tr("Copyright \u00A9 2026 The Quintaro developers"),
                        twRect(600, 1200, 4215, 240), sansFont(9.75, false), "white");
     Label4->setAlignment(Qt::AlignCenter);
     sizeToText(Label4);
-    Label6 = textLabel(this, QStringLiteral("Free software under the GNU GPL v3 or later"),
+    Label6 = textLabel(this, tr("Free software under the GNU GPL v3 or later"),
                        twRect(600, 1440, 2355, 240), sansFont(9.75, false), "white");
     Label6->setAlignment(Qt::AlignCenter);
     sizeToText(Label6);
-    Label1 = textLabel(
-        this,
-        QStringLiteral("Quintaro is a game for entertainment only.  No real money is wagered, won "
-                       "or paid out, and the balances in the game have no cash value.  The "
-                       "program comes with ABSOLUTELY NO WARRANTY."),
-        twRect(360, 2160, 6135, 735), sansFont(8.25, false), "white");
+    Label1 =
+        textLabel(this,
+                  tr("Quintaro is a game for entertainment only.  No real money is wagered, won "
+                     "or paid out, and the balances in the game have no cash value.  The "
+                     "program comes with ABSOLUTELY NO WARRANTY."),
+                  twRect(360, 2160, 6135, 735), sansFont(8.25, false), "white");
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -102,15 +102,15 @@ AboutBox::AboutBox(AppContext& context, QWidget* parent)
     pnlStakewise->setGeometry(twRect(600, 3240, 5775, 1005));
     pnlStakewise->setFont(sansFont(9.75, true));
     pnlStakewise->setBackColor(vbColor(olive));
-    pnlStakewise->setCaption(QStringLiteral(
-        "If you would like to take your poker playing skills to the next level, click here to "
-        "visit our web site and learn about our award-winning game of \"Stakewise\"."));
+    pnlStakewise->setCaption(
+        tr("If you would like to take your poker playing skills to the next level, click here to "
+           "visit our web site and learn about our award-winning game of \"Stakewise\"."));
     pnlStakewise->setCursor(Qt::PointingHandCursor);
     pnlStakewise->hide();
     connect(pnlStakewise, &SSPanel::clicked, this, [this] { OpenStakewisePage(ctx); });
 
     OK = new SSCommand(this);
-    OK->setText(QStringLiteral("&Ok"));
+    OK->setText(tr("&Ok"));
     OK->setFont(sansFont(12.0, false));
     OK->setGeometry(twRect(3000, 4560, 855, 495));
     connect(OK, &SSCommand::clicked, this, &AboutBox::OK_Click);
@@ -147,7 +147,7 @@ void AboutBox::setPanelHeight(int units) {
 }
 
 void AboutBox::Form_Activate() {
-    lblVersion->setText(QStringLiteral("Version ") + ctx.AppVersion);
+    lblVersion->setText(tr("Version %1").arg(ctx.AppVersion));
     sizeToText(lblVersion);
     update();
     if (closing) {

@@ -41,24 +41,23 @@ PromoPanels::PromoPanels(AppContext& context, QWidget* table, int fillerTop)
     : QObject(table), ctx(context) {
     QWidget* host = clientArea(table);
     // Created bottom first, so that the later ones cover the earlier.
-    pnlStakewise = makePanel(
-        host, 1320, fillerTop, 7695,
-        QStringLiteral("Are you ready for a real Stakewise?  CLICK THIS BUTTON to visit our web "
-                       "site and learn about our award-winning game of \"Stakewise\"."),
-        olive);
+    pnlStakewise =
+        makePanel(host, 1320, fillerTop, 7695,
+                  tr("Are you ready for a real Stakewise?  CLICK THIS BUTTON to visit our web "
+                     "site and learn about our award-winning game of \"Stakewise\"."),
+                  olive);
     pnlDonation = makePanel(
         host, 1320, fillerTop, 7695,
-        QStringLiteral(
-            "If you are enjoying this game, please consider giving a small donation (even just a "
-            "couple of dollars would be appreciated) to reward the countless hours of hard work "
-            "and other costs that go into bringing you the program.  CLICK THIS BUTTON TO LEARN "
-            "HOW YOU CAN SUPPORT THIS PROGRAM WITH A SMALL DONATION."),
+        tr("If you are enjoying this game, please consider giving a small donation (even just a "
+           "couple of dollars would be appreciated) to reward the countless hours of hard work "
+           "and other costs that go into bringing you the program.  CLICK THIS BUTTON TO LEARN "
+           "HOW YOU CAN SUPPORT THIS PROGRAM WITH A SMALL DONATION."),
         green);
     pnlBargainly = makePanel(
         host, 1200, fillerTop, 8055,
-        QStringLiteral("Get great deals on software products.  CLICK THIS BUTTON to visit ") +
-            QString::fromUtf8(config::discountSiteName) +
-            QStringLiteral(" to see today's special deals."),
+        tr("Get great deals on software products.  CLICK THIS BUTTON to visit %1 to see today's "
+           "special deals.")
+            .arg(QString::fromUtf8(config::discountSiteName)),
         olive);
 
     connect(pnlBargainly.data(), &SSPanel::clicked, this, [this] { OpenBargainlyPage(ctx); });

@@ -47,7 +47,7 @@ QLabel* paragraph(QWidget* parent, int left, int top, int width, int height, con
 QuickStart::QuickStart(AppContext& context)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx(context) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Quick Start"));
+    setWindowTitle(tr("Quick Start"));
     askForNoCloseButton(this);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -62,31 +62,29 @@ QuickStart::QuickStart(AppContext& context)
     auto* image = new ChipIcon(this);
     image->setGeometry(twRect(120, 120, 480, 480));
 
-    Label1[2] = paragraph(
-        this, 960, 480, 6990, 765,
-        QStringLiteral("Quintaro is a video poker game where you pit your luck and skills "
-                       "against the computer (which flawlessly serves as the luck of the draw).  "
-                       "The rules are the same as for Five Card Draw Poker, Jacks or Better."));
+    Label1[2] =
+        paragraph(this, 960, 480, 6990, 765,
+                  tr("Quintaro is a video poker game where you pit your luck and skills "
+                     "against the computer (which flawlessly serves as the luck of the draw).  "
+                     "The rules are the same as for Five Card Draw Poker, Jacks or Better."));
     Label1[3] = paragraph(
         this, 960, 1560, 7230, 2040,
-        QStringLiteral(
-            "The first step is to place a bet.  To enable quick play, either clickable buttons "
-            "or keyboard shortcuts (which may be helpful if you are using a laptop) are "
-            "available so you can quickly place bets and deal/draw cards.  With each new hand, "
-            "you are dealt 5 cards and may discard up to 5 cards per hand.   By default the "
-            "cards are assumed to be discarded when they are first dealt so, to make play fast "
-            "and easy, you need only select the cards you wish to keep (if any) and then select "
-            "the Draw button to continue."));
+        tr("The first step is to place a bet.  To enable quick play, either clickable buttons "
+           "or keyboard shortcuts (which may be helpful if you are using a laptop) are "
+           "available so you can quickly place bets and deal/draw cards.  With each new hand, "
+           "you are dealt 5 cards and may discard up to 5 cards per hand.   By default the "
+           "cards are assumed to be discarded when they are first dealt so, to make play fast "
+           "and easy, you need only select the cards you wish to keep (if any) and then select "
+           "the Draw button to continue."));
     Label1[1] = paragraph(
         this, 960, 3960, 7110, 1530,
-        QStringLiteral(
-            "To win a hand, you must have a pair of Jacks or better. Hands and their payoffs are "
-            "listed on the screen to help you with your betting strategy.  Of course, knowledge "
-            "of winning hands is essential.  Moreover, smart players wishing to maximize their "
-            "play will use a Winning Strategy based on the cards dealt the first time, the odds "
-            "of achieving a winning hand, and the payout schedule."));
+        tr("To win a hand, you must have a pair of Jacks or better. Hands and their payoffs are "
+           "listed on the screen to help you with your betting strategy.  Of course, knowledge "
+           "of winning hands is essential.  Moreover, smart players wishing to maximize their "
+           "play will use a Winning Strategy based on the cards dealt the first time, the odds "
+           "of achieving a winning hand, and the payout schedule."));
 
-    lblHelp = new QLabel(QStringLiteral("Click here to learn more."), this);
+    lblHelp = new QLabel(tr("Click here to learn more."), this);
     lblHelp->setFont(liberationSans(9.0, true));
     lblHelp->setStyleSheet(QStringLiteral("color: #0000FF;"));
     lblHelp->setGeometry(twRect(5160, 5280, 2175, 225));
@@ -95,13 +93,12 @@ QuickStart::QuickStart(AppContext& context)
     lblHelp->setCursor(Qt::PointingHandCursor);
     lblHelp->installEventFilter(this);
 
-    btnCloseWindow = new QPushButton(QStringLiteral("&Close"), this);
+    btnCloseWindow = new QPushButton(tr("&Close"), this);
     btnCloseWindow->setGeometry(twRect(600, 6120, 1215, 375));
     connect(btnCloseWindow, &QPushButton::clicked, this, &QuickStart::btnCloseWindow_Click);
 
     chkDoNotShowAgain = new QCheckBox(
-        QStringLiteral("Do not &show this \"Quick Start\" information automatically at startup.."),
-        this);
+        tr("Do not &show this \"Quick Start\" information automatically at startup.."), this);
     chkDoNotShowAgain->setGeometry(twRect(2520, 6120, 5295, 375));
     chkDoNotShowAgain->resize(
         std::max(chkDoNotShowAgain->width(), chkDoNotShowAgain->sizeHint().width()),

@@ -38,7 +38,7 @@ QFont dialogFont() {
 
 frmAddPlayer::frmAddPlayer(AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx(context) {
-    setWindowTitle(QStringLiteral("Add Player's Name"));
+    setWindowTitle(tr("Add Player's Name"));
     askForNoCloseButton(this);
     setFont(dialogFont());
     const QSize client(tw(kClientWidth), tw(kClientHeight));
@@ -55,14 +55,14 @@ frmAddPlayer::frmAddPlayer(AppContext& context, QWidget* parent)
     txtPlayerName->setObjectName(QStringLiteral("txtPlayerName"));
     txtPlayerName->setGeometry(twRect(1320, 600, 3495, 285));
     txtPlayerName->setMaxLength(25);
-    txtPlayerName->setAccessibleName(QStringLiteral("Player's name"));
+    txtPlayerName->setAccessibleName(tr("Player's name"));
     txtPlayerName->installEventFilter(this);
 
-    const char* captions[2] = {"&Ok", "&Cancel"};
+    const char* captions[2] = {QT_TR_NOOP("&Ok"), QT_TR_NOOP("&Cancel")};
     const int lefts[2] = {1800, 3120};
     for (int i = 0; i < 2; ++i) {
         btnOkCancel[i] = new SSCommand(this);
-        btnOkCancel[i]->setText(QString::fromLatin1(captions[i]));
+        btnOkCancel[i]->setText(tr(captions[i]));
         btnOkCancel[i]->setGeometry(twRect(lefts[i], 1200, 1095, 375));
         connect(btnOkCancel[i], &SSCommand::clicked, this, [this, i] { btnOkCancel_Click(i); });
     }

@@ -28,7 +28,8 @@ namespace {
 constexpr int kClientWidth = 6600;
 constexpr int kClientHeight = 5775;
 
-const QString kCaption = QStringLiteral(
+const char* const kCaption = QT_TRANSLATE_NOOP(
+    "quintaro::frmPlayers",
     "To select a player, double click the name, or move to the entry and then press enter.  "
     "Use the \"&File\" pull-down menu to Add/Delete players.");
 
@@ -75,7 +76,7 @@ frmPlayers::frmPlayers(AppContext& context, QWidget* parent)
     // must, or closing a message box raised from it would end the program.
     setAttribute(Qt::WA_QuitOnClose, true);
     askForNoCloseButton(this);
-    setWindowTitle(QStringLiteral("Quintaro Players"));
+    setWindowTitle(tr("Quintaro Players"));
     buildMenus();
     buildControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -92,7 +93,7 @@ void frmPlayers::buildControls() {
     auto* shape1 = new Shape(client, vbColor(0x00000080));
     shape1->setGeometry(twRect(1600, 175, 4695, 855));
 
-    lblSortedBy = new CaptionLabel(kCaption, client);
+    lblSortedBy = new CaptionLabel(tr(kCaption), client);
     lblSortedBy->setObjectName(QStringLiteral("lblSortedBy"));
     QFont captionFont(QStringLiteral("Liberation Sans"));
     captionFont.setPointSizeF(9.75);
@@ -101,7 +102,7 @@ void frmPlayers::buildControls() {
     white.setColor(QPalette::WindowText, Qt::white);
     lblSortedBy->setPalette(white);
     lblSortedBy->setGeometry(twRect(1850, 240, 4335, 735));
-    setUpReadableText(lblSortedBy, kCaption);
+    setUpReadableText(lblSortedBy, tr(kCaption));
 
     auto* label1 = new QLabel(client);
     label1->setAutoFillBackground(true);
@@ -119,7 +120,7 @@ void frmPlayers::buildControls() {
     LstNames->setGeometry(twRect(240, 1200, 6200, 4335));
     LstNames->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (RosterList* list : {LstScores, LstNames}) {
-        list->setAccessibleName(QStringLiteral("Players"));
+        list->setAccessibleName(tr("Players"));
         list->setFont(listFont());
         connect(list, &RosterList::chooseRequested, this, [this, list] { choosePlayer(list); });
     }
@@ -130,34 +131,33 @@ void frmPlayers::buildControls() {
 
 void frmPlayers::buildMenus() {
     QMenuBar* bar = menuBar();
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    MenuFileAddPlayer = file->addAction(QStringLiteral("&Add Player"));
+    QMenu* file = bar->addMenu(tr("&File"));
+    MenuFileAddPlayer = file->addAction(tr("&Add Player"));
     MenuFileAddPlayer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    MenuFileDeletePlayer = file->addAction(QStringLiteral("&Delete Player"));
+    MenuFileDeletePlayer = file->addAction(tr("&Delete Player"));
     MenuFileDeletePlayer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     file->addSeparator();
-    MenuFileExit = file->addAction(QStringLiteral("E&xit"));
+    MenuFileExit = file->addAction(tr("E&xit"));
     // What the game adds follows the designed items, after a separator.
     file->addSeparator();
-    MenuFileStatistics = file->addAction(QStringLiteral("S&tatistics..."));
+    MenuFileStatistics = file->addAction(tr("S&tatistics..."));
 
-    QMenu* sort = bar->addMenu(QStringLiteral("&Sort"));
-    MenuSortBy[0] = sort->addAction(QStringLiteral("&Names"));
-    MenuSortBy[1] = sort->addAction(QStringLiteral("&High Scores"));
+    QMenu* sort = bar->addMenu(tr("&Sort"));
+    MenuSortBy[0] = sort->addAction(tr("&Names"));
+    MenuSortBy[1] = sort->addAction(tr("&High Scores"));
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    MenuHelpContents = help->addAction(QStringLiteral("&Contents"));
+    QMenu* help = bar->addMenu(tr("&Help"));
+    MenuHelpContents = help->addAction(tr("&Contents"));
     MenuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
-    MenuHelpShowQuickStart = help->addAction(QStringLiteral("Show &Quick Start Information"));
+    MenuHelpShowQuickStart = help->addAction(tr("Show &Quick Start Information"));
     help->addSeparator();
-    MenuHelpDonate =
-        help->addAction(QStringLiteral("Make a Small &Donation to Support this Program"));
-    MenuHelpStakewise = help->addAction(QStringLiteral("Are you ready for a real &Stakewise?"));
+    MenuHelpDonate = help->addAction(tr("Make a Small &Donation to Support this Program"));
+    MenuHelpStakewise = help->addAction(tr("Are you ready for a real &Stakewise?"));
     help->addSeparator();
-    MenuHelpCheckForUpdates = help->addAction(QStringLiteral("Check for &Updates"));
-    MenuHelpAbout = help->addAction(QStringLiteral("&About"));
+    MenuHelpCheckForUpdates = help->addAction(tr("Check for &Updates"));
+    MenuHelpAbout = help->addAction(tr("&About"));
     help->addSeparator();
-    MenuHelpAnalyzer = help->addAction(QStringLiteral("A&nalyze Hand..."));
+    MenuHelpAnalyzer = help->addAction(tr("A&nalyze Hand..."));
 
     for (QAction* item : {MenuFileAddPlayer, MenuFileDeletePlayer, MenuHelpContents}) {
         // The shortcuts must work while a list has the focus.
@@ -210,9 +210,9 @@ void frmPlayers::reportUnreadLines(bool fileExists) {
         if (fileExists && content.lines.isEmpty() && !loadedOnce && ctx.messages != nullptr) {
             ctx.messages->information(
                 ctx.AppTitle,
-                QStringLiteral("The players file %1 is empty: it holds no player. If it held "
-                               "players before, it has been emptied by something else; a backup "
-                               "copy of it would bring them back.")
+                tr("The players file %1 is empty: it holds no player. If it held "
+                   "players before, it has been emptied by something else; a backup "
+                   "copy of it would bring them back.")
                     .arg(path),
                 this);
         }
@@ -228,10 +228,10 @@ void frmPlayers::reportUnreadLines(bool fileExists) {
     toldUnread = numbers;
     ctx.messages->information(
         ctx.AppTitle,
-        QStringLiteral("Some lines of the players file %1 could not be read (line %2). The "
-                       "players written on them are not listed.\r\rThe lines are kept in the "
-                       "file as they are; a repaired or backup copy of the file would bring "
-                       "those players back.")
+        tr("Some lines of the players file %1 could not be read (line %2). The "
+           "players written on them are not listed.\r\rThe lines are kept in the "
+           "file as they are; a repaired or backup copy of the file would bring "
+           "those players back.")
             .arg(path, numbers),
         this);
 }

@@ -28,24 +28,23 @@ namespace quintaro {
 
 namespace {
 
-const QString kNoPlayerTitle = QStringLiteral("No Player Selected");
+const char* const kNoPlayerTitle = QT_TRANSLATE_NOOP("quintaro::frmPlayers", "No Player Selected");
 
 // The question names every player it will delete: the one alone as
 // designed, several by count and, up to a few, by name.
 QString deleteQuestion(const QStringList& names, const QString& currentName,
                        const QString& currentBalance) {
     if (names.size() <= 1) {
-        return QStringLiteral("Delete ") + currentName + QStringLiteral(" and his/her score of ") +
-               currentBalance + QStringLiteral(" now?");
+        return frmPlayers::tr("Delete %1 and his/her score of %2 now?")
+            .arg(currentName, currentBalance);
     }
     constexpr qsizetype kNamed = 5;
     QString listed = names.mid(0, kNamed).join(QStringLiteral(", "));
     if (names.size() > kNamed) {
-        listed += QStringLiteral(" and ") + QString::number(names.size() - kNamed) +
-                  QStringLiteral(" more");
+        listed += frmPlayers::tr(" and %1 more").arg(names.size() - kNamed);
     }
-    return QStringLiteral("Delete these ") + QString::number(names.size()) +
-           QStringLiteral(" players and their scores now?\r\r") + listed;
+    return frmPlayers::tr("Delete these %1 players and their scores now?\r\r%2")
+        .arg(QString::number(names.size()), listed);
 }
 
 // A bet still riding on a hand goes with the player: the question says so.
@@ -56,7 +55,7 @@ QString handsInPlayNote(const AppContext& ctx, const QStringList& names) {
     QString note;
     for (const QString& name : names) {
         if (const Money bet = ctx.betInPlay(name); bet > 0) {
-            note += QStringLiteral("\r\r%1 has a hand in play with a bet of %2; it is lost with "
+            note += frmPlayers::tr("\r\r%1 has a hand in play with a bet of %2; it is lost with "
                                    "the player.")
                         .arg(name, currencyText(bet));
         }
@@ -94,9 +93,9 @@ void frmPlayers::choosePlayer(RosterList* list) {
     const QScopedValueRollback<bool> guard(choosing, true);
     const int row = list->currentEntry();
     if (row < 0) {
-        ctx.messages->information(kNoPlayerTitle,
-                                  QStringLiteral("Please select a player from the list, or add a "
-                                                 "new one using the \"File\" pull-down menu."),
+        ctx.messages->information(tr(kNoPlayerTitle),
+                                  tr("Please select a player from the list, or add a "
+                                     "new one using the \"File\" pull-down menu."),
                                   this);
         return;
     }
@@ -133,10 +132,10 @@ void frmPlayers::MenuFileAddPlayer_Click() {
     // would start again from 10,000 beside it, so the player decides.
     if (!content.unreadLines.isEmpty()) {
         const bool addAnyway = ctx.messages->question(
-            QStringLiteral("Add Player"),
-            QStringLiteral("The players file %1 has lines that could not be read (line %2); one "
-                           "of them may hold %3's record.\r\rAdd %3 as a new player with %4 "
-                           "anyway? The unread lines stay in the file.")
+            tr("Add Player"),
+            tr("The players file %1 has lines that could not be read (line %2); one "
+               "of them may hold %3's record.\r\rAdd %3 as a new player with %4 "
+               "anyway? The unread lines stay in the file.")
                 .arg(QDir::toNativeSeparators(ctx.PlayersFile), unreadLineNumbers(),
                      ctx.CurrentPlayer, currencyText(10000)),
             this);
@@ -159,8 +158,8 @@ void frmPlayers::MenuFileAddPlayer_Click() {
 int frmPlayers::selectedRowOrAsk(RosterList* list) {
     const int row = list->currentEntry();
     if (row < 0) {
-        ctx.messages->information(kNoPlayerTitle,
-                                  QStringLiteral("Please select a player from the list."), this);
+        ctx.messages->information(tr(kNoPlayerTitle), tr("Please select a player from the list."),
+                                  this);
     }
     return row;
 }
@@ -182,7 +181,7 @@ void frmPlayers::MenuFileDeletePlayer_Click() {
     }
     QPointer<frmPlayers> self(this);
     const bool yes = ctx.messages->question(
-        QStringLiteral("Delete Player?"),
+        tr("Delete Player?"),
         deleteQuestion(names, ctx.CurrentPlayer, currencyText(ctx.CurrentBalance)) +
             handsInPlayNote(ctx, names),
         this);
@@ -206,12 +205,11 @@ void frmPlayers::MenuFileDeletePlayer_Click() {
     if (!written.ok) {
         reportFileProblem(written.error);
     } else if (ctx.forgetHistory && QFileInfo::exists(ctx.historyFile())) {
-        const QString whose = names.size() == 1
-                                  ? names.first()
-                                  : QStringLiteral("these %1 players").arg(names.size());
+        const QString whose =
+            names.size() == 1 ? names.first() : tr("these %1 players").arg(names.size());
         const bool forget = ctx.messages->question(
-            QStringLiteral("Delete Player?"),
-            QStringLiteral("Delete the hand history and statistics of %1 too?").arg(whose), this);
+            tr("Delete Player?"),
+            tr("Delete the hand history and statistics of %1 too?").arg(whose), this);
         if (self.isNull() || Timing::stopping()) {
             return;
         }

@@ -2,6 +2,8 @@
 
 #include "players/crypt_text.h"
 
+#include <QCoreApplication>
+
 namespace quintaro {
 
 namespace {
@@ -31,13 +33,18 @@ bool sameStoredName(const QString& a, const QString& b) {
 QString newPlayerNameProblem(const QString& name, const QList<PlayerRecord>& players) {
     const QString refused = unstorableCharacters(name);
     if (!refused.isEmpty()) {
-        return QStringLiteral("The players file cannot keep these characters of the name: ") +
-               refused + QStringLiteral("\rPlease type the name without them.");
+        return QCoreApplication::translate("quintaro::PlayerNames",
+                                           "The players file cannot keep these characters of "
+                                           "the name: %1\rPlease type the name without them.")
+            .arg(refused);
     }
     for (const PlayerRecord& player : players) {
         if (sameStoredName(player.name, name)) {
-            return QStringLiteral("There is already a player named ") + player.name +
-                   QStringLiteral(" on the roster.\rPlease type another name.");
+            return QCoreApplication::translate(
+                       "quintaro::PlayerNames",
+                       "There is already a player named %1 on the roster.\rPlease type another "
+                       "name.")
+                .arg(player.name);
         }
     }
     return {};

@@ -2,6 +2,7 @@
 
 #include "shell/safe_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -109,11 +110,11 @@ QString encipherLine(const QString& plain, const QString& key, const UniformSour
     return CryptText(QStringLiteral("E"), key, chopTrailingSpaces(plain), random);
 }
 
+// what holds the file's place as %1 and the reason as %2.
 SaveResult failure(const QString& what, const QString& path, const QString& reason) {
     SaveResult result;
     result.ok = false;
-    result.error =
-        what + QLatin1Char(' ') + QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+    result.error = what.arg(QDir::toNativeSeparators(path), reason);
     return result;
 }
 
@@ -134,8 +135,9 @@ LoadedBytes loadBytes(const QString& path) {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
         loaded.ok = false;
-        loaded.reason =
-            QFileInfo(path).isDir() ? QStringLiteral("it is a folder") : file.errorString();
+        loaded.reason = QFileInfo(path).isDir()
+                            ? QCoreApplication::translate("quintaro::PlayersFile", "it is a folder")
+                            : file.errorString();
         return loaded;
     }
     loaded.bytes = file.readAll();
@@ -242,8 +244,8 @@ ReadResult readPlayersFile(const QString& playersFile, const QString& key) {
     result.exists = loaded.exists;
     if (!loaded.ok) {
         result.ok = false;
-        result.error = QStringLiteral("Could not read ") + QDir::toNativeSeparators(playersFile) +
-                       QStringLiteral(": ") + loaded.reason;
+        result.error = QCoreApplication::translate("quintaro::PlayersFile", "Could not read %1: %2")
+                           .arg(QDir::toNativeSeparators(playersFile), loaded.reason);
         return result;
     }
     result.content = parsePlayersFile(loaded.bytes, key);
@@ -316,7 +318,9 @@ SaveResult appendPlayer(const QString& playersFile, const QString& /*dataFolder*
     const FolderLock lock(playersFile);
     const LoadedBytes loaded = loadBytes(playersFile);
     if (!loaded.ok) {
-        return failure(QStringLiteral("Could not read"), playersFile, loaded.reason);
+        return failure(
+            QCoreApplication::translate("quintaro::PlayersFile", "Could not read %1: %2"),
+            playersFile, loaded.reason);
     }
     QByteArray bytes = loaded.bytes;
     // A last line without its break would swallow the new name line.
@@ -391,7 +395,9 @@ SaveResult removePlayers(const QString& playersFile, const QStringList& names,
 SaveResult replaceFileAtomically(const QString& target, const QByteArray& bytes) {
     const FileWriteResult written = writeFileWhole(target, bytes);
     if (!written.ok) {
-        return failure(QStringLiteral("Could not write"), target, written.reason);
+        return failure(
+            QCoreApplication::translate("quintaro::PlayersFile", "Could not write %1: %2"), target,
+            written.reason);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "shell/card_pictures.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextOption>
@@ -147,9 +148,16 @@ CaptionLabel::CaptionLabel(const QString& caption, QWidget* parent)
 void CaptionLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
-    p.setFont(font());
-    p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
-               text);
+    constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    // The designed text fits in the designed type; a longer translation
+    // is set a little smaller rather than cut off.
+    QFont face = font();
+    while (face.pointSizeF() > 6.0 &&
+           QFontMetrics(face).boundingRect(rect(), flags, text).height() > height()) {
+        face.setPointSizeF(face.pointSizeF() - 0.25);
+    }
+    p.setFont(face);
+    p.drawText(rect(), flags, text);
 }
 
 void EmblemView::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include "shell/geometry.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -277,7 +278,7 @@ void drawJoker(QPainter& p) {
     p.drawPath(cardOutline());
     const QColor red(196, 18, 34);
     const QColor frame(36, 64, 150);
-    const QString word = QStringLiteral("JOKER");
+    const QString word = QCoreApplication::translate("quintaro::CardPicture", "JOKER");
     for (int corner = 0; corner < 2; ++corner) {
         p.save();
         if (corner == 1) {

@@ -23,6 +23,7 @@ target_sources(quintaro_gui PRIVATE
   shell/accessible_roles.h shell/accessible_roles.cpp
   shell/widgets.h shell/widgets.cpp
   shell/window_hints.h shell/window_hints.cpp
+  shell/translations.h shell/translations.cpp
 )
 # The window-manager hints Qt does not write for us (see window_hints.h).
 find_package(PkgConfig QUIET)

@@ -1,6 +1,7 @@
 #include "shell/help_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
@@ -29,7 +30,7 @@ const QHash<int, QString>& contextTopics() {
     return topics;
 }
 
-const char* const helpTitle = "Quintaro Help";
+const char* const helpTitle = QT_TRANSLATE_NOOP("quintaro::HelpWindow", "Quintaro Help");
 
 // Reads the topics, their style sheet and pictures out of the help file.
 class HelpBrowser : public QTextBrowser {
@@ -88,7 +89,7 @@ QModelIndex contentsIndexOf(const QHelpContentModel* model, const QUrl& url,
 class HelpBrowserWindow : public QWidget {
 public:
     explicit HelpBrowserWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-        setWindowTitle(QString::fromLatin1(helpTitle));
+        setWindowTitle(QCoreApplication::translate("quintaro::HelpWindow", helpTitle));
         // When a later copy of the game asks this one to come forward, the
         // roster or the table should, not the help.
         setProperty("comesForwardLast", true);
@@ -144,9 +145,11 @@ public:
     void showMissing(const QString& helpFile) {
         contents->hide();
         topic->engine = nullptr;
-        topic->setHtml(QStringLiteral("<h2>%1</h2><p>The help file <b>%2</b> could not be "
-                                      "found or read.</p>")
-                           .arg(QString::fromLatin1(helpTitle), helpFile.toHtmlEscaped()));
+        topic->setHtml(QCoreApplication::translate("quintaro::HelpWindow",
+                                                   "<h2>%1</h2><p>The help file <b>%2</b> could "
+                                                   "not be found or read.</p>")
+                           .arg(QCoreApplication::translate("quintaro::HelpWindow", helpTitle),
+                                helpFile.toHtmlEscaped()));
     }
 
     QTextBrowser* browser() const { return topic; }
@@ -172,10 +175,11 @@ private:
             b->setDefaultAction(action);
             return b;
         };
-        QToolButton* back =
-            button(QStringLiteral("&Back"), QStyle::SP_ArrowBack, QKeySequence::Back, Qt::Key_B);
-        QToolButton* forward = button(QStringLiteral("&Forward"), QStyle::SP_ArrowForward,
-                                      QKeySequence::Forward, Qt::Key_F);
+        QToolButton* back = button(QCoreApplication::translate("quintaro::HelpWindow", "&Back"),
+                                   QStyle::SP_ArrowBack, QKeySequence::Back, Qt::Key_B);
+        QToolButton* forward =
+            button(QCoreApplication::translate("quintaro::HelpWindow", "&Forward"),
+                   QStyle::SP_ArrowForward, QKeySequence::Forward, Qt::Key_F);
         connect(back->defaultAction(), &QAction::triggered, topic, &QTextBrowser::backward);
         connect(forward->defaultAction(), &QAction::triggered, topic, &QTextBrowser::forward);
         connect(topic, &QTextBrowser::backwardAvailable, back->defaultAction(),

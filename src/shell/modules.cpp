@@ -4,6 +4,7 @@
 #include "shell/messages.h"
 #include "shell/timing.h"
 
+#include <QCoreApplication>
 #include <QtDebug>
 
 namespace quintaro {
@@ -52,8 +53,11 @@ void ModuleHelp::showContext(const QString& helpFile, int context, QWidget* owne
         viewer = createFromModule<HelpViewer>(folder, helpModuleFile, helpViewerFactoryName, error);
         if (!viewer) {
             messages.critical(
-                QStringLiteral("Quintaro Help"),
-                QStringLiteral("The help viewer could not be started.\n\n%1").arg(error), owner);
+                QCoreApplication::translate("quintaro::HelpWindow", "Quintaro Help"),
+                QCoreApplication::translate("quintaro::HelpWindow",
+                                            "The help viewer could not be started.\n\n%1")
+                    .arg(error),
+                owner);
             return;
         }
         for (auto topic = replaced.cbegin(); topic != replaced.cend(); ++topic) {

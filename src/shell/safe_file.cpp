@@ -1,5 +1,6 @@
 #include "shell/safe_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +47,7 @@ WholeFileWriter::~WholeFileWriter() = default;
 
 bool WholeFileWriter::open() {
     if (QFileInfo(target).isDir()) {
-        failure = QStringLiteral("it is a folder");
+        failure = QCoreApplication::translate("quintaro::SafeFile", "it is a folder");
         return false;
     }
     // QSaveFile writes a temporary file of its own unique name beside the
@@ -67,7 +68,7 @@ bool WholeFileWriter::open() {
 bool WholeFileWriter::write(const QByteArray& bytes) {
     if (!file) {
         if (failure.isEmpty()) {
-            failure = QStringLiteral("the file is not open");
+            failure = QCoreApplication::translate("quintaro::SafeFile", "the file is not open");
         }
         return false;
     }
@@ -93,7 +94,7 @@ bool WholeFileWriter::write(const QByteArray& bytes) {
 bool WholeFileWriter::commit() {
     if (!file) {
         if (failure.isEmpty()) {
-            failure = QStringLiteral("the file is not open");
+            failure = QCoreApplication::translate("quintaro::SafeFile", "the file is not open");
         }
         return false;
     }
@@ -114,7 +115,8 @@ bool WholeFileWriter::commit() {
 
     QFile back(target);
     if (!back.open(QIODevice::ReadOnly)) {
-        failure = QStringLiteral("it could not be read back: ") + back.errorString();
+        failure = QCoreApplication::translate("quintaro::SafeFile", "it could not be read back: %1")
+                      .arg(back.errorString());
         return false;
     }
     QCryptographicHash readSum(QCryptographicHash::Sha256);
@@ -128,11 +130,14 @@ bool WholeFileWriter::commit() {
         readSum.addData(piece);
     }
     if (back.error() != QFileDevice::NoError) {
-        failure = QStringLiteral("it could not be read back: ") + back.errorString();
+        failure = QCoreApplication::translate("quintaro::SafeFile", "it could not be read back: %1")
+                      .arg(back.errorString());
         return false;
     }
     if (total != written || readSum.result() != sum.result()) {
-        failure = QStringLiteral("it read back different from what was written (%1 of %2 bytes)")
+        failure = QCoreApplication::translate(
+                      "quintaro::SafeFile",
+                      "it read back different from what was written (%1 of %2 bytes)")
                       .arg(total)
                       .arg(written);
         return false;
@@ -165,7 +170,8 @@ bool fileHolds(const QString& path, const QByteArray& bytes, QString* reason) {
     }
     if (held != bytes) {
         if (reason != nullptr) {
-            *reason = QStringLiteral("it holds %1 bytes where %2 were written")
+            *reason = QCoreApplication::translate("quintaro::SafeFile",
+                                                  "it holds %1 bytes where %2 were written")
                           .arg(held.size())
                           .arg(bytes.size());
         }

@@ -3,6 +3,7 @@
 #include "shell/app_context.h"
 #include "shell/profile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace quintaro {
@@ -39,12 +40,13 @@ bool WriteSetting(const AppContext& ctx, const QString& key, const QString& valu
     }
     if (ctx.messages != nullptr) {
         ctx.messages->critical(
-            ctx.AppTitle,
-            QStringLiteral("The setting \"%1\" could not be saved to %2.\n\n%3\n\nThe file "
-                           "keeps its earlier settings; this one applies until Quintaro closes. "
-                           "Free some space on the disk or make the file writable, then change "
-                           "the setting again.")
-                .arg(key, QDir::toNativeSeparators(ctx.SettingsFile), reason));
+            ctx.AppTitle, QCoreApplication::translate(
+                              "quintaro::Settings",
+                              "The setting \"%1\" could not be saved to %2.\n\n%3\n\nThe file "
+                              "keeps its earlier settings; this one applies until Quintaro closes. "
+                              "Free some space on the disk or make the file writable, then change "
+                              "the setting again.")
+                              .arg(key, QDir::toNativeSeparators(ctx.SettingsFile), reason));
     }
     return false;
 }

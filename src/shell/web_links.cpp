@@ -4,21 +4,24 @@
 #include "shell/app_context.h"
 #include "shell/effects.h"
 
+#include <QCoreApplication>
+
 namespace quintaro {
 
 QString BrowserLaunchFailureTitle() {
-    return QStringLiteral("Error Launching Browser");
+    return QCoreApplication::translate("quintaro::WebLinks", "Error Launching Browser");
 }
 
 QString BrowserLaunchFailureText(const QString& address) {
-    return QStringLiteral("An error occured trying to launch your web browser.  This problem is "
-                          "likely because ") +
-           QStringLiteral("your system does not have a default web browser set up, or ") +
-           QStringLiteral("you are not connected to the Internet.  It is recommended you try to "
-                          "correct the ") +
-           QStringLiteral("problem and then try again.  Otherwise, you will need to manually "
-                          "launch your browser ") +
-           QStringLiteral("and/or connect to the Internet and then go to ") + address;
+    return QCoreApplication::translate("quintaro::WebLinks",
+                                       "An error occured trying to launch your web browser.  This "
+                                       "problem is likely because your system does not have a "
+                                       "default web browser set up, or you are not connected to "
+                                       "the Internet.  It is recommended you try to correct the "
+                                       "problem and then try again.  Otherwise, you will need to "
+                                       "manually launch your browser and/or connect to the "
+                                       "Internet and then go to %1")
+        .arg(address);
 }
 
 void ShowBrowserLaunchFailure(AppContext& ctx, const QString& address) {

@@ -3,6 +3,7 @@
 #include "cards/cards.h"
 #include "cards/games.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace quintaro {
@@ -78,7 +79,7 @@ std::optional<Card> cardFromText(QStringView text) {
 
 QString cardSymbolText(Card card) {
     if (card == Joker) {
-        return QStringLiteral("Joker");
+        return QCoreApplication::translate("quintaro::CardCodes", "Joker");
     }
     static const std::array<const char*, 13> ranks = {"2", "3",  "4", "5", "6", "7", "8",
                                                       "9", "10", "J", "Q", "K", "A"};
@@ -108,23 +109,29 @@ std::optional<DealtCards> readHand(QStringView text, QString* error) {
     for (qsizetype i = 0; i < words.size(); ++i) {
         const auto card = cardFromText(words[i]);
         if (!card) {
-            return fail(QStringLiteral("\"%1\" is not a card: give a rank A K Q J T 9-2 and a "
-                                       "suit C D H S, as in KH or 2c, or JK for the joker")
-                            .arg(words[i]));
+            return fail(
+                QCoreApplication::translate("quintaro::CardCodes",
+                                            "\"%1\" is not a card: give a rank A K Q J T 9-2 and a "
+                                            "suit C D H S, as in KH or 2c, or JK for the joker")
+                    .arg(words[i]));
         }
         if (i >= 5) {
             break;
         }
         for (qsizetype j = 0; j < i; ++j) {
             if (cards[static_cast<std::size_t>(j)] == *card) {
-                return fail(QStringLiteral("%1 is given twice: the five cards must differ")
-                                .arg(cardText(*card)));
+                return fail(
+                    QCoreApplication::translate("quintaro::CardCodes",
+                                                "%1 is given twice: the five cards must differ")
+                        .arg(cardText(*card)));
             }
         }
         cards[static_cast<std::size_t>(i)] = *card;
     }
     if (words.size() != 5) {
-        return fail(QStringLiteral("%1 cards given: a hand is five cards").arg(words.size()));
+        return fail(QCoreApplication::translate("quintaro::CardCodes",
+                                                "%1 cards given: a hand is five cards")
+                        .arg(words.size()));
     }
     return cards;
 }

@@ -2,6 +2,7 @@
 
 #include "strategy/fraction_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace quintaro {
@@ -63,12 +64,14 @@ QString heldCardsText(const DealtCards& cards, unsigned mask) {
             held.append(cardSymbolText(cards[i]));
         }
     }
-    return held.isEmpty() ? QStringLiteral("no cards (draw five)") : held.join(QLatin1Char(' '));
+    return held.isEmpty()
+               ? QCoreApplication::translate("quintaro::HoldAdvice", "no cards (draw five)")
+               : held.join(QLatin1Char(' '));
 }
 
 QString holdWorthText(const HoldValue& hold, Money bet, int places, const QLocale& locale) {
     const double bets = hold.value();
-    return QStringLiteral("%1 bets (%2)")
+    return QCoreApplication::translate("quintaro::HoldAdvice", "%1 bets (%2)")
         .arg(locale.toString(bets, 'f', places),
              centsCurrencyText(static_cast<double>(bet) * bets, locale));
 }

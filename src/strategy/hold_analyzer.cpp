@@ -39,6 +39,11 @@ void setUpTable(QTableWidget* table, const QStringList& headers) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setTabKeyNavigation(false);
     table->horizontalHeader()->setStretchLastSection(true);
+    // Wide enough for its heading in any language.
+    for (int c = 0; c < table->columnCount(); ++c) {
+        table->setColumnWidth(c, std::max(table->horizontalHeader()->defaultSectionSize(),
+                                          table->horizontalHeader()->sectionSizeHint(c)));
+    }
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
 }
 
@@ -53,7 +58,7 @@ HoldAnalyzer::HoldAnalyzer(QWidget* parent) : QWidget(parent) {
     auto* prompt = new QLabel(tr("&Cards (rank A K Q J T 9-2, suit C D H S):"), this);
     cardsEdit = new QLineEdit(this);
     cardsEdit->setAccessibleName(tr("Cards"));
-    cardsEdit->setPlaceholderText(QStringLiteral("KH QH JH TH 2C"));
+    cardsEdit->setPlaceholderText(tr("KH QH JH TH 2C"));
     prompt->setBuddy(cardsEdit);
     cardsView = new QLabel(this);
     cardsView->setAccessibleName(tr("Hand"));

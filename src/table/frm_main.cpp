@@ -142,7 +142,7 @@ void frmMain::buildCardArea() {
 
     SSPanelStatus = new SSPanel(client);
     SSPanelStatus->setGeometry(twRect(1080, 3000, 8295, 375));
-    SSPanelStatus->setCaption(QStringLiteral("Welcome"));
+    SSPanelStatus->setCaption(tr("Welcome"));
     SSPanelStatus->setForeColor(vbColor(0x00404040));
     SSPanelStatus->setBackColor(vbColor(0x00C0C0C0));
     SSPanelStatus->setFont(designFont(9.75, true));
@@ -157,11 +157,9 @@ void frmMain::buildCardArea() {
         panel->setCursor(Qt::PointingHandCursor);
         return panel;
     };
-    btnDeal = makeDealPanel(twRect(2520, 3480, 5295, 495),
-                            QStringLiteral(">>>>>>>  F12 - Deal  <<<<<<<"));
+    btnDeal = makeDealPanel(twRect(2520, 3480, 5295, 495), tr(">>>>>>>  F12 - Deal  <<<<<<<"));
     connect(btnDeal, &SSPanel::clicked, this, &frmMain::btnDeal_Click);
-    btnDraw = makeDealPanel(twRect(2400, 3480, 5535, 495),
-                            QStringLiteral(">>>>>>>  F12 - Draw  <<<<<<<"));
+    btnDraw = makeDealPanel(twRect(2400, 3480, 5535, 495), tr(">>>>>>>  F12 - Draw  <<<<<<<"));
     btnDraw->hide();
     connect(btnDraw, &SSPanel::clicked, this, &frmMain::btnDraw_Click);
 
@@ -185,7 +183,7 @@ void frmMain::buildBetArea() {
 
     const QFont labelFont = designFont(9.75);
     BetBoxFont = designFont(8.25);
-    lblCurrentBet = makeLabel(Frame1, QStringLiteral("Current Bet:"), labelFont, Qt::white);
+    lblCurrentBet = makeLabel(Frame1, tr("Current Bet:"), labelFont, Qt::white);
     lblCurrentBet->move(tw(1080), tw(240));
     lblCurrentBet->adjustSize();
 
@@ -200,7 +198,7 @@ void frmMain::buildBetArea() {
     // Typed text must pass the key filter; an input method would go round it.
     txtCurrentBet->setAttribute(Qt::WA_InputMethodEnabled, false);
 
-    Label2 = makeLabel(Frame1, QStringLiteral("Account Balance:"), labelFont, Qt::white);
+    Label2 = makeLabel(Frame1, tr("Account Balance:"), labelFont, Qt::white);
     Label2->move(tw(5520), tw(240));
     Label2->adjustSize();
 
@@ -210,8 +208,7 @@ void frmMain::buildBetArea() {
 
     const std::array<int, 6> lefts = {0, 1200, 2640, 4080, 5640, 7200};
     for (int n = 1; n <= 5; ++n) {
-        auto* button =
-            new QPushButton(QStringLiteral("Bet %1%   (F%2)").arg(n * 10).arg(n + 4), Frame1);
+        auto* button = new QPushButton(tr("Bet %1%   (F%2)").arg(n * 10).arg(n + 4), Frame1);
         button->setGeometry(twRect(lefts[static_cast<std::size_t>(n)], 600, 1300, 250));
         button->setFont(designFont(8.25));
         button->setAutoDefault(false);
@@ -225,8 +222,7 @@ void frmMain::buildPayoutArea() {
     fraWinners->setGeometry(twRect(360, 6720, 9585, 900));
     setBackground(fraWinners, vbColor(0x00800000));
 
-    Label1 = makeLabel(fraWinners, QStringLiteral("Winning Hands: Payout"), designFont(8.25, true),
-                       Qt::white);
+    Label1 = makeLabel(fraWinners, tr("Winning Hands: Payout"), designFont(8.25, true), Qt::white);
     Label1->move(tw(600), tw(75));
     Label1->adjustSize();
 
@@ -244,48 +240,46 @@ void frmMain::buildPayoutArea() {
 }
 
 void frmMain::buildMenus() {
-    MenuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    MenuFileNewPlayer = MenuFile->addAction(QStringLiteral("New &Player"));
+    MenuFile = menuBar()->addMenu(tr("&File"));
+    MenuFileNewPlayer = MenuFile->addAction(tr("New &Player"));
     connect(MenuFileNewPlayer, &QAction::triggered, this, &frmMain::MenuFileNewPlayer_Click);
-    MenuFileUseSound = MenuFile->addAction(QStringLiteral("Use &Sound Effects"));
+    MenuFileUseSound = MenuFile->addAction(tr("Use &Sound Effects"));
     MenuFileUseSound->setCheckable(true);
     MenuFileUseSound->setChecked(true);
     connect(MenuFileUseSound, &QAction::triggered, this, &frmMain::MenuFileUseSound_Click);
     MenuFile->addSeparator();
-    MenuFileExit = MenuFile->addAction(QStringLiteral("E&xit"));
+    MenuFileExit = MenuFile->addAction(tr("E&xit"));
     connect(MenuFileExit, &QAction::triggered, this, &frmMain::MenuFileExit_Click);
 
-    MenuPlay = menuBar()->addMenu(QStringLiteral("&Play"));
+    MenuPlay = menuBar()->addMenu(tr("&Play"));
     for (int n = 1; n <= 5; ++n) {
-        QAction* item =
-            MenuPlay->addAction(QStringLiteral("Bet %1% of Account Balance NOW").arg(n * 10));
+        QAction* item = MenuPlay->addAction(tr("Bet %1% of Account Balance NOW").arg(n * 10));
         item->setShortcut(QKeySequence(Qt::Key_F4 + n));
         connect(item, &QAction::triggered, this, [this, n] { MenuPlayBetNow_Click(n); });
         MenuPlayBetNow[static_cast<std::size_t>(n)] = item;
     }
     MenuPlay->addSeparator();
-    MenuPlayDealOrDraw = MenuPlay->addAction(QStringLiteral("Deal/Draw Cards"));
+    MenuPlayDealOrDraw = MenuPlay->addAction(tr("Deal/Draw Cards"));
     MenuPlayDealOrDraw->setShortcut(QKeySequence(Qt::Key_F12));
     connect(MenuPlayDealOrDraw, &QAction::triggered, this, &frmMain::MenuPlayDealOrDraw_Click);
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    menuContents = mnuHelp->addAction(QStringLiteral("&Contents"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
+    menuContents = mnuHelp->addAction(tr("&Contents"));
     menuContents->setShortcut(QKeySequence(Qt::Key_F1));
     connect(menuContents, &QAction::triggered, this, &frmMain::menuContents_Click);
-    MenuHelpShowQuickStart = mnuHelp->addAction(QStringLiteral("Show &Quick Start Information"));
+    MenuHelpShowQuickStart = mnuHelp->addAction(tr("Show &Quick Start Information"));
     connect(MenuHelpShowQuickStart, &QAction::triggered, this,
             &frmMain::MenuHelpShowQuickStart_Click);
     mnuHelp->addSeparator();
-    MenuHelpDonation =
-        mnuHelp->addAction(QStringLiteral("Make a Small &Donation to Support this Program"));
+    MenuHelpDonation = mnuHelp->addAction(tr("Make a Small &Donation to Support this Program"));
     connect(MenuHelpDonation, &QAction::triggered, this, &frmMain::MenuHelpDonation_Click);
-    MenuHelpStakewise = mnuHelp->addAction(QStringLiteral("Are you ready for a real &Stakewise?"));
+    MenuHelpStakewise = mnuHelp->addAction(tr("Are you ready for a real &Stakewise?"));
     connect(MenuHelpStakewise, &QAction::triggered, this, &frmMain::MenuHelpStakewise_Click);
     mnuHelp->addSeparator();
-    MenuHelpCheckForUpdates = mnuHelp->addAction(QStringLiteral("Check for &Updates"));
+    MenuHelpCheckForUpdates = mnuHelp->addAction(tr("Check for &Updates"));
     connect(MenuHelpCheckForUpdates, &QAction::triggered, this,
             &frmMain::MenuHelpCheckForUpdates_Click);
-    menuAbout = mnuHelp->addAction(QStringLiteral("&About"));
+    menuAbout = mnuHelp->addAction(tr("&About"));
     connect(menuAbout, &QAction::triggered, this, &frmMain::menuAbout_Click);
     // Beside the described items: the chart of the game in play.
     mnuHelp->addSeparator();

@@ -23,19 +23,34 @@ namespace {
 
 // Picture blocks run Ace to King in clubs, diamonds, hearts, spades.
 QString faceName(int picture) {
-    static const std::array<const char*, 13> ranks = {"ace",  "two",   "three", "four", "five",
-                                                      "six",  "seven", "eight", "nine", "ten",
-                                                      "jack", "queen", "king"};
-    static const std::array<const char*, 4> suits = {"clubs", "diamonds", "hearts", "spades"};
+    static const std::array<const char*, 13> ranks = {
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "ace"),
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "two"),
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "three"),
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "four"),
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "five"),
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "six"),
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "seven"),
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "eight"),
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "nine"),
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "ten"),
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "jack"),
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "queen"),
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "king")};
+    static const std::array<const char*, 4> suits = {
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "clubs"),
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "diamonds"),
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "hearts"),
+        QT_TRANSLATE_NOOP("quintaro::frmMain", "spades")};
     if (picture == JokerPicture) {
-        return QStringLiteral("joker");
+        return frmMain::tr("joker");
     }
     if (!isCardFace(picture)) {
-        return QStringLiteral("face down");
+        return frmMain::tr("face down");
     }
     const auto index = static_cast<std::size_t>(picture - 1);
-    return QStringLiteral("%1 of %2")
-        .arg(QLatin1String(ranks[index % 13]), QLatin1String(suits[index / 13]));
+    return frmMain::tr("%1 of %2", "a card: rank of suit")
+        .arg(frmMain::tr(ranks[index % 13]), frmMain::tr(suits[index / 13]));
 }
 
 void makeReachable(SSPanel* panel, QObject* filter) {
@@ -47,10 +62,10 @@ void makeReachable(SSPanel* panel, QObject* filter) {
 } // namespace
 
 void frmMain::setUpAccessibility() {
-    client->setAccessibleName(QStringLiteral("Card table"));
+    client->setAccessibleName(tr("Card table"));
 
     setAccessibleRole(SSPanel1, QAccessible::Grouping);
-    SSPanel1->setAccessibleName(QStringLiteral("Cards"));
+    SSPanel1->setAccessibleName(tr("Cards"));
     for (int k = 1; k <= 5; ++k) {
         // The frame is the card for the keyboard and for tools: it clicks
         // like the card, and its name tells the card and its mark.
@@ -63,22 +78,21 @@ void frmMain::setUpAccessibility() {
     setAccessibleRole(SSPanelStatus, QAccessible::StatusBar);
 
     setAccessibleRole(btnDeal, QAccessible::Button);
-    btnDeal->setAccessibleName(QStringLiteral("Deal (F12)"));
+    btnDeal->setAccessibleName(tr("Deal (F12)"));
     makeReachable(btnDeal, this);
     setAccessibleRole(btnDraw, QAccessible::Button);
-    btnDraw->setAccessibleName(QStringLiteral("Draw (F12)"));
+    btnDraw->setAccessibleName(tr("Draw (F12)"));
     makeReachable(btnDraw, this);
 
     setAccessibleRole(Frame1, QAccessible::Grouping);
-    Frame1->setAccessibleName(QStringLiteral("Betting"));
-    txtCurrentBet->setAccessibleName(QStringLiteral("Current bet"));
-    lblPlayersMoney->setAccessibleName(QStringLiteral("Account balance: ") +
-                                       lblPlayersMoney->text().trimmed());
+    Frame1->setAccessibleName(tr("Betting"));
+    txtCurrentBet->setAccessibleName(tr("Current bet"));
+    lblPlayersMoney->setAccessibleName(tr("Account balance: ") + lblPlayersMoney->text().trimmed());
     for (int n = 1; n <= 5; ++n) {
-        btnBet[n]->setAccessibleName(QStringLiteral("Bet %1% (F%2)").arg(n * 10).arg(n + 4));
+        btnBet[n]->setAccessibleName(tr("Bet %1% (F%2)").arg(n * 10).arg(n + 4));
     }
     setAccessibleRole(fraWinners, QAccessible::Grouping);
-    fraWinners->setAccessibleName(QStringLiteral("Winning Hands: Payout"));
+    fraWinners->setAccessibleName(tr("Winning Hands: Payout"));
 
     // Top to bottom as the table reads: the cards, their marks, Deal or
     // Draw, the bet box and the quick bets. Hidden and disabled ones drop
@@ -106,17 +120,14 @@ void frmMain::connectAccessibility() {
     connect(game, &TableGame::holdChanged, this, [this](int place, bool hold) {
         describeCard(place);
         rename(btnDiscard[place],
-               QStringLiteral("Card %1: %2")
-                   .arg(place)
-                   .arg(hold ? QStringLiteral("Hold") : QStringLiteral("Discard")));
+               tr("Card %1: %2").arg(place).arg(hold ? tr("Hold") : tr("Discard")));
     });
     connect(game, &TableGame::balanceChanged, this, [this](Money) {
-        rename(lblPlayersMoney,
-               QStringLiteral("Account balance: ") + lblPlayersMoney->text().trimmed());
+        rename(lblPlayersMoney, tr("Account balance: ") + lblPlayersMoney->text().trimmed());
     });
     connect(game, &TableGame::settled, this, [this](const TableGame::Settlement& settlement) {
         handResult = settlement.win()
-                         ? QStringLiteral("%1, won %2")
+                         ? tr("%1, won %2")
                                .arg(handName(settlement.category), currencyText(settlement.payout))
                          : handName(NoHand);
         announce(SSPanelStatus);
@@ -140,9 +151,8 @@ void frmMain::describeCard(int place) {
     const QString face = faceName(card.isNull() ? CardBackPicture : cardPicture(card));
     const bool held = game->held(place);
     rename(picCard[place], face);
-    rename(SSPanel2[place], QStringLiteral("Card %1: %2%3")
-                                .arg(place)
-                                .arg(face, held ? QStringLiteral(", held") : QString()));
+    rename(SSPanel2[place],
+           tr("Card %1: %2%3").arg(place).arg(face, held ? tr(", held") : QString()));
     setAccessibleChecked(SSPanel2[place], held);
 }
 

@@ -40,7 +40,7 @@ void frmMain::buildFeedback() {
     for (int k = 1; k <= 5; ++k) {
         auto* marker = new HeldMarker(SSPanel1);
         marker->placeAbove(SSPanel2[k]->geometry());
-        marker->setAccessibleName(QStringLiteral("Card %1 held").arg(k));
+        marker->setAccessibleName(tr("Card %1 held").arg(k));
         heldMarker[k] = marker;
     }
 
@@ -58,7 +58,7 @@ void frmMain::buildFeedback() {
 
     // After the designed items, so that they keep their places.
     MenuPlay->addSeparator();
-    MenuPlayFastPlay = MenuPlay->addAction(QStringLiteral("&Fast Play"));
+    MenuPlayFastPlay = MenuPlay->addAction(tr("&Fast Play"));
     MenuPlayFastPlay->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     MenuPlayFastPlay->setCheckable(true);
     MenuPlayFastPlay->setChecked(ctx.FastPlay);
@@ -119,7 +119,7 @@ void frmMain::showWin(Money payout, int category) {
         lblWon->clear();
         return;
     }
-    lblWon->setText(QStringLiteral("Won ") + currencyText(payout));
+    lblWon->setText(tr("Won %1").arg(currencyText(payout)));
     fitText(lblWon);
     lblWon->show();
 }

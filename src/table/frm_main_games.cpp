@@ -54,7 +54,7 @@ QList<QList<ScheduleEntry>> wrapEntries(const GameRules& rules, const QFont& fon
 
 void frmMain::buildGameItems() {
     MenuPlay->addSeparator();
-    MenuPlayGame = MenuPlay->addAction(QStringLiteral("&Game..."));
+    MenuPlayGame = MenuPlay->addAction(tr("&Game..."));
     connect(MenuPlayGame, &QAction::triggered, this, &frmMain::MenuPlayGame_Click);
     // The game changes between hands only.
     connect(game, &TableGame::phaseChanged, this, [this](TableGame::Phase phase) {
@@ -125,12 +125,12 @@ void frmMain::showPayTable() {
     const bool own = rules.ownGame();
     lblScheduleTop->setVisible(own);
     lblScheduleBottom->setVisible(own);
-    const QString heading = QStringLiteral("Winning Hands: Payout");
+    const QString heading = tr("Winning Hands: Payout");
     Label1->setText(own ? heading
                         : heading + QStringLiteral("   \u2014   %1, %2")
-                                        .arg(QString::fromUtf8(rules.game().name),
-                                             rules.playerTable() ? QStringLiteral("your own table")
-                                                                 : rules.table));
+                                        .arg(gameName(rules.game()), rules.playerTable()
+                                                                         ? tr("your own table")
+                                                                         : tableName(rules.table)));
     Label1->adjustSize();
     if (own) {
         return;
@@ -152,8 +152,8 @@ void frmMain::showPayTable() {
     }
     const int rowHeight = QFontMetrics(font).height();
     for (qsizetype r = 0; r < rows.size(); ++r) {
-        auto* line = new PayoutLine(rows[r], QStringLiteral("Payout schedule, line %1").arg(r + 1),
-                                    font, Qt::white, fraWinners);
+        auto* line = new PayoutLine(rows[r], tr("Payout schedule, line %1").arg(r + 1), font,
+                                    Qt::white, fraWinners);
         line->placeText({left, top + static_cast<int>(r) * rowHeight});
         line->show();
         gameSchedule.append(line);

@@ -165,10 +165,10 @@ bool frmMain::keepBalance(Money balance, bool tellOnce) {
 }
 
 QString frmMain::unsavedBalanceText(Money balance) const {
-    return QStringLiteral("The balance of %1 (%2) could not be saved in the file %3.\r%4\r\r"
-                          "No hand is dealt until it can be saved. Free some space on the disk "
-                          "that holds %5 (or make the file and its folder writable), then deal "
-                          "again.")
+    return tr("The balance of %1 (%2) could not be saved in the file %3.\r%4\r\r"
+              "No hand is dealt until it can be saved. Free some space on the disk "
+              "that holds %5 (or make the file and its folder writable), then deal "
+              "again.")
         .arg(ctx.CurrentPlayer, currencyText(balance), QDir::toNativeSeparators(ctx.PlayersFile),
              unsavedReason, QDir::toNativeSeparators(QFileInfo(ctx.PlayersFile).absolutePath()));
 }

@@ -21,20 +21,24 @@ namespace quintaro {
 
 namespace {
 
-const QString ShuffledText = QStringLiteral("The cards have been shuffled.  Place your bet.");
-const QString HoldInstruction = QStringLiteral("  -  Click on the cards you wish to hold");
-const QString DrawPrompt = QStringLiteral("Press F12 to draw");
-const QString ResumedText = QStringLiteral("Hand resumed: ");
-const QString OutOfMoneyQuestion =
-    QStringLiteral("Sorry, you're out of money!!!  You probably just ran into a bit of bad luck, "
-                   "would you like to start a new game?");
-const QString BetTooHighQuestion =
-    QStringLiteral("Your bet may not exceed the amount in your account.  Would you like to bet "
-                   "all the money in your account?");
-const QString NoBetMessage = QStringLiteral("Please place a bet.");
-const QString BetTooLargeMessage =
-    QStringLiteral("This bet is too large for the table: a Royal Flush could not be paid out "
-                   "on it.  Please place a smaller bet.");
+const char* const ShuffledText =
+    QT_TRANSLATE_NOOP("quintaro::frmMain", "The cards have been shuffled.  Place your bet.");
+const char* const HoldInstruction =
+    QT_TRANSLATE_NOOP("quintaro::frmMain", "  -  Click on the cards you wish to hold");
+const char* const DrawPrompt = QT_TRANSLATE_NOOP("quintaro::frmMain", "Press F12 to draw");
+const char* const ResumedText = QT_TRANSLATE_NOOP("quintaro::frmMain", "Hand resumed: ");
+const char* const OutOfMoneyQuestion = QT_TRANSLATE_NOOP(
+    "quintaro::frmMain",
+    "Sorry, you're out of money!!!  You probably just ran into a bit of bad luck, "
+    "would you like to start a new game?");
+const char* const BetTooHighQuestion =
+    QT_TRANSLATE_NOOP("quintaro::frmMain",
+                      "Your bet may not exceed the amount in your account.  Would you like to bet "
+                      "all the money in your account?");
+const char* const NoBetMessage = QT_TRANSLATE_NOOP("quintaro::frmMain", "Please place a bet.");
+const char* const BetTooLargeMessage = QT_TRANSLATE_NOOP(
+    "quintaro::frmMain", "This bet is too large for the table: a Royal Flush could not be paid out "
+                         "on it.  Please place a smaller bet.");
 
 constexpr unsigned int ResetFrame = 0x00FFFF00;
 constexpr unsigned int HoldFrame = 0x0080FF80;
@@ -80,7 +84,8 @@ void frmMain::connectGame() {
     });
     connect(game, &TableGame::cardChanged, this, &frmMain::showCard);
     connect(game, &TableGame::holdChanged, this, &frmMain::showHold);
-    connect(game, &TableGame::shuffled, this, [this] { SSPanelStatus->setCaption(ShuffledText); });
+    connect(game, &TableGame::shuffled, this,
+            [this] { SSPanelStatus->setCaption(tr(ShuffledText)); });
     connect(game, &TableGame::handNamed, this,
             [this](int category) { SSPanelStatus->setCaption(game->lineName(category)); });
     connect(game, &TableGame::newGameStarted, this,
@@ -93,9 +98,8 @@ void frmMain::showCard(int place, QChar card) {
 
 void frmMain::showHold(int place, bool hold) {
     btnDiscard[place]->setForeColor(vbColor(hold ? HoldText : DiscardText));
-    btnDiscard[place]->setText(QStringLiteral("&%1 - %2")
-                                   .arg(place)
-                                   .arg(hold ? QStringLiteral("Hold") : QStringLiteral("Discard")));
+    btnDiscard[place]->setText(
+        QStringLiteral("&%1 - %2").arg(place).arg(hold ? tr("Hold") : tr("Discard")));
 }
 
 void frmMain::paintHoldFrame(int place) {
@@ -207,7 +211,7 @@ bool frmMain::refuseBet(const QString& text) {
 
 bool frmMain::offerNewGame(bool& startedOver) {
     QPointer<frmMain> self(this);
-    startedOver = ctx.messages->question(QString(), OutOfMoneyQuestion, this);
+    startedOver = ctx.messages->question(QString(), tr(OutOfMoneyQuestion), this);
     if (!stillHere(self)) {
         return false;
     }
@@ -236,14 +240,14 @@ bool frmMain::dealHand() {
     // Out of money comes first, whatever the box holds.
     TableGame::BetCheck check = game->checkBet(bet);
     if (typed.kind == MoneyReading::TooLarge && check != TableGame::BetCheck::OutOfMoney) {
-        return refuseBet(BetTooLargeMessage);
+        return refuseBet(tr(BetTooLargeMessage));
     }
     if (check == TableGame::BetCheck::OutOfMoney) {
         bool startedOver = false;
         return offerNewGame(startedOver);
     }
     if (check == TableGame::BetCheck::MoreThanBalance) {
-        const bool betAll = ctx.messages->question(QString(), BetTooHighQuestion, this);
+        const bool betAll = ctx.messages->question(QString(), tr(BetTooHighQuestion), this);
         if (!stillHere(self)) {
             return false;
         }
@@ -257,12 +261,12 @@ bool frmMain::dealHand() {
     }
     switch (check) {
     case TableGame::BetCheck::Negative:
-        return refuseBet(NoBetMessage);
+        return refuseBet(tr(NoBetMessage));
     case TableGame::BetCheck::TooLargeForTable:
-        return refuseBet(BetTooLargeMessage);
+        return refuseBet(tr(BetTooLargeMessage));
     case TableGame::BetCheck::NoBet:
         txtCurrentBet->setText(currencyText(bet));
-        return refuseBet(NoBetMessage);
+        return refuseBet(tr(NoBetMessage));
     default:
         break;
     }
@@ -308,7 +312,7 @@ bool frmMain::dealHand() {
     }
     txtCurrentBet->setEnabled(false);
     btnDraw->show();
-    SSPanelStatus->setCaption(game->lineName(game->HandCategory) + HoldInstruction);
+    SSPanelStatus->setCaption(game->lineName(game->HandCategory) + tr(HoldInstruction));
     setDealDrawEnabled(true);
     return true;
 }
@@ -348,7 +352,7 @@ bool frmMain::resumeHandInPlay() {
     txtCurrentBet->setText(currencyText(hand->bet));
     txtCurrentBet->setEnabled(false);
     btnDraw->show();
-    SSPanelStatus->setCaption(ResumedText + handName(game->HandCategory) + HoldInstruction);
+    SSPanelStatus->setCaption(tr(ResumedText) + handName(game->HandCategory) + tr(HoldInstruction));
     setQuickBetsEnabled(false);
     setDealDrawEnabled(true);
     return true;
@@ -391,7 +395,7 @@ void frmMain::btnDiscard_Click(int place) {
             return;
         }
     }
-    SSPanelStatus->setCaption(DrawPrompt);
+    SSPanelStatus->setCaption(tr(DrawPrompt));
 }
 
 void frmMain::picCard_Click(int place) {

@@ -36,20 +36,20 @@ std::optional<DealtCards> cardsOnTable(const TableGame& game) {
 
 void frmMain::buildStrategyItems() {
     MenuPlay->addSeparator();
-    MenuPlayHint = MenuPlay->addAction(QStringLiteral("&Hint"));
+    MenuPlayHint = MenuPlay->addAction(tr("&Hint"));
     // Ctrl+H leaves plain letters and digits to the bet box and the hold keys.
     MenuPlayHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     MenuPlayHint->setEnabled(false);
     connect(MenuPlayHint, &QAction::triggered, this, &frmMain::MenuPlayHint_Click);
 
-    MenuPlayTrainer = MenuPlay->addAction(QStringLiteral("&Trainer"));
+    MenuPlayTrainer = MenuPlay->addAction(tr("&Trainer"));
     MenuPlayTrainer->setCheckable(true);
     MenuPlayTrainer->setChecked(ctx.Trainer);
     connect(MenuPlayTrainer, &QAction::triggered, this, &frmMain::MenuPlayTrainer_Click);
 
-    MenuPlayAnalyze = MenuPlay->addAction(QStringLiteral("&Analyze Hand..."));
+    MenuPlayAnalyze = MenuPlay->addAction(tr("&Analyze Hand..."));
     connect(MenuPlayAnalyze, &QAction::triggered, this, &frmMain::MenuPlayAnalyze_Click);
-    MenuPlayStatistics = MenuPlay->addAction(QStringLiteral("&Statistics..."));
+    MenuPlayStatistics = MenuPlay->addAction(tr("&Statistics..."));
     connect(MenuPlayStatistics, &QAction::triggered, this, &frmMain::MenuPlayStatistics_Click);
     connect(MenuPlay->addAction(tr("&Drill...")), &QAction::triggered, this,
             [this] { ShowDrill(this, ctx.historyFile(), ctx.CurrentPlayer, game->rules()); });
@@ -80,14 +80,13 @@ void frmMain::MenuPlayHint_Click() {
             paintHoldFrame(k);
         }
     }
-    const QString held =
-        QStringLiteral("Best hold: %1 \u2014 ").arg(heldCardsText(*cards, best.mask));
+    const QString held = tr("Best hold: %1 \u2014 ").arg(heldCardsText(*cards, best.mask));
     QString caption = held + holdWorthText(best, game->CurrentBet);
     // At a very large bet the money would run past the panel: the value in
     // bets says it all.
     if (QFontMetrics(SSPanelStatus->font()).horizontalAdvance(caption) >
         SSPanelStatus->width() - 8) {
-        caption = held + QLocale().toString(best.value(), 'f', 2) + QStringLiteral(" bets");
+        caption = held + QLocale().toString(best.value(), 'f', 2) + tr(" bets");
     }
     SSPanelStatus->setCaption(caption);
 }
@@ -116,12 +115,12 @@ bool frmMain::trainerAllowsDraw() {
     // below a cent is not shown as nothing.
     const int places = placesToTell(advice.chosen, advice.best);
     const double cost = advice.cost(bet);
-    const QString costText = cost < 0.005 ? QStringLiteral("less than ") + centsCurrencyText(0.01)
-                                          : centsCurrencyText(cost);
+    const QString costText =
+        cost < 0.005 ? tr("less than %1").arg(centsCurrencyText(0.01)) : centsCurrencyText(cost);
     const QString question =
-        QStringLiteral("Your hold, %1, is worth %2.\rThe best hold, %3, is worth %4.\r"
-                       "Drawing now costs %5 on average at your bet of %6.\r\r"
-                       "Draw anyway?  Choose No to change your hold.")
+        tr("Your hold, %1, is worth %2.\rThe best hold, %3, is worth %4.\r"
+           "Drawing now costs %5 on average at your bet of %6.\r\r"
+           "Draw anyway?  Choose No to change your hold.")
             .arg(heldCardsText(*cards, advice.chosen.mask),
                  holdWorthText(advice.chosen, bet, places), heldCardsText(*cards, advice.best.mask),
                  holdWorthText(advice.best, bet, places), costText, currencyText(bet));

@@ -19,18 +19,19 @@ namespace quintaro {
 namespace {
 
 // The own-table entry of the table box; the named tables come first.
-const QString OwnTableItem = QStringLiteral("Own table...");
-const QString CountingText = QStringLiteral("Return of perfect play: counting...");
+const char* const OwnTableItem = QT_TRANSLATE_NOOP("quintaro::GameDialog", "Own table...");
+const char* const CountingText =
+    QT_TRANSLATE_NOOP("quintaro::GameDialog", "Return of perfect play: counting...");
 
 } // namespace
 
 QString perfectPlayText(const GameRules& rules) {
     const auto figure = tableReturn(rules.game(), rules.pays);
     if (!figure) {
-        return QStringLiteral("Return of perfect play: not known for these pays");
+        return GameDialog::tr("Return of perfect play: not known for these pays");
     }
     const QLocale locale;
-    return QStringLiteral("Return of perfect play: %1 %  (%2/%3)")
+    return GameDialog::tr("Return of perfect play: %1 %  (%2/%3)")
         .arg(locale.toString(100.0 * static_cast<double>(figure->numerator) /
                                  static_cast<double>(figure->denominator),
                              'f', 4))
@@ -40,19 +41,19 @@ QString perfectPlayText(const GameRules& rules) {
 
 GameDialog::GameDialog(const GameRules& current, OwnTables tables, QWidget* parent)
     : QDialog(parent), ownTables(std::move(tables)) {
-    setWindowTitle(QStringLiteral("Game"));
+    setWindowTitle(tr("Game"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     gameBox = new QComboBox(this);
     for (const Game& g : allGames()) {
-        gameBox->addItem(QString::fromUtf8(g.name), static_cast<int>(g.id));
+        gameBox->addItem(gameName(g), static_cast<int>(g.id));
     }
     tableBox = new QComboBox(this);
-    form->addRow(QStringLiteral("&Game:"), gameBox);
-    form->addRow(QStringLiteral("Pay &table:"), tableBox);
+    form->addRow(tr("&Game:"), gameBox);
+    form->addRow(tr("Pay &table:"), tableBox);
     layout->addLayout(form);
 
-    auto* heading = new QLabel(QStringLiteral("Each hand pays, for one unit bet:"), this);
+    auto* heading = new QLabel(tr("Each hand pays, for one unit bet:"), this);
     layout->addWidget(heading);
     linesGrid = new QGridLayout;
     layout->addLayout(linesGrid);
@@ -81,13 +82,14 @@ void GameDialog::fillTables(const GameRules& rules) {
     filling = true;
     tableBox->clear();
     for (const NamedPayTable& table : rules.game().tables) {
-        tableBox->addItem(QString::fromUtf8(table.name));
+        // The name the files keep rides along: the text may be translated.
+        tableBox->addItem(tableName(QString::fromUtf8(table.name)), QString::fromUtf8(table.name));
     }
     if (!rules.ownGame()) {
-        tableBox->addItem(OwnTableItem);
+        tableBox->addItem(tr(OwnTableItem));
     }
     tableBox->setCurrentIndex(rules.playerTable() ? tableBox->count() - 1
-                                                  : std::max(0, tableBox->findText(rules.table)));
+                                                  : std::max(0, tableBox->findData(rules.table)));
     filling = false;
     showLines(rules);
 }
@@ -123,18 +125,18 @@ void GameDialog::tableChosen() {
     }
     const GameId id = gameId();
     const Game& g = game(id);
-    if (tableBox->currentText() == OwnTableItem) {
+    if (tableBox->currentData().isNull()) {
         std::optional<GameRules> own = ownTables ? ownTables(id) : std::nullopt;
         // A first own table starts from the game's full-pay one.
         showLines(own ? *own : *GameRules::custom(id, g.tables.front().pays));
-    } else if (const auto named = GameRules::named(id, tableBox->currentText())) {
+    } else if (const auto named = GameRules::named(id, tableBox->currentData().toString())) {
         showLines(*named);
     }
 }
 
 GameRules GameDialog::chosen() const {
     const GameId id = gameId();
-    if (tableBox->currentText() == OwnTableItem) {
+    if (tableBox->currentData().isNull()) {
         std::vector<std::int64_t> pays;
         for (const QSpinBox* box : payBoxes) {
             pays.push_back(box->value());
@@ -143,14 +145,14 @@ GameRules GameDialog::chosen() const {
             return *own;
         }
     }
-    if (auto named = GameRules::named(id, tableBox->currentText())) {
+    if (auto named = GameRules::named(id, tableBox->currentData().toString())) {
         return *named;
     }
     return GameRules::standard();
 }
 
 void GameDialog::showReturn() {
-    returnLabel->setText(CountingText);
+    returnLabel->setText(tr(CountingText));
     // One count at a time: pays typed meanwhile are counted when it ends.
     if (counting) {
         countAgain = true;

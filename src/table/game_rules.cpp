@@ -29,7 +29,7 @@ QString GameRules::lineName(int line) const {
     if (line < 1 || line > static_cast<int>(g.lines.size())) {
         return handName(NoHand);
     }
-    return QString::fromUtf8(g.lines[static_cast<std::size_t>(line - 1)].name);
+    return quintaro::lineName(g.lines[static_cast<std::size_t>(line - 1)]);
 }
 
 QString GameRules::tableText() const {

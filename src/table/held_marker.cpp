@@ -2,7 +2,10 @@
 
 #include "table/table_accessible.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace quintaro {
 
@@ -18,12 +21,15 @@ HeldMarker::HeldMarker(QWidget* parent) : QWidget(parent) {
     face.setPixelSize(10);
     face.setBold(true);
     setFont(face);
-    resize(MarkerWidth, MarkerHeight);
+    // The designed badge holds "HELD"; a longer word of another language
+    // widens it, centred over the card all the same.
+    const int fitted = QFontMetrics(face).horizontalAdvance(tr("HELD")) + 6;
+    resize(std::max(MarkerWidth, fitted), MarkerHeight);
     hide();
 }
 
 void HeldMarker::placeAbove(const QRect& frame) {
-    move(frame.center().x() - MarkerWidth / 2 + 1, frame.top() - MarkerHeight);
+    move(frame.center().x() - width() / 2 + 1, frame.top() - MarkerHeight);
 }
 
 void HeldMarker::paintEvent(QPaintEvent*) {
@@ -33,7 +39,7 @@ void HeldMarker::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::black);
     p.fillRect(rect().adjusted(1, 1, -1, -1), MarkerBack);
     p.setPen(Qt::black);
-    p.drawText(rect(), Qt::AlignCenter, QStringLiteral("HELD"));
+    p.drawText(rect(), Qt::AlignCenter, tr("HELD"));
 }
 
 } // namespace quintaro

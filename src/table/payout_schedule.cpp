@@ -17,8 +17,8 @@ const QColor LitText(0x00, 0x00, 0x80);
 } // namespace
 
 PayoutLine::PayoutLine(int line, const QFont& font, const QColor& colour, QWidget* parent)
-    : PayoutLine(scheduleLine(line), QStringLiteral("Payout schedule, line %1").arg(line + 1), font,
-                 colour, parent) {}
+    : PayoutLine(scheduleLine(line), tr("Payout schedule, line %1").arg(line + 1), font, colour,
+                 parent) {}
 
 PayoutLine::PayoutLine(const QList<ScheduleEntry>& entries, const QString& name, const QFont& font,
                        const QColor& colour, QWidget* parent)
@@ -80,7 +80,7 @@ void PayoutEntry::setLit(bool on) {
 
 void PayoutEntry::describe() {
     const QString name = words.simplified();
-    rename(this, lit ? name + QStringLiteral(", won") : name);
+    rename(this, lit ? name + tr(", won") : name);
 }
 
 void PayoutEntry::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #include "update/update_rules.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace quintaro {
@@ -27,34 +28,35 @@ QString versionMarkerLine(const QDateTime& now) {
 }
 
 QString administratorErrorTitle() {
-    return QStringLiteral("Administrator Privileges Error");
+    return QCoreApplication::translate("quintaro::Update", "Administrator Privileges Error");
 }
 
 QString administratorErrorText() {
-    return QStringLiteral("ERROR: Although some updates may exist, you must be logged in ") +
-           QStringLiteral("as an 'Administrator' of this system to make any updates.  ") +
-           QStringLiteral("Please log in as a system 'Administrator' and try again.  ");
+    return QCoreApplication::translate(
+        "quintaro::Update", "ERROR: Although some updates may exist, you must be logged in "
+                            "as an 'Administrator' of this system to make any "
+                            "updates.  Please log in as a system 'Administrator' "
+                            "and try again.  ");
 }
 
 QString versionCheckTitle() {
-    return QStringLiteral("Version Check");
+    return QCoreApplication::translate("quintaro::Update", "Version Check");
 }
 
 QString versionCheckQuestion(const QString& appTitle, const QString& appVersion) {
-    return QStringLiteral("You current have ") + appTitle + QStringLiteral(" version ") +
-           appVersion + CR + CR +
-           QStringLiteral("Your web browser should be pointing to information showing the most "
-                          "recent updates.  ") +
-           QStringLiteral("If there is a later version of the program with updates or new "
-                          "features that you would like, ") +
-           QStringLiteral("you are encouraged to download and install that version before "
-                          "continuing.") +
-           CR + CR +
-           QStringLiteral("Select 'Yes' if you are satisfied with the version you have and wish "
-                          "to continue ") +
-           QStringLiteral("now.  Select 'No' if you do not have the latest version and wish to "
-                          "download ") +
-           QStringLiteral("and install the latest version before your continue.");
+    // The paragraphs are one text, so that a translation can order them.
+    return QCoreApplication::translate(
+               "quintaro::Update", "You current have %1 version %2%3%3Your web browser should be "
+                                   "pointing to information showing the most recent "
+                                   "updates.  If there is a later version of the program "
+                                   "with updates or new features that you would like, you "
+                                   "are encouraged to download and install that version "
+                                   "before continuing.%3%3Select 'Yes' if you are satisfied "
+                                   "with the version you have and wish to continue now.  "
+                                   "Select 'No' if you do not have the latest version and "
+                                   "wish to download and install the latest version before "
+                                   "your continue.")
+        .arg(appTitle, appVersion, QString(CR));
 }
 
 QString programAgeQuestion(const QString& appTitle, const QString& appVersion,
@@ -63,10 +65,11 @@ QString programAgeQuestion(const QString& appTitle, const QString& appVersion,
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
     const QString count = locale.toString(days);
-    return QStringLiteral("NOTE: ") + appTitle + QStringLiteral(" version ") + appVersion +
-           QStringLiteral(" was compiled on ") + fileDate + QStringLiteral(" and, therefore, is ") +
-           count + QStringLiteral(" days old.") + CR + CR +
-           QStringLiteral("Would you like to check for a more recent version now?");
+    return QCoreApplication::translate(
+               "quintaro::Update", "NOTE: %1 version %2 was compiled on %3 and, therefore, is %4 "
+                                   "days old.%5%5Would you like to check for a more recent "
+                                   "version now?")
+        .arg(appTitle, appVersion, fileDate, count, QString(CR));
 }
 
 } // namespace quintaro

@@ -1,0 +1,1589 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Games</name>
+    <message>
+        <location filename="../src/cards/games.cpp" line="+49"/>
+        <source>Jacks or Better</source>
+        <translation>Jacks or Better</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Bonus Poker</source>
+        <translation>Bonus Poker</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Double Bonus</source>
+        <translation>Double Bonus</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Double Double Bonus</source>
+        <translation>Double Double Bonus</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Deuces Wild</source>
+        <translation>Deuces Wild</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>full pay</source>
+        <translation>Full Pay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NSU</source>
+        <translation>NSU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Illinois</source>
+        <translation>Illinois</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Joker Poker</source>
+        <translation>Joker Poker</translation>
+    </message>
+</context>
+<context>
+    <name>Hands</name>
+    <message>
+        <location line="-101"/>
+        <location filename="../src/cards/pay_table.h" line="+21"/>
+        <source>Two Pair</source>
+        <translation>Zwei Paare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/cards/pay_table.h" line="+1"/>
+        <source>Three of a Kind</source>
+        <translation>Drilling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/cards/pay_table.h" line="+1"/>
+        <source>Straight</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/cards/pay_table.h" line="+1"/>
+        <source>Flush</source>
+        <translation>Flush</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/cards/pay_table.h" line="+1"/>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/cards/pay_table.h" line="+1"/>
+        <source>Four of a Kind</source>
+        <translation>Vierling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/cards/pay_table.h" line="+1"/>
+        <source>Straight Flush</source>
+        <translation>Straight Flush</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/cards/pay_table.h" line="+1"/>
+        <source>Royal Flush</source>
+        <translation>Royal Flush</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jacks or Better</source>
+        <translation>Buben oder besser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Four 5s-Ks</source>
+        <translation>Vierling 5–K</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Four 2s-4s</source>
+        <translation>Vierling 2–4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Four Aces</source>
+        <translation>Vier Asse</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../src/cards/pay_table.h" line="-8"/>
+        <source>One Pair</source>
+        <translation>Ein Paar</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Four 2s-4s with an A-4</source>
+        <translation>Vierling 2–4 mit A–4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Four Aces with a 2-4</source>
+        <translation>Vier Asse mit 2–4</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+19"/>
+        <source>Five of a Kind</source>
+        <translation>Fünfling</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <location line="+19"/>
+        <source>Wild Royal Flush</source>
+        <translation>Wilder Royal Flush</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Four Deuces</source>
+        <translation>Vier Zweien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>Natural Royal Flush</source>
+        <translation>Echter Royal Flush</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Kings or Better</source>
+        <translation>Könige oder besser</translation>
+    </message>
+    <message>
+        <location filename="../src/cards/pay_table.h" line="-1"/>
+        <location filename="../src/history/hand_history_queries.cpp" line="+138"/>
+        <source>No Hand</source>
+        <translation>Keine Gewinnhand</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <location filename="../src/cards/pay_table.cpp" line="+24"/>
+        <source> One Pair</source>
+        <translation> Ein Paar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>   |   </source>
+        <comment>blanks and bar after One Pair</comment>
+        <translation>   |   </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Two Pair</source>
+        <translation>Zwei Paare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>   |   </source>
+        <comment>blanks and bar after Two Pair</comment>
+        <translation>   |   </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Straight</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>                 |   </source>
+        <comment>blanks and bar after Straight</comment>
+        <translation>                 |   </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>          |   </source>
+        <comment>blanks and bar after Full House</comment>
+        <translation>          |   </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Straight Flush</source>
+        <translation>Straight Flush</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Three of a Kind</source>
+        <translation>Drilling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>    |   </source>
+        <comment>blanks and bar after Three of a Kind</comment>
+        <translation>                 |   </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flush</source>
+        <translation>Flush</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>        |   </source>
+        <comment>blanks and bar after Flush</comment>
+        <translation>             |   </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Four  of a Kind</source>
+        <translation>Vierling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>   |   </source>
+        <comment>blanks and bar after Four of a Kind</comment>
+        <translation>            |   </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Royal Flush</source>
+        <translation>Royal Flush</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::AboutBox</name>
+    <message>
+        <location filename="../src/info/about.cpp" line="+66"/>
+        <source>TM</source>
+        <translation>TM</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Copyright © 2026 The Quintaro developers</source>
+        <translation>Copyright © 2026 Die Quintaro-Entwickler</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Free software under the GNU GPL v3 or later</source>
+        <translation>Freie Software unter der GNU GPL v3 oder neuer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Quintaro is a game for entertainment only.  No real money is wagered, won or paid out, and the balances in the game have no cash value.  The program comes with ABSOLUTELY NO WARRANTY.</source>
+        <translation>Quintaro ist ein Spiel nur zur Unterhaltung.  Es wird kein echtes Geld gesetzt, gewonnen oder ausgezahlt, und die Kontostände im Spiel haben keinen Geldwert.  Das Programm wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>If you would like to take your poker playing skills to the next level, click here to visit our web site and learn about our award-winning game of &quot;Stakewise&quot;.</source>
+        <translation>Wenn Sie Ihr Pokerkönnen auf die nächste Stufe bringen möchten, klicken Sie hier: Auf unserer Website erfahren Sie mehr über unser preisgekröntes Spiel „Stakewise“.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::CardCodes</name>
+    <message>
+        <location filename="../src/strategy/card_codes.cpp" line="+82"/>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>&quot;%1&quot; is not a card: give a rank A K Q J T 9-2 and a suit C D H S, as in KH or 2c, or JK for the joker</source>
+        <translation>„%1“ ist keine Karte: Geben Sie einen Rang A K Q J T 9–2 und eine Farbe C D H S an (Kreuz, Karo, Herz, Pik), etwa KH oder 2c, oder JK für den Joker</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 is given twice: the five cards must differ</source>
+        <translation>%1 ist doppelt angegeben: Die fünf Karten müssen verschieden sein</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 cards given: a hand is five cards</source>
+        <translation>%1 Karten angegeben: Eine Hand hat fünf Karten</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::CardPicture</name>
+    <message>
+        <location filename="../src/shell/card_pictures.cpp" line="+281"/>
+        <source>JOKER</source>
+        <translation>JOKER</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::GameDialog</name>
+    <message>
+        <location filename="../src/table/game_dialog.cpp" line="+22"/>
+        <source>Own table...</source>
+        <translation>Eigene Tabelle...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Return of perfect play: counting...</source>
+        <translation>Auszahlungsquote bei perfektem Spiel: wird berechnet...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Return of perfect play: not known for these pays</source>
+        <translation>Auszahlungsquote bei perfektem Spiel: für diese Quoten unbekannt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Return of perfect play: %1 %  (%2/%3)</source>
+        <translation>Auszahlungsquote bei perfektem Spiel: %1 %  (%2/%3)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Game</source>
+        <translation>Spielvariante</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Game:</source>
+        <translation>&amp;Spiel:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pay &amp;table:</source>
+        <translation>Auszahlungs&amp;tabelle:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each hand pays, for one unit bet:</source>
+        <translation>Jede Hand zahlt je Einheit Einsatz:</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::HandHistory</name>
+    <message>
+        <location filename="../src/history/hand_history.cpp" line="+194"/>
+        <source>The hand history in %1 was damaged (%2). It was moved to %3 and a new history was begun.</source>
+        <translation>Der Spielverlauf in %1 war beschädigt (%2). Er wurde nach %3 verschoben, und ein neuer Spielverlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The hand history in %1 is damaged (%2) and could not be moved aside.</source>
+        <translation>Der Spielverlauf in %1 ist beschädigt (%2) und konnte nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The hand history in %1 is in use by another program: %2</source>
+        <translation>Der Spielverlauf in %1 wird von einem anderen Programm benutzt: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The hand history in %1 cannot be written: %2. Free some space on its disk, or make the file and its folder writable.</source>
+        <translation>Der Spielverlauf in %1 kann nicht geschrieben werden: %2. Schaffen Sie Platz auf dem Datenträger, oder machen Sie die Datei und ihren Ordner beschreibbar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+124"/>
+        <source>The hand history in %1 cannot be kept: %2</source>
+        <translation>Der Spielverlauf in %1 kann nicht geführt werden: %2</translation>
+    </message>
+    <message>
+        <location line="-115"/>
+        <source><byte value="xd"/>The hands played meanwhile are kept and written as soon as it can be; any still waiting when Quintaro closes are lost.</source>
+        <translation><byte value="xd"/>Die inzwischen gespielten Hände werden aufbewahrt und geschrieben, sobald es geht; was beim Beenden von Quintaro noch wartet, geht verloren.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Der SQLite-Treiber von Qt ist nicht installiert.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>The hand history in %1 was damaged. It was moved to %2 and a new history was begun.</source>
+        <translation>Der Spielverlauf in %1 war beschädigt. Er wurde nach %2 verschoben, und ein neuer Spielverlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/history_schema.cpp" line="+136"/>
+        <source>It was written by a newer version of Quintaro (schema %1).</source>
+        <translation>Er wurde von einer neueren Version von Quintaro geschrieben (Schema %1).</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::HandRecorder</name>
+    <message>
+        <location filename="../src/app/hand_recorder.cpp" line="+104"/>
+        <source>The hand history cannot be kept, so no statistics are gathered.<byte value="xd"/></source>
+        <translation>Der Spielverlauf kann nicht geführt werden, daher wird keine Statistik erfasst.<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::HeldMarker</name>
+    <message>
+        <location filename="../src/table/held_marker.cpp" line="+26"/>
+        <location line="+16"/>
+        <source>HELD</source>
+        <translation>GEHALTEN</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::HelpWindow</name>
+    <message>
+        <location filename="../src/shell/help_window.cpp" line="+33"/>
+        <location filename="../src/shell/modules.cpp" line="+56"/>
+        <source>Quintaro Help</source>
+        <translation>Quintaro-Hilfe</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%2&lt;/b&gt; could not be found or read.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Die Hilfedatei &lt;b&gt;%2&lt;/b&gt; wurde nicht gefunden oder konnte nicht gelesen werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/modules.cpp" line="+1"/>
+        <source>The help viewer could not be started.
+
+%1</source>
+        <translation>Die Hilfe konnte nicht gestartet werden.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::HoldAdvice</name>
+    <message>
+        <location filename="../src/strategy/hold_advice.cpp" line="+68"/>
+        <source>no cards (draw five)</source>
+        <translation>keine Karte (fünf neue ziehen)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 bets (%2)</source>
+        <translation>%1 Einsätze (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::HoldAnalyzer</name>
+    <message>
+        <location filename="../src/strategy/hold_analyzer.cpp" line="+53"/>
+        <source>Hold Analyzer</source>
+        <translation>Halte-Analyse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Cards (rank A K Q J T 9-2, suit C D H S):</source>
+        <translation>&amp;Karten (Rang A K Q J T 9–2, Farbe C D H S):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KH QH JH TH 2C</source>
+        <translation>KH QH JH TH 2C</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+15"/>
+        <source>Hand</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Holds, best first</source>
+        <translation>Haltemöglichkeiten, beste zuerst</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value in bets</source>
+        <translation>Wert in Einsätzen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exact value</source>
+        <translation>Genauer Wert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>For the bet</source>
+        <translation>Für den Einsatz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;hances after the draw for the selected hold:</source>
+        <translation>&amp;Chancen nach dem Ziehen für die gewählte Haltemöglichkeit:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chances of each hand</source>
+        <translation>Chancen jeder Hand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pays</source>
+        <translation>Zahlt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Draws</source>
+        <translation>Ziehungen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Type five cards to see what each way to hold them is worth.</source>
+        <translation>Geben Sie fünf Karten ein, um zu sehen, was jede Art, sie zu halten, wert ist.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>This game is dealt without the joker.</source>
+        <translation>Dieses Spiel wird ohne Joker gegeben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Values per bet of %1, best first; equal values are exact ties.</source>
+        <translation>Werte je Einsatz von %1, beste zuerst; gleiche Werte sind genau gleich.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Draw five new cards</source>
+        <translation>Fünf neue Karten ziehen</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::PayoutEntry</name>
+    <message>
+        <location filename="../src/table/payout_schedule.cpp" line="+83"/>
+        <source>, won</source>
+        <translation>, gewonnen</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::PayoutLine</name>
+    <message>
+        <location line="-63"/>
+        <source>Payout schedule, line %1</source>
+        <translation>Gewinnplan, Zeile %1</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::PlayerNames</name>
+    <message>
+        <location filename="../src/players/player_names.cpp" line="+36"/>
+        <source>The players file cannot keep these characters of the name: %1<byte value="xd"/>Please type the name without them.</source>
+        <translation>Die Spielerdatei kann diese Zeichen des Namens nicht speichern: %1<byte value="xd"/>Bitte geben Sie den Namen ohne sie ein.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>There is already a player named %1 on the roster.<byte value="xd"/>Please type another name.</source>
+        <translation>Es gibt bereits einen Spieler namens %1.<byte value="xd"/>Bitte geben Sie einen anderen Namen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::PlayersFile</name>
+    <message>
+        <location filename="../src/players/players_file.cpp" line="+139"/>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <location line="+75"/>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::PromoPanels</name>
+    <message>
+        <location filename="../src/info/promo_panels.cpp" line="+46"/>
+        <source>Are you ready for a real Stakewise?  CLICK THIS BUTTON to visit our web site and learn about our award-winning game of &quot;Stakewise&quot;.</source>
+        <translation>Sind Sie bereit für ein echtes Stakewise?  KLICKEN SIE HIER, um auf unserer Website mehr über unser preisgekröntes Spiel „Stakewise“ zu erfahren.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>If you are enjoying this game, please consider giving a small donation (even just a couple of dollars would be appreciated) to reward the countless hours of hard work and other costs that go into bringing you the program.  CLICK THIS BUTTON TO LEARN HOW YOU CAN SUPPORT THIS PROGRAM WITH A SMALL DONATION.</source>
+        <translation>Wenn Ihnen dieses Spiel gefällt, denken Sie bitte über eine kleine Spende nach (schon ein paar Dollar sind willkommen), als Dank für die unzähligen Stunden harter Arbeit und die anderen Kosten, die in diesem Programm stecken.  KLICKEN SIE HIER, UM ZU ERFAHREN, WIE SIE DIESES PROGRAMM MIT EINER KLEINEN SPENDE UNTERSTÜTZEN KÖNNEN.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Get great deals on software products.  CLICK THIS BUTTON to visit %1 to see today&apos;s special deals.</source>
+        <translation>Tolle Angebote für Software.  KLICKEN SIE HIER, um bei %1 die heutigen Sonderangebote zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::QuickStart</name>
+    <message>
+        <location filename="../src/info/quick_start.cpp" line="+50"/>
+        <source>Quick Start</source>
+        <translation>Kurzanleitung</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Quintaro is a video poker game where you pit your luck and skills against the computer (which flawlessly serves as the luck of the draw).  The rules are the same as for Five Card Draw Poker, Jacks or Better.</source>
+        <translation>Quintaro ist ein Video-Poker-Spiel, in dem Sie Ihr Glück und Ihr Können mit dem Computer messen (der tadellos für das Kartenglück sorgt).  Es gelten die Regeln von Five Card Draw Poker, Jacks or Better.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The first step is to place a bet.  To enable quick play, either clickable buttons or keyboard shortcuts (which may be helpful if you are using a laptop) are available so you can quickly place bets and deal/draw cards.  With each new hand, you are dealt 5 cards and may discard up to 5 cards per hand.   By default the cards are assumed to be discarded when they are first dealt so, to make play fast and easy, you need only select the cards you wish to keep (if any) and then select the Draw button to continue.</source>
+        <translation>Zuerst setzen Sie einen Einsatz.  Für ein schnelles Spiel gibt es Schaltflächen und Tastenkürzel (praktisch am Laptop), mit denen Sie rasch setzen und Karten geben oder ziehen.  Bei jeder Hand erhalten Sie 5 Karten und dürfen bis zu 5 davon abwerfen.   Anfangs gelten alle Karten als abgeworfen; damit das Spiel schnell und einfach geht, wählen Sie nur die Karten, die Sie behalten möchten (falls überhaupt), und dann die Schaltfläche zum Ziehen.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>To win a hand, you must have a pair of Jacks or better. Hands and their payoffs are listed on the screen to help you with your betting strategy.  Of course, knowledge of winning hands is essential.  Moreover, smart players wishing to maximize their play will use a Winning Strategy based on the cards dealt the first time, the odds of achieving a winning hand, and the payout schedule.</source>
+        <translation>Um eine Hand zu gewinnen, brauchen Sie mindestens ein Paar Buben. Die Hände und ihre Auszahlungen stehen auf dem Bildschirm, als Hilfe für Ihre Setzstrategie.  Die Gewinnhände zu kennen ist natürlich unerlässlich.  Kluge Spieler, die das Beste herausholen wollen, spielen zudem eine Gewinnstrategie nach den zuerst gegebenen Karten, den Chancen auf eine Gewinnhand und dem Gewinnplan.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Click here to learn more.</source>
+        <translation>Klicken Sie hier, um mehr zu erfahren.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Do not &amp;show this &quot;Quick Start&quot; information automatically at startup..</source>
+        <translation>Diese „Kurzanleitung“ beim Start nicht mehr automatisch &amp;zeigen..</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::SafeFile</name>
+    <message>
+        <location filename="../src/shell/safe_file.cpp" line="+50"/>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+26"/>
+        <source>the file is not open</source>
+        <translation>die Datei ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+15"/>
+        <source>it could not be read back: %1</source>
+        <translation>sie konnte nicht zurückgelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it read back different from what was written (%1 of %2 bytes)</source>
+        <translation>sie las sich anders zurück, als sie geschrieben wurde (%1 von %2 Bytes)</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>it holds %1 bytes where %2 were written</source>
+        <translation>sie enthält %1 Bytes, geschrieben wurden %2</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::Settings</name>
+    <message>
+        <location filename="../src/shell/settings.cpp" line="+43"/>
+        <source>The setting &quot;%1&quot; could not be saved to %2.
+
+%3
+
+The file keeps its earlier settings; this one applies until Quintaro closes. Free some space on the disk or make the file writable, then change the setting again.</source>
+        <translation>Die Einstellung „%1“ konnte nicht in %2 gespeichert werden.
+
+%3
+
+Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beendet wird. Schaffen Sie Platz auf dem Datenträger oder machen Sie die Datei beschreibbar, und ändern Sie die Einstellung dann noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::Startup</name>
+    <message>
+        <location filename="../src/app/startup.cpp" line="+95"/>
+        <source> (process %1)</source>
+        <translation> (Prozess %1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 seems to be running already%2, but it does not answer.<byte value="xd"/><byte value="xd"/>It may be busy or stuck. If it does not come forward, you can end it with your system&apos;s task manager.<byte value="xd"/><byte value="xd"/>Start %1 anyway?</source>
+        <translation>%1 scheint bereits zu laufen%2, antwortet aber nicht.<byte value="xd"/><byte value="xd"/>Es ist vielleicht beschäftigt oder hängt. Wenn es nicht in den Vordergrund kommt, können Sie es mit der Prozessverwaltung Ihres Systems beenden.<byte value="xd"/><byte value="xd"/>%1 trotzdem starten?</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>Your players could not be moved from %1 to %2: %3<byte value="xd"/><byte value="xd"/>The old file is kept and used where it is for now; the move is tried again at the next start. Free some space on the disk that holds %2 (or make that folder writable), then start Quintaro again.</source>
+        <translation>Ihre Spieler konnten nicht von %1 nach %2 verschoben werden: %3<byte value="xd"/><byte value="xd"/>Die alte Datei bleibt erhalten und wird vorerst an ihrem Ort benutzt; beim nächsten Start wird das Verschieben erneut versucht. Schaffen Sie Platz auf dem Datenträger mit %2 (oder machen Sie den Ordner beschreibbar), und starten Sie Quintaro dann neu.</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::StatisticsWindow</name>
+    <message>
+        <location filename="../src/history/module_statistics.cpp" line="+22"/>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The statistics window could not be started.
+
+%1</source>
+        <translation>Das Statistikfenster konnte nicht gestartet werden.
+
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/history/statistics_charts.cpp" line="+50"/>
+        <source>Balance</source>
+        <translation>Kontostand</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location filename="../src/history/statistics_window.cpp" line="+158"/>
+        <source>Hand</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Hands</source>
+        <translation>Hände</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Perfect play</source>
+        <translation>Perfektes Spiel</translation>
+    </message>
+    <message>
+        <location filename="../src/history/statistics_window.cpp" line="-122"/>
+        <source>Hands played:</source>
+        <translation>Gespielte Hände:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total bet:</source>
+        <translation>Einsätze gesamt:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total paid:</source>
+        <translation>Auszahlungen gesamt:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Return:</source>
+        <translation>Auszahlungsquote:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Perfect play:</source>
+        <translation>Perfektes Spiel:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lost to mistakes:</source>
+        <translation>Durch Fehler verloren:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best hand:</source>
+        <translation>Beste Hand:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Biggest win:</source>
+        <translation>Größter Gewinn:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 bets (%2)</source>
+        <translation>%1 Einsätze (%2)</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Statistics for %1</source>
+        <translation>Statistik für %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+265"/>
+        <source>Export History</source>
+        <translation>Spielverlauf exportieren</translation>
+    </message>
+    <message>
+        <location line="-264"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>&amp;Game:</source>
+        <translation>&amp;Spiel:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hands by kind</source>
+        <translation>Hände nach Art</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Balance chart</source>
+        <translation>Diagramm des Kontostands</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hands chart</source>
+        <translation>Diagramm der Hände</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Reset Statistics...</source>
+        <translation>Statistik &amp;zurücksetzen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>All games</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The money is over all games; the hands below are those of the table&apos;s own game only. Choose a game for its own pay lines.</source>
+        <translation>Die Beträge gelten für alle Spiele; die Hände unten nur für das eigene Spiel des Tisches. Wählen Sie ein Spiel für seine eigenen Gewinnstufen.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1, table %2: perfect play returns %3.</source>
+        <translation>%1, Tabelle %2: Perfektes Spiel bringt %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, table %2: no expectations for this table.</source>
+        <translation>%1, Tabelle %2: Für diese Tabelle gibt es keine Erwartungswerte.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+9"/>
+        <source>Reset Statistics</source>
+        <translation>Statistik zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Reset the statistics of %1?
+
+The figures start again from zero. The hands played stay in the history that Export CSV writes.</source>
+        <translation>Die Statistik von %1 zurücksetzen?
+
+Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverlauf, den „CSV exportieren“ schreibt.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 history.csv</source>
+        <translation>%1 Spielverlauf.csv</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The history could not be written to %1.
+
+%2</source>
+        <translation>Der Spielverlauf konnte nicht nach %1 geschrieben werden.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::Update</name>
+    <message>
+        <location filename="../src/update/update_rules.cpp" line="+31"/>
+        <source>Administrator Privileges Error</source>
+        <translation>Fehlende Administratorrechte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ERROR: Although some updates may exist, you must be logged in as an &apos;Administrator&apos; of this system to make any updates.  Please log in as a system &apos;Administrator&apos; and try again.  </source>
+        <translation>FEHLER: Auch wenn es Aktualisierungen geben mag, müssen Sie als &apos;Administrator&apos; dieses Systems angemeldet sein, um zu aktualisieren.  Bitte melden Sie sich als &apos;Administrator&apos; an und versuchen Sie es erneut.  </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Version Check</source>
+        <translation>Versionsprüfung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>You current have %1 version %2%3%3Your web browser should be pointing to information showing the most recent updates.  If there is a later version of the program with updates or new features that you would like, you are encouraged to download and install that version before continuing.%3%3Select &apos;Yes&apos; if you are satisfied with the version you have and wish to continue now.  Select &apos;No&apos; if you do not have the latest version and wish to download and install the latest version before your continue.</source>
+        <translation>Sie haben derzeit %1 Version %2.%3%3Ihr Webbrowser sollte jetzt Informationen zu den neuesten Aktualisierungen zeigen.  Gibt es eine neuere Version des Programms mit Verbesserungen oder Funktionen, die Sie möchten, laden Sie diese Version bitte herunter und installieren Sie sie, bevor Sie weiterspielen.%3%3Wählen Sie &apos;Ja&apos;, wenn Sie mit Ihrer Version zufrieden sind und jetzt weiterspielen möchten.  Wählen Sie &apos;Nein&apos;, wenn Sie nicht die neueste Version haben und sie erst herunterladen und installieren möchten.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>NOTE: %1 version %2 was compiled on %3 and, therefore, is %4 days old.%5%5Would you like to check for a more recent version now?</source>
+        <translation>HINWEIS: %1 Version %2 wurde am %3 erstellt und ist daher %4 Tage alt.%5%5Möchten Sie jetzt nach einer neueren Version suchen?</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::WebLinks</name>
+    <message>
+        <location filename="../src/shell/web_links.cpp" line="+12"/>
+        <source>Error Launching Browser</source>
+        <translation>Fehler beim Öffnen des Browsers</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>An error occured trying to launch your web browser.  This problem is likely because your system does not have a default web browser set up, or you are not connected to the Internet.  It is recommended you try to correct the problem and then try again.  Otherwise, you will need to manually launch your browser and/or connect to the Internet and then go to %1</source>
+        <translation>Beim Öffnen Ihres Webbrowsers ist ein Fehler aufgetreten.  Wahrscheinlich ist auf Ihrem System kein Standardbrowser eingerichtet, oder Sie sind nicht mit dem Internet verbunden.  Beheben Sie das Problem am besten und versuchen Sie es dann erneut.  Andernfalls öffnen Sie Ihren Browser selbst und/oder stellen die Internetverbindung her und rufen dann diese Adresse auf: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::frmAddPlayer</name>
+    <message>
+        <location filename="../src/players/frm_add_player.cpp" line="+41"/>
+        <source>Add Player&apos;s Name</source>
+        <translation>Namen des Spielers eingeben</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Player&apos;s name</source>
+        <translation>Name des Spielers</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::frmMain</name>
+    <message>
+        <location filename="../src/table/frm_main.cpp" line="+144"/>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&gt;&gt;&gt;&gt;&gt;&gt;&gt;  F12 - Deal  &lt;&lt;&lt;&lt;&lt;&lt;&lt;</source>
+        <translation>&gt;&gt;&gt;&gt;&gt;&gt;&gt;  F12 - Geben  &lt;&lt;&lt;&lt;&lt;&lt;&lt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&gt;&gt;&gt;&gt;&gt;&gt;&gt;  F12 - Draw  &lt;&lt;&lt;&lt;&lt;&lt;&lt;</source>
+        <translation>&gt;&gt;&gt;&gt;&gt;&gt;&gt;  F12 - Ziehen  &lt;&lt;&lt;&lt;&lt;&lt;&lt;</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Current Bet:</source>
+        <translation>Einsatz:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Account Balance:</source>
+        <translation>Kontostand:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bet %1%   (F%2)</source>
+        <translation>%1 %   (F%2)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location filename="../src/table/frm_main_access.cpp" line="+95"/>
+        <location filename="../src/table/frm_main_games.cpp" line="+128"/>
+        <source>Winning Hands: Payout</source>
+        <translation>Gewinnhände: Auszahlung</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New &amp;Player</source>
+        <translation>Neuer &amp;Spieler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use &amp;Sound Effects</source>
+        <translation>Sound&amp;effekte verwenden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Play</source>
+        <translation>S&amp;piel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bet %1% of Account Balance NOW</source>
+        <translation>%1 % des Kontostands SOFORT setzen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Deal/Draw Cards</source>
+        <translation>Karten geben/ziehen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show &amp;Quick Start Information</source>
+        <translation>&amp;Kurzanleitung anzeigen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Make a Small &amp;Donation to Support this Program</source>
+        <translation>Das Programm mit einer kleinen &amp;Spende unterstützen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you ready for a real &amp;Stakewise?</source>
+        <translation>Bereit für ein echtes Stake&amp;wise?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Check for &amp;Updates</source>
+        <translation>Nach &amp;Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Quintaro</translation>
+    </message>
+    <message>
+        <location filename="../src/table/frm_main_access.cpp" line="-68"/>
+        <source>ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>king</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>face down</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of %2</source>
+        <comment>a card: rank of suit</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Card table</source>
+        <translation>Kartentisch</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Deal (F12)</source>
+        <translation>Geben (F12)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Draw (F12)</source>
+        <translation>Ziehen (F12)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Betting</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current bet</source>
+        <translation>Aktueller Einsatz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+36"/>
+        <source>Account balance: </source>
+        <translation>Kontostand: </translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Bet %1% (F%2)</source>
+        <translation>%1 % setzen (F%2)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Card %1: %2</source>
+        <translation>Karte %1: %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../src/table/frm_main_play.cpp" line="+102"/>
+        <source>Hold</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../src/table/frm_main_play.cpp" line="+0"/>
+        <source>Discard</source>
+        <translation>Abwerfen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, won %2</source>
+        <translation>%1, %2 gewonnen</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Card %1: %2%3</source>
+        <translation>Karte %1: %2%3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, held</source>
+        <translation>, gehalten</translation>
+    </message>
+    <message>
+        <location filename="../src/table/frm_main_feedback.cpp" line="+43"/>
+        <source>Card %1 held</source>
+        <translation>Karte %1 gehalten</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Fast Play</source>
+        <translation>S&amp;chnelles Spiel</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Won %1</source>
+        <translation>Gewinn %1</translation>
+    </message>
+    <message>
+        <location filename="../src/table/frm_main_games.cpp" line="-71"/>
+        <source>&amp;Game...</source>
+        <translation>Spiel&amp;variante...</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>your own table</source>
+        <translation>Ihre eigene Tabelle</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Payout schedule, line %1</source>
+        <translation>Gewinnplan, Zeile %1</translation>
+    </message>
+    <message>
+        <location filename="../src/table/frm_main_life.cpp" line="+168"/>
+        <source>The balance of %1 (%2) could not be saved in the file %3.<byte value="xd"/>%4<byte value="xd"/><byte value="xd"/>No hand is dealt until it can be saved. Free some space on the disk that holds %5 (or make the file and its folder writable), then deal again.</source>
+        <translation>Der Kontostand von %1 (%2) konnte nicht in der Datei %3 gespeichert werden.<byte value="xd"/>%4<byte value="xd"/><byte value="xd"/>Es wird keine Hand gegeben, bis er gespeichert werden kann. Schaffen Sie Platz auf dem Datenträger mit %5 (oder machen Sie die Datei und ihren Ordner beschreibbar), und geben Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location filename="../src/table/frm_main_play.cpp" line="-77"/>
+        <source>The cards have been shuffled.  Place your bet.</source>
+        <translation>Die Karten wurden gemischt.  Bitte setzen Sie.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  -  Click on the cards you wish to hold</source>
+        <translation>  -  Klicken Sie auf die Karten, die Sie halten möchten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press F12 to draw</source>
+        <translation>F12 drücken zum Ziehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hand resumed: </source>
+        <translation>Hand fortgesetzt: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sorry, you&apos;re out of money!!!  You probably just ran into a bit of bad luck, would you like to start a new game?</source>
+        <translation>Leider ist Ihr Geld aufgebraucht!!!  Sie hatten wohl einfach etwas Pech. Möchten Sie ein neues Spiel beginnen?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your bet may not exceed the amount in your account.  Would you like to bet all the money in your account?</source>
+        <translation>Ihr Einsatz darf Ihren Kontostand nicht übersteigen.  Möchten Sie Ihr ganzes Guthaben setzen?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please place a bet.</source>
+        <translation>Bitte setzen Sie einen Einsatz.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This bet is too large for the table: a Royal Flush could not be paid out on it.  Please place a smaller bet.</source>
+        <translation>Dieser Einsatz ist zu hoch für den Tisch: Ein Royal Flush könnte darauf nicht ausgezahlt werden.  Bitte setzen Sie weniger.</translation>
+    </message>
+    <message>
+        <location filename="../src/table/frm_main_strategy.cpp" line="+38"/>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Trainer</source>
+        <translation>T&amp;rainer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Analyze Hand...</source>
+        <translation>Hand &amp;analysieren...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistik...</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Best hold: %1 — </source>
+        <translation>Beste Wahl: %1 — </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> bets</source>
+        <translation> Einsätze</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>less than %1</source>
+        <translation>weniger als %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your hold, %1, is worth %2.<byte value="xd"/>The best hold, %3, is worth %4.<byte value="xd"/>Drawing now costs %5 on average at your bet of %6.<byte value="xd"/><byte value="xd"/>Draw anyway?  Choose No to change your hold.</source>
+        <translation>Ihre Wahl, %1, ist %2 wert.<byte value="xd"/>Die beste Wahl, %3, ist %4 wert.<byte value="xd"/>Jetzt zu ziehen kostet Sie bei Ihrem Einsatz von %6 im Mittel %5.<byte value="xd"/><byte value="xd"/>Trotzdem ziehen?  Wählen Sie „Nein“, um Ihre Wahl zu ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::frmPlayers</name>
+    <message>
+        <location filename="../src/players/frm_players.cpp" line="+31"/>
+        <source>To select a player, double click the name, or move to the entry and then press enter.  Use the &quot;&amp;File&quot; pull-down menu to Add/Delete players.</source>
+        <translation>Spieler wählen: Namen doppelklicken oder Eintrag ansteuern und Eingabetaste drücken.  Spieler hinzufügen/löschen über das Menü „&amp;Datei“.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Quintaro Players</source>
+        <translation>Quintaro-Spieler</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Add Player</source>
+        <translation>Spieler &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Delete Player</source>
+        <translation>Spieler &amp;löschen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S&amp;tatistics...</source>
+        <translation>S&amp;tatistik...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Names</source>
+        <translation>Nach &amp;Namen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;High Scores</source>
+        <translation>Nach &amp;Punktestand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Quick Start Information</source>
+        <translation>&amp;Kurzanleitung anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make a Small &amp;Donation to Support this Program</source>
+        <translation>Das Programm mit einer kleinen &amp;Spende unterstützen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Are you ready for a real &amp;Stakewise?</source>
+        <translation>Bereit für ein echtes Stake&amp;wise?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check for &amp;Updates</source>
+        <translation>Nach &amp;Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Quintaro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A&amp;nalyze Hand...</source>
+        <translation>Hand a&amp;nalysieren...</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>The players file %1 is empty: it holds no player. If it held players before, it has been emptied by something else; a backup copy of it would bring them back.</source>
+        <translation>Die Spielerdatei %1 ist leer: Sie enthält keinen Spieler. Falls sie vorher Spieler enthielt, wurde sie von etwas anderem geleert; eine Sicherungskopie würde sie zurückbringen.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Some lines of the players file %1 could not be read (line %2). The players written on them are not listed.<byte value="xd"/><byte value="xd"/>The lines are kept in the file as they are; a repaired or backup copy of the file would bring those players back.</source>
+        <translation>Einige Zeilen der Spielerdatei %1 konnten nicht gelesen werden (Zeile %2). Die darin stehenden Spieler werden nicht aufgeführt.<byte value="xd"/><byte value="xd"/>Die Zeilen bleiben unverändert in der Datei; eine reparierte Datei oder eine Sicherungskopie würde diese Spieler zurückbringen.</translation>
+    </message>
+    <message>
+        <location filename="../src/players/frm_players_commands.cpp" line="+31"/>
+        <source>No Player Selected</source>
+        <translation>Kein Spieler gewählt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Delete %1 and his/her score of %2 now?</source>
+        <translation>%1 mit dem Punktestand von %2 jetzt löschen?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete these %1 players and their scores now?<byte value="xd"/><byte value="xd"/>%2</source>
+        <translation>Diese %1 Spieler und ihre Punktestände jetzt löschen?<byte value="xd"/><byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source><byte value="xd"/><byte value="xd"/>%1 has a hand in play with a bet of %2; it is lost with the player.</source>
+        <translation><byte value="xd"/><byte value="xd"/>%1 hat eine Hand im Spiel mit einem Einsatz von %2; sie geht mit dem Spieler verloren.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Please select a player from the list, or add a new one using the &quot;File&quot; pull-down menu.</source>
+        <translation>Bitte wählen Sie einen Spieler aus der Liste, oder fügen Sie über das Menü „Datei“ einen neuen hinzu.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Add Player</source>
+        <translation>Spieler hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The players file %1 has lines that could not be read (line %2); one of them may hold %3&apos;s record.<byte value="xd"/><byte value="xd"/>Add %3 as a new player with %4 anyway? The unread lines stay in the file.</source>
+        <translation>Die Spielerdatei %1 hat Zeilen, die nicht gelesen werden konnten (Zeile %2); eine davon enthält vielleicht den Eintrag von %3.<byte value="xd"/><byte value="xd"/>%3 trotzdem als neuen Spieler mit %4 hinzufügen? Die ungelesenen Zeilen bleiben in der Datei.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Please select a player from the list.</source>
+        <translation>Bitte wählen Sie einen Spieler aus der Liste.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+27"/>
+        <source>Delete Player?</source>
+        <translation>Spieler löschen?</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>these %1 players</source>
+        <translation>dieser %1 Spieler</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete the hand history and statistics of %1 too?</source>
+        <translation>Auch den Spielverlauf und die Statistik von %1 löschen?</translation>
+    </message>
+</context>
+</TS>
