@@ -165,7 +165,7 @@
     </message>
     <message>
         <location filename="../src/cards/pay_table.h" line="-1"/>
-        <location filename="../src/history/hand_history_queries.cpp" line="+138"/>
+        <location filename="../src/history/hand_history_queries.cpp" line="+149"/>
         <source>No Hand</source>
         <translation>Keine Gewinnhand</translation>
     </message>
@@ -330,6 +330,95 @@
     </message>
 </context>
 <context>
+    <name>quintaro::DrillWindow</name>
+    <message>
+        <location filename="../src/strategy/drill_window.cpp" line="+41"/>
+        <source>nothing (draw five)</source>
+        <translation>nichts (fünf neue ziehen)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Drill: %1</source>
+        <translation>Übung: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+123"/>
+        <source>Finding the kinds of hands to practise...</source>
+        <translation>Die Arten von Händen zum Üben werden gesucht...</translation>
+    </message>
+    <message>
+        <location line="-108"/>
+        <source>HELD</source>
+        <translation>GEHALTEN</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Check Hold</source>
+        <translation>&amp;Halten prüfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Next Hand</source>
+        <translation>&amp;Nächste Hand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No money changes hands in a drill; its hands are kept apart from play.</source>
+        <translation>Beim Üben fließt kein Geld; die Übungshände werden getrennt vom Spiel aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Click the cards to hold, then Check Hold.</source>
+        <translation>Klicken Sie die Karten an, die Sie halten, dann auf „Halten prüfen“.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No mistakes of %1 to practise yet: any hands.</source>
+        <translation>Noch keine Fehler in %1 zum Üben: beliebige Hände.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Every kind you got wrong is mastered: any hands now.</source>
+        <translation>Jede Art, bei der Sie Fehler gemacht haben, sitzt: jetzt beliebige Hände.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Practising: %1 (%2 of %3 right in a row; %4 kind(s) to go).</source>
+        <translation>Geübt wird: %1 (%2 von %3 richtig in Folge; noch %4 Art(en)).</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Right: %1 is worth %2 bets, the most this hand can.</source>
+        <translation>Richtig: %1 ist %2 Einsätze wert, das Meiste, was diese Hand bringt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not the best: %1 is worth %2 bets; the best is %3 (%4), worth %5 bets.</source>
+        <translation>Nicht das Beste: %1 ist %2 Einsätze wert; am besten ist %3 (%4), %5 Einsätze wert.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mastered: %1.</source>
+        <translation>Sitzt: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>That was the last kind.</source>
+        <translation>Das war die letzte Art.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next: %1.</source>
+        <translation>Als Nächstes: %1.</translation>
+    </message>
+</context>
+<context>
     <name>quintaro::GameDialog</name>
     <message>
         <location filename="../src/table/game_dialog.cpp" line="+22"/>
@@ -375,7 +464,7 @@
 <context>
     <name>quintaro::HandHistory</name>
     <message>
-        <location filename="../src/history/hand_history.cpp" line="+194"/>
+        <location filename="../src/history/hand_history.cpp" line="+201"/>
         <source>The hand history in %1 was damaged (%2). It was moved to %3 and a new history was begun.</source>
         <translation>Der Spielverlauf in %1 war beschädigt (%2). Er wurde nach %3 verschoben, und ein neuer Spielverlauf wurde begonnen.</translation>
     </message>
@@ -416,7 +505,7 @@
         <translation>Der Spielverlauf in %1 war beschädigt. Er wurde nach %2 verschoben, und ein neuer Spielverlauf wurde begonnen.</translation>
     </message>
     <message>
-        <location filename="../src/history/history_schema.cpp" line="+136"/>
+        <location filename="../src/history/history_schema.cpp" line="+169"/>
         <source>It was written by a newer version of Quintaro (schema %1).</source>
         <translation>Er wurde von einer neueren Version von Quintaro geschrieben (Schema %1).</translation>
     </message>
@@ -586,6 +675,99 @@
         <location line="+13"/>
         <source>Draw five new cards</source>
         <translation>Fünf neue Karten ziehen</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::MistakesWindow</name>
+    <message>
+        <location filename="../src/history/mistakes_window.cpp" line="+76"/>
+        <source>Discard all</source>
+        <translation>Alle abwerfen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mistakes of %1</source>
+        <translation>Fehler von %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Costliest first</source>
+        <translation>Teuerste zuerst</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Newest first</source>
+        <translation>Neueste zuerst</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sort:</source>
+        <translation>&amp;Sortieren:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dealt</source>
+        <translation>Gegeben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Held (value)</source>
+        <translation>Gehalten (Wert)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best hold (value)</source>
+        <translation>Bestes Halten (Wert)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mistaken hands</source>
+        <translation>Falsch gespielte Hände</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Double-click a hand to open it in the Hold Analyzer.</source>
+        <translation>Doppelklicken Sie eine Hand, um sie in der Halte-Analyse zu öffnen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>%1 bets (%2)%3</source>
+        <translation>%1 Einsätze (%2)%3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>major</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No mistakes since the statistics were last reset.</source>
+        <translation>Keine Fehler seit dem letzten Zurücksetzen der Statistik.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 mistaken hands, %2 of them major (costing %3 bets or more).</source>
+        <translation>%1 falsch gespielte Hände, davon %2 schwer (Kosten von %3 Einsätzen oder mehr).</translation>
     </message>
 </context>
 <context>
@@ -779,7 +961,7 @@ Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beende
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/history/statistics_window.cpp" line="+158"/>
+        <location filename="../src/history/statistics_window.cpp" line="+191"/>
         <source>Hand</source>
         <translation>Hand</translation>
     </message>
@@ -799,7 +981,7 @@ Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beende
         <translation>Perfektes Spiel</translation>
     </message>
     <message>
-        <location filename="../src/history/statistics_window.cpp" line="-122"/>
+        <location filename="../src/history/statistics_window.cpp" line="-153"/>
         <source>Hands played:</source>
         <translation>Gespielte Hände:</translation>
     </message>
@@ -830,6 +1012,21 @@ Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beende
     </message>
     <message>
         <location line="+1"/>
+        <source>Mistakes:</source>
+        <translation>Fehler:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minor mistakes:</source>
+        <translation>Leichte Fehler:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Major mistakes:</source>
+        <translation>Schwere Fehler:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Best hand:</source>
         <translation>Beste Hand:</translation>
     </message>
@@ -839,23 +1036,23 @@ Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beende
         <translation>Größter Gewinn:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+30"/>
         <source>%1 bets (%2)</source>
         <translation>%1 Einsätze (%2)</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+54"/>
         <source>Statistics for %1</source>
         <translation>Statistik für %1</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+265"/>
+        <location line="+285"/>
         <source>Export History</source>
         <translation>Spielverlauf exportieren</translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="-284"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
@@ -901,11 +1098,16 @@ Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beende
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;Mistakes...</source>
+        <translation>&amp;Fehler...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>All games</source>
         <translation>Alle Spiele</translation>
     </message>
@@ -925,7 +1127,7 @@ Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beende
         <translation>%1, Tabelle %2: Für diese Tabelle gibt es keine Erwartungswerte.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+63"/>
         <location line="+9"/>
         <source>Reset Statistics</source>
         <translation>Statistik zurücksetzen</translation>
@@ -952,6 +1154,89 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <translation>Der Spielverlauf konnte nicht nach %1 geschrieben werden.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::StrategyChartWindow</name>
+    <message>
+        <location filename="../src/strategy/chart_window.cpp" line="+46"/>
+        <location line="+6"/>
+        <source>Strategy Chart</source>
+        <translation>Strategietabelle</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Save Strategy Chart</source>
+        <translation>Strategietabelle speichern</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Strategy chart</source>
+        <translation>Strategietabelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als P&amp;DF speichern...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save as Text or Web Page...</source>
+        <translation>Als Text oder Webseite &amp;speichern...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Making the chart for %1 from the exact value of every hold of every deal...</source>
+        <translation>Die Tabelle für %1 wird aus dem genauen Wert jedes Haltens jeder Hand berechnet...</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1: hold the first pattern in the list that the dealt hand holds.</source>
+        <translation>%1: Halten Sie das erste Muster der Liste, das die gegebene Hand enthält.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>The chart could not be written to %1.
+
+%2</source>
+        <translation>Die Tabelle konnte nicht nach %1 geschrieben werden.
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Strategy chart.pdf</source>
+        <translation>Strategietabelle.pdf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The chart could not be written to %1.</source>
+        <translation>Die Tabelle konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Strategy chart.txt</source>
+        <translation>Strategietabelle.txt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text files (*.txt);;Web pages (*.html *.htm)</source>
+        <translation>Textdateien (*.txt);;Webseiten (*.html *.htm)</translation>
     </message>
 </context>
 <context>
@@ -1021,7 +1306,7 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
 <context>
     <name>quintaro::frmMain</name>
     <message>
-        <location filename="../src/table/frm_main.cpp" line="+144"/>
+        <location filename="../src/table/frm_main.cpp" line="+145"/>
         <source>Welcome</source>
         <translation>Willkommen</translation>
     </message>
@@ -1126,6 +1411,11 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <location line="+3"/>
         <source>&amp;About</source>
         <translation>Ü&amp;ber Quintaro</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Strategy C&amp;hart</source>
+        <translation>Strategie&amp;tabelle</translation>
     </message>
     <message>
         <location filename="../src/table/frm_main_access.cpp" line="-68"/>
@@ -1377,7 +1667,7 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <translation>Dieser Einsatz ist zu hoch für den Tisch: Ein Royal Flush könnte darauf nicht ausgezahlt werden.  Bitte setzen Sie weniger.</translation>
     </message>
     <message>
-        <location filename="../src/table/frm_main_strategy.cpp" line="+38"/>
+        <location filename="../src/table/frm_main_strategy.cpp" line="+39"/>
         <source>&amp;Hint</source>
         <translation>&amp;Tipp</translation>
     </message>
@@ -1395,6 +1685,11 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <location line="+2"/>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistik...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Drill...</source>
+        <translation>Ü&amp;ben...</translation>
     </message>
     <message>
         <location line="+29"/>
