@@ -324,9 +324,110 @@
 <context>
     <name>quintaro::CardPicture</name>
     <message>
-        <location filename="../src/shell/card_pictures.cpp" line="+281"/>
+        <location filename="../src/shell/card_pictures.cpp" line="+282"/>
         <source>JOKER</source>
         <translation>JOKER</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>king</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>face down</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of %2</source>
+        <comment>a card: rank of suit</comment>
+        <translation>%2 %1</translation>
     </message>
 </context>
 <context>
@@ -343,12 +444,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+123"/>
+        <location line="+120"/>
         <source>Finding the kinds of hands to practise...</source>
         <translation>Die Arten von Händen zum Üben werden gesucht...</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-105"/>
         <source>HELD</source>
         <translation>GEHALTEN</translation>
     </message>
@@ -373,7 +474,7 @@
         <translation>Beim Üben fließt kein Geld; die Übungshände werden getrennt vom Spiel aufbewahrt.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+75"/>
         <source>Click the cards to hold, then Check Hold.</source>
         <translation>Klicken Sie die Karten an, die Sie halten, dann auf „Halten prüfen“.</translation>
     </message>
@@ -1159,7 +1260,7 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
 <context>
     <name>quintaro::StrategyChartWindow</name>
     <message>
-        <location filename="../src/strategy/chart_window.cpp" line="+46"/>
+        <location filename="../src/strategy/chart_window.cpp" line="+47"/>
         <location line="+6"/>
         <source>Strategy Chart</source>
         <translation>Strategietabelle</translation>
@@ -1200,7 +1301,7 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <translation>Die Tabelle für %1 wird aus dem genauen Wert jedes Haltens jeder Hand berechnet...</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>%1: hold the first pattern in the list that the dealt hand holds.</source>
         <translation>%1: Halten Sie das erste Muster der Liste, das die gegebene Hand enthält.</translation>
     </message>
@@ -1337,7 +1438,7 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../src/table/frm_main_access.cpp" line="+95"/>
+        <location filename="../src/table/frm_main_access.cpp" line="+63"/>
         <location filename="../src/table/frm_main_games.cpp" line="+128"/>
         <source>Winning Hands: Payout</source>
         <translation>Gewinnhände: Auszahlung</translation>
@@ -1418,108 +1519,7 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <translation>Strategie&amp;tabelle</translation>
     </message>
     <message>
-        <location filename="../src/table/frm_main_access.cpp" line="-68"/>
-        <source>ace</source>
-        <translation>Ass</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>two</source>
-        <translation>Zwei</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>three</source>
-        <translation>Drei</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>four</source>
-        <translation>Vier</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>five</source>
-        <translation>Fünf</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>six</source>
-        <translation>Sechs</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>seven</source>
-        <translation>Sieben</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>eight</source>
-        <translation>Acht</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>nine</source>
-        <translation>Neun</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ten</source>
-        <translation>Zehn</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>jack</source>
-        <translation>Bube</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>queen</source>
-        <translation>Dame</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>king</source>
-        <translation>König</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>clubs</source>
-        <translation>Kreuz</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>diamonds</source>
-        <translation>Karo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>hearts</source>
-        <translation>Herz</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>spades</source>
-        <translation>Pik</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>joker</source>
-        <translation>Joker</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>face down</source>
-        <translation>verdeckt</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 of %2</source>
-        <comment>a card: rank of suit</comment>
-        <translation>%2 %1</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location filename="../src/table/frm_main_access.cpp" line="-30"/>
         <source>Card table</source>
         <translation>Kartentisch</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "shell/card_pictures.h"
 
+#include "cards/games.h"
 #include "shell/geometry.h"
 
 #include <QCoreApplication>
@@ -407,6 +408,37 @@ void CardPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), vbColor(0x00FF8080));
     p.drawPixmap(0, 0, cardPixmap(current, devicePixelRatioF()));
+}
+
+QString cardSpokenName(int picture) {
+    static const std::array<const char*, 13> ranks = {
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "ace"),
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "two"),
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "three"),
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "four"),
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "five"),
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "six"),
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "seven"),
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "eight"),
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "nine"),
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "ten"),
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "jack"),
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "queen"),
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "king")};
+    static const std::array<const char*, 4> suits = {
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "clubs"),
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "diamonds"),
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "hearts"),
+        QT_TRANSLATE_NOOP("quintaro::CardPicture", "spades")};
+    if (picture == JokerPicture) {
+        return CardPicture::tr("joker");
+    }
+    if (!isCardFace(picture)) {
+        return CardPicture::tr("face down");
+    }
+    const auto index = static_cast<std::size_t>(picture - 1);
+    return CardPicture::tr("%1 of %2", "a card: rank of suit")
+        .arg(CardPicture::tr(ranks[index % 13]), CardPicture::tr(suits[index / 13]));
 }
 
 } // namespace quintaro

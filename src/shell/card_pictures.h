@@ -19,6 +19,10 @@ QPixmap cardPixmap(int number, qreal devicePixelRatio = 1.0);
 // True for the numbers that show a face (1-52).
 bool isCardFace(int number);
 
+// What a screen reader says for a picture: "king of hearts", "joker" or
+// "face down".
+QString cardSpokenName(int number);
+
 // A picture box that shows one card picture from its top-left corner on the
 // box's back colour (&H00FF8080).
 class CardPicture : public QWidget {

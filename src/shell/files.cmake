@@ -24,6 +24,7 @@ target_sources(quintaro_gui PRIVATE
   shell/widgets.h shell/widgets.cpp
   shell/window_hints.h shell/window_hints.cpp
   shell/translations.h shell/translations.cpp
+  shell/work_beside.h shell/work_beside.cpp
 )
 # The window-manager hints Qt does not write for us (see window_hints.h).
 find_package(PkgConfig QUIET)

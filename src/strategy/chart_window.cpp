@@ -3,6 +3,7 @@
 #include "shell/accessible_roles.h"
 #include "shell/effects.h"
 #include "shell/safe_file.h"
+#include "shell/work_beside.h"
 #include "table/game_rules.h"
 
 #include <QCoreApplication>
@@ -12,12 +13,12 @@
 #include <QHash>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace quintaro {
@@ -98,15 +99,19 @@ void StrategyChartWindow::showChart(const Game& shown, const LinePays& pays) {
     // The chart is made beside the window; a window closed meanwhile
     // leaves the result to the next one that asks.
     auto result = std::make_shared<std::shared_ptr<const StrategyChart>>();
-    QThread* worker = QThread::create([result, gameId = shown.id, pays] {
-        *result =
-            std::make_shared<const StrategyChart>(buildStrategyChart(quintaro::game(gameId), pays));
-    });
-    connect(worker, &QThread::finished, QCoreApplication::instance(),
-            [result, key] { madeCharts().insert(key, *result); });
-    connect(worker, &QThread::finished, this, [this, result, asked] { showReady(*result, asked); });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start(QThread::LowPriority);
+    QPointer<StrategyChartWindow> self(this);
+    runBeside(
+        [result, gameId = shown.id, pays] {
+            *result = std::make_shared<const StrategyChart>(
+                buildStrategyChart(quintaro::game(gameId), pays));
+        },
+        QCoreApplication::instance(),
+        [self, result, key, asked] {
+            madeCharts().insert(key, *result);
+            if (self) {
+                self->showReady(*result, asked);
+            }
+        });
 }
 
 void StrategyChartWindow::showReady(std::shared_ptr<const StrategyChart> made, quint64 asked) {

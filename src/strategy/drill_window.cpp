@@ -5,6 +5,7 @@
 #include "shell/accessible_roles.h"
 #include "shell/card_pictures.h"
 #include "shell/effects.h"
+#include "shell/work_beside.h"
 #include "strategy/fraction_text.h"
 #include "strategy/hold_values.h"
 
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -126,12 +126,9 @@ DrillWindow::DrillWindow(const QString& databasePath, const QString& player, con
     }
     // The dealer values every deal class once: beside the window.
     auto made = std::make_shared<std::shared_ptr<DrillDealer>>();
-    QThread* worker = QThread::create([made, id = rules.id, pays = rules.pays, seed] {
-        *made = std::make_shared<DrillDealer>(game(id), pays, seed);
-    });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    connect(worker, &QThread::finished, this, [this, made, kinds] { start(*made, kinds); });
-    worker->start(QThread::LowPriority);
+    runBeside([made, id = rules.id, pays = rules.pays,
+               seed] { *made = std::make_shared<DrillDealer>(game(id), pays, seed); },
+              this, [this, made, kinds] { start(*made, kinds); });
 }
 
 DrillWindow::~DrillWindow() = default;
@@ -166,7 +163,7 @@ void DrillWindow::showHand() {
         button->setAttribute(Qt::WA_TransparentForMouseEvents, checked);
         button->setFocusPolicy(checked ? Qt::NoFocus : Qt::StrongFocus);
         button->setIcon(QIcon(cardPixmap(pictureOf(dealt[i]), devicePixelRatioF())));
-        button->setAccessibleName(cardSymbolText(dealt[i]));
+        button->setAccessibleName(cardSpokenName(pictureOf(dealt[i])));
     }
     checkButton->setEnabled(!checked);
     nextButton->setEnabled(checked);

@@ -21,38 +21,6 @@ namespace quintaro {
 
 namespace {
 
-// Picture blocks run Ace to King in clubs, diamonds, hearts, spades.
-QString faceName(int picture) {
-    static const std::array<const char*, 13> ranks = {
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "ace"),
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "two"),
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "three"),
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "four"),
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "five"),
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "six"),
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "seven"),
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "eight"),
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "nine"),
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "ten"),
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "jack"),
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "queen"),
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "king")};
-    static const std::array<const char*, 4> suits = {
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "clubs"),
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "diamonds"),
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "hearts"),
-        QT_TRANSLATE_NOOP("quintaro::frmMain", "spades")};
-    if (picture == JokerPicture) {
-        return frmMain::tr("joker");
-    }
-    if (!isCardFace(picture)) {
-        return frmMain::tr("face down");
-    }
-    const auto index = static_cast<std::size_t>(picture - 1);
-    return frmMain::tr("%1 of %2", "a card: rank of suit")
-        .arg(frmMain::tr(ranks[index % 13]), frmMain::tr(suits[index / 13]));
-}
-
 void makeReachable(SSPanel* panel, QObject* filter) {
     // Tab only: a click keeps the focus where it was, the bet box included.
     panel->setFocusPolicy(Qt::TabFocus);
@@ -148,7 +116,7 @@ void frmMain::connectAccessibility() {
 
 void frmMain::describeCard(int place) {
     const QChar card = game->card(place);
-    const QString face = faceName(card.isNull() ? CardBackPicture : cardPicture(card));
+    const QString face = cardSpokenName(card.isNull() ? CardBackPicture : cardPicture(card));
     const bool held = game->held(place);
     rename(picCard[place], face);
     rename(SSPanel2[place],

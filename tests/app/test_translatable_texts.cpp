@@ -15,6 +15,8 @@
 #include "shell/modules.h"
 #include "shell/widgets.h"
 #include "strategy/analyzer_window.h"
+#include "strategy/chart_window.h"
+#include "strategy/drill_window.h"
 #include "strategy/hold_analyzer.h"
 #include "support/players_fixtures.h"
 #include "support/test_env.h"
@@ -33,6 +35,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QTranslator>
@@ -354,6 +357,34 @@ private slots:
         window.show();
         texts.window(&window);
         texts.messages(messages);
+        auto* mistakes = window.findChild<QAbstractButton*>(QStringLiteral("mistakesButton"));
+        QVERIFY(mistakes);
+        mistakes->click();
+        QVERIFY(window.mistakesWindow());
+        texts.window(window.mistakesWindow());
+        expectAllMarked();
+    }
+
+    void strategyChartTextsAreTranslatable() {
+        StrategyChartWindow window;
+        window.showChart(game(GameId::Own), game(GameId::Own).tables.front().pays);
+        window.show();
+        texts.window(&window);
+        expectAllMarked();
+    }
+
+    void drillTextsAreTranslatable() {
+        const QString path = test::freshHistoryPath();
+        HandHistory(path).recordAll(QList<HandRecord>{
+            test::fixtureHand(QStringLiteral("Ann"), 5, 10, 1000, 1, 1.0, 0.5)});
+        DrillWindow window(path, QStringLiteral("Ann"), GameRules::standard(), 7);
+        window.show();
+        texts.window(&window);
+        QSignalSpy ready(&window, &DrillWindow::readyToDrill);
+        QVERIFY(ready.count() == 1 || ready.wait(120000));
+        texts.window(&window);
+        window.check();
+        texts.window(&window);
         expectAllMarked();
     }
 
