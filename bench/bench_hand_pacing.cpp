@@ -1,6 +1,8 @@
 // The waiting of one hand at the table, with Fast Play off and on: the
 // pauses the table asks for and the length of every sound it waits for,
-// added up on a test clock (nothing really sleeps). Prints figures.
+// added up on a test clock (nothing really sleeps). Then a few hands at the
+// real pace, timing the longest gap between two turns of the event loop
+// (a repainting window or a click waits that long). Prints figures.
 //
 // bench_hand_pacing [hands]
 #include "shell/app_context.h"
@@ -8,11 +10,13 @@
 #include "table/frm_main.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 
 #include <algorithm>
@@ -25,16 +29,16 @@ public:
     bool show(Style, const QString&, const QString&, QWidget*) override { return false; }
 };
 
-// Plays nothing, but counts each sound's length as waited: the table waits
-// for its sounds as it waits for its pauses.
+// Plays nothing, but tells each sound's real length: the table waits for
+// its sounds as it waits for its pauses.
 class TimedSound : public quintaro::Sound {
 public:
     int deviceCount() const override { return 1; }
-    void playSync(const QString& path) override {
+    double play(const QString& path) override {
         if (!lengths.contains(path)) {
             lengths.insert(path, waveSeconds(path));
         }
-        quintaro::Timing::addWaited(lengths.value(path));
+        return lengths.value(path);
     }
 
 private:
@@ -62,21 +66,61 @@ struct Figures {
     double most = 0;
 };
 
+// Runs the event loop until the deal or the draw has ended.
+void waitForHand(quintaro::frmMain& table) {
+    while (!table.idle()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void playHand(quintaro::frmMain& table) {
+    table.txtCurrentBet->setText(QStringLiteral("100"));
+    table.btnDeal_Click();
+    waitForHand(table);
+    // Hold what a quick player would: the first two cards.
+    table.btnDiscard_Click(1);
+    table.btnDiscard_Click(2);
+    table.btnDraw_Click();
+    waitForHand(table);
+}
+
 Figures playHands(quintaro::frmMain& table, int hands) {
     Figures figures;
     for (int i = 0; i < hands; ++i) {
         quintaro::Timing::resetWaited();
-        table.txtCurrentBet->setText(QStringLiteral("100"));
-        table.btnDeal_Click();
-        // Hold what a quick player would: the first two cards.
-        table.btnDiscard_Click(1);
-        table.btnDiscard_Click(2);
-        table.btnDraw_Click();
+        playHand(table);
         const double waited = quintaro::Timing::waitedSeconds();
         figures.mean += waited / hands;
         figures.most = std::max(figures.most, waited);
     }
     return figures;
+}
+
+// The longest time between two ticks of a 1 ms timer while hands play at
+// the real pace: how long the event loop stood still at most.
+double longestGapMs(quintaro::frmMain& table, int hands) {
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    quintaro::Timing::setFactor(1.0);
+    clock.start();
+    tick.start();
+    for (int i = 0; i < hands; ++i) {
+        playHand(table);
+    }
+    // The gap up to the last tick, then the one up to now.
+    longest = std::max(longest, clock.nsecsElapsed() - last);
+    tick.stop();
+    quintaro::Timing::setFactor(0.0);
+    return double(longest) / 1e6;
 }
 
 } // namespace
@@ -118,6 +162,17 @@ int main(int argc, char* argv[]) {
             std::printf("  Fast Play %-3s  sounds %-3s  mean %.3f s  most %.3f s\n",
                         fast ? "on" : "off", sounds ? "on" : "off", f.mean, f.most);
         }
+    }
+    // The sounds stay off here: the bench's sounds play nothing and take no
+    // time, so only the pauses count.
+    const int paced = 3;
+    std::printf("Longest gap between two turns of the event loop, %d hands each at the real "
+                "pace:\n",
+                paced);
+    for (const bool fast : {false, true}) {
+        ctx.FastPlay = fast;
+        ctx.PlaySounds = false;
+        std::printf("  Fast Play %-3s  %.1f ms\n", fast ? "on" : "off", longestGapMs(table, paced));
     }
     return 0;
 }

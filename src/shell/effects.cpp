@@ -16,29 +16,24 @@
 
 namespace quintaro {
 
-void PlayWaveFile(AppContext& ctx, const QString& fileName, int flags) {
+double PlayWaveFile(AppContext& ctx, const QString& fileName, int flags) {
     Q_UNUSED(flags);
     const QString path = ctx.wavePath(fileName);
-    if (!QFileInfo(path).isFile()) {
-        return;
+    if (!QFileInfo(path).isFile() || ctx.sound == nullptr) {
+        return 0.0;
     }
-    if (ctx.sound != nullptr) {
-        ctx.sound->playSync(path);
-    }
-    Timing::processEvents();
+    return ctx.sound->play(path);
 }
 
-void PlayGameSound(AppContext& ctx, const QString& fileName, bool checkDevice) {
+double PlayGameSound(AppContext& ctx, const QString& fileName, bool checkDevice) {
     if (!ctx.PlaySounds || ctx.sound == nullptr) {
-        return;
+        return 0.0;
     }
     if (checkDevice && ctx.sound->deviceCount() < 1) {
-        return;
+        return 0.0;
     }
     const QString path = ctx.wavePath(fileName);
-    if (QFileInfo(path).isFile()) {
-        ctx.sound->playSync(path);
-    }
+    return QFileInfo(path).isFile() ? ctx.sound->play(path) : 0.0;
 }
 
 namespace {

@@ -11,13 +11,15 @@ namespace quintaro {
 
 struct AppContext;
 
-// Plays AppFolder + fileName when it exists, whatever the sound setting,
-// then lets events run. flags is kept for the callers' sake; always 0.
-void PlayWaveFile(AppContext& ctx, const QString& fileName, int flags = 0);
+// Starts AppFolder + fileName when it exists, whatever the sound setting,
+// and returns its length in seconds (0 when nothing plays); nothing waits
+// for it. flags is kept for the callers' sake; always 0.
+double PlayWaveFile(AppContext& ctx, const QString& fileName, int flags = 0);
 
 // The game's own sounds: only when sounds are on, the file exists and (if
-// checkDevice) the system has an output device.
-void PlayGameSound(AppContext& ctx, const QString& fileName, bool checkDevice = true);
+// checkDevice) the system has an output device. Returns the length to wait
+// where the pacing waits for the sound, 0 when nothing plays.
+double PlayGameSound(AppContext& ctx, const QString& fileName, bool checkDevice = true);
 
 // Window motions. Directions are "UP", "DOWN", "LEFT", "RIGHT" in any
 // case; an unknown one makes no motion but keeps the sound and the

@@ -19,6 +19,7 @@ target_sources(quintaro_gui PRIVATE
   shell/plugin_host.h
   shell/sound.h
   shell/timing.h shell/timing.cpp
+  shell/timeline.h shell/timeline.cpp
   shell/web_links.h shell/web_links.cpp
   shell/accessible_roles.h shell/accessible_roles.cpp
   shell/widgets.h shell/widgets.cpp

@@ -36,10 +36,8 @@ int ModuleSound::deviceCount() const {
     return load() ? sound->deviceCount() : 0;
 }
 
-void ModuleSound::playSync(const QString& path) {
-    if (load()) {
-        sound->playSync(path);
-    }
+double ModuleSound::play(const QString& path) {
+    return load() ? sound->play(path) : 0.0;
 }
 
 ModuleHelp::ModuleHelp(const QString& programFolder, Messages& messages)

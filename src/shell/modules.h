@@ -43,7 +43,7 @@ public:
     ~ModuleSound() override;
 
     int deviceCount() const override;
-    void playSync(const QString& path) override;
+    double play(const QString& path) override;
 
     // Loads the module if that has not been tried yet; true when it is in.
     bool load() const;

@@ -98,7 +98,7 @@ void RollOpen(AppContext& ctx, QWidget* window, const QString& direction) {
         }
         guard->resize(w, h);
     }
-    PlayWaveFile(ctx, QStringLiteral("ClickBg.wav"));
+    Timing::Pause(PlayWaveFile(ctx, QStringLiteral("ClickBg.wav")));
 }
 
 void RollClose(AppContext& ctx, QWidget* window, const QString& direction) {
@@ -123,7 +123,7 @@ void RollClose(AppContext& ctx, QWidget* window, const QString& direction) {
     }
     guard->hide();
     guard->resize(w, h);
-    PlayWaveFile(ctx, QStringLiteral("message2.wav"));
+    Timing::Pause(PlayWaveFile(ctx, QStringLiteral("message2.wav")));
 }
 
 void SlideIn(AppContext& ctx, QWidget* window, const QString& direction) {
@@ -163,7 +163,7 @@ void SlideIn(AppContext& ctx, QWidget* window, const QString& direction) {
     if (moved) {
         guard->move(left, top);
     }
-    PlayWaveFile(ctx, QStringLiteral("ClickBg.wav"));
+    Timing::Pause(PlayWaveFile(ctx, QStringLiteral("ClickBg.wav")));
     if (!guard.isNull()) {
         guard->setProperty(slidInProperty, true);
     }
@@ -178,7 +178,7 @@ void SlideOut(AppContext& ctx, QWidget* window, const QString& direction) {
         return;
     }
     QPointer<QWidget> guard(window);
-    PlayWaveFile(ctx, QStringLiteral("message2.wav"));
+    Timing::Pause(PlayWaveFile(ctx, QStringLiteral("message2.wav")));
     if (guard.isNull() || Timing::stopping()) {
         return;
     }

@@ -3,25 +3,25 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace quintaro {
 
 namespace {
 
 // How much sound the output may hold ahead of what is heard. Small, so
-// that the end of a sound is known within a few hundredths of a second
-// and the deal, which waits for twenty sounds in a row, keeps its pace.
+// that the end of a sound is heard within a few hundredths of a second of
+// its length, which is what the table waits for.
 constexpr qint64 OutputAheadUs = 40000;
 
-// A sound whose output stalls (a server that went away) must not freeze
-// the game: this much longer than the sound, the wait is given up. Servers
+// A sound whose output stalls (a server that went away) must not hold an
+// output open for ever: this much longer than the sound, it is given up. Servers
 // that mix in large blocks (a null sink works in blocks of two seconds)
 // end a sound up to one block late, well within this.
 constexpr qint64 StallGuardMs = 5000;
@@ -112,69 +112,54 @@ WaveClip readWaveClip(const QString& path) {
     return {};
 }
 
-QtSound::QtSound(const PluginHost& host) : host(host) {}
-
-QtSound::~QtSound() = default;
-
-int QtSound::deviceCount() const {
-    return static_cast<int>(QMediaDevices::audioOutputs().size());
-}
-
-bool QtSound::stopping() const {
-    return host.stopping != nullptr && host.stopping();
-}
-
-void QtSound::playSync(const QString& path) {
-    if (!QFileInfo(path).isFile() || stopping()) {
-        return;
+// One sound on its way to the output: fed from a timer until the output
+// has taken the sound and the silence after it, then gone.
+class QtSound::Playback : public QObject {
+public:
+    Playback(const QAudioDevice& device, const WaveClip& clip, std::function<bool()> stopping)
+        : clip(clip), sink(device, clip.format), stopping(std::move(stopping)) {
+        sink.setBufferSize(clip.format.bytesForDuration(OutputAheadUs));
+        pump.setTimerType(Qt::PreciseTimer);
+        pump.setInterval(5);
+        connect(&pump, &QTimer::timeout, this, &Playback::feed);
     }
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        return;
+    ~Playback() override {
+        pump.stop();
+        sink.stop();
     }
-    auto found = clips.constFind(path);
-    if (found == clips.constEnd()) {
-        found = clips.insert(path, readWaveClip(path));
-    }
-    const WaveClip clip = found.value();
-    if (!clip.isValid()) {
-        return;
-    }
+    Playback(const Playback&) = delete;
+    Playback& operator=(const Playback&) = delete;
 
-    QAudioSink sink(device, clip.format);
-    sink.setBufferSize(clip.format.bytesForDuration(OutputAheadUs));
-    QIODevice* output = sink.start();
-    if (output == nullptr || sink.error() == QAudio::OpenError ||
-        sink.error() == QAudio::FatalError) {
-        return;
-    }
-
-    // Silence follows the sound. Once the output has taken all of it, its
-    // buffer holds nothing but silence, so the sound itself has been heard
-    // and stopping the output cuts nothing off.
-    const int frame = clip.format.bytesPerFrame();
-    // The server's own mixing latency comes on top of the stream's buffer.
-    const qint64 ahead =
-        std::max<qint64>(sink.bufferSize(), clip.format.bytesForDuration(OutputAheadUs)) +
-        clip.format.bytesForDuration(20000);
-    const QByteArray silence(ahead - ahead % frame + frame,
+    // False when the output cannot be opened.
+    bool start() {
+        output = sink.start();
+        if (output == nullptr || sink.error() == QAudio::OpenError ||
+            sink.error() == QAudio::FatalError) {
+            return false;
+        }
+        // Silence follows the sound. Once the output has taken all of it,
+        // its buffer holds nothing but silence, so the sound itself has
+        // been heard and stopping the output cuts nothing off. The server's
+        // own mixing latency comes on top of the stream's buffer.
+        frame = clip.format.bytesPerFrame();
+        const qint64 ahead =
+            std::max<qint64>(sink.bufferSize(), clip.format.bytesForDuration(OutputAheadUs)) +
+            clip.format.bytesForDuration(20000);
+        silence = QByteArray(ahead - ahead % frame + frame,
                              clip.format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0');
-    const qint64 total = clip.samples.size() + silence.size();
-    const qint64 length = clip.durationMs();
-    qint64 written = 0;
+        total = clip.samples.size() + silence.size();
+        length = clip.durationMs();
+        clock.start();
+        pump.start();
+        feed();
+        return true;
+    }
 
-    // Clicks and keys wait until the sound has ended, as with a blocking
-    // call, while the windows keep repainting.
-    QEventLoop loop;
-    QTimer pump;
-    pump.setTimerType(Qt::PreciseTimer);
-    pump.setInterval(5);
-    QElapsedTimer clock;
-    clock.start();
-    const auto feed = [&] {
+private:
+    void feed() {
         if (stopping() || sink.state() == QAudio::StoppedState ||
             clock.elapsed() > length + StallGuardMs) {
-            loop.quit();
+            finish();
             return;
         }
         qint64 room = sink.bytesFree();
@@ -193,17 +178,73 @@ void QtSound::playSync(const QString& path) {
             room -= n;
         }
         if (written >= total && clock.elapsed() >= length) {
-            loop.quit();
+            finish();
         }
-    };
-    QObject::connect(&pump, &QTimer::timeout, &loop, feed);
-    pump.start();
-    feed();
-    if (written < total || clock.elapsed() < length) {
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    pump.stop();
-    sink.stop();
+
+    void finish() {
+        pump.stop();
+        sink.stop();
+        deleteLater();
+    }
+
+    WaveClip clip;
+    QAudioSink sink;
+    std::function<bool()> stopping;
+    QIODevice* output = nullptr;
+    QTimer pump;
+    QElapsedTimer clock;
+    QByteArray silence;
+    int frame = 1;
+    qint64 total = 0;
+    qint64 length = 0;
+    qint64 written = 0;
+};
+
+QtSound::QtSound(const PluginHost& host) : host(host) {}
+
+QtSound::~QtSound() {
+    delete current.data();
+}
+
+int QtSound::deviceCount() const {
+    return static_cast<int>(QMediaDevices::audioOutputs().size());
+}
+
+bool QtSound::stopping() const {
+    return host.stopping != nullptr && host.stopping();
+}
+
+bool QtSound::playing() const {
+    return !current.isNull();
+}
+
+double QtSound::play(const QString& path) {
+    // As with the system's own asynchronous sounds, a new sound cuts off
+    // the one still playing.
+    delete current.data();
+    if (!QFileInfo(path).isFile() || stopping()) {
+        return 0.0;
+    }
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        return 0.0;
+    }
+    auto found = clips.constFind(path);
+    if (found == clips.constEnd()) {
+        found = clips.insert(path, readWaveClip(path));
+    }
+    const WaveClip clip = found.value();
+    if (!clip.isValid()) {
+        return 0.0;
+    }
+    auto* playback = new Playback(device, clip, [this] { return stopping(); });
+    if (!playback->start()) {
+        delete playback;
+        return 0.0;
+    }
+    current = playback;
+    return static_cast<double>(clip.durationMs()) / 1000.0;
 }
 
 } // namespace quintaro

@@ -6,6 +6,7 @@
 #include <QAudioFormat>
 #include <QByteArray>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 
 namespace quintaro {
@@ -29,13 +30,17 @@ public:
     explicit QtSound(const PluginHost& host);
     ~QtSound() override;
     int deviceCount() const override;
-    void playSync(const QString& path) override;
+    double play(const QString& path) override;
+    // True while a sound is still being fed to the output.
+    bool playing() const;
 
 private:
+    class Playback;
     bool stopping() const;
 
     PluginHost host;
     QHash<QString, WaveClip> clips;
+    QPointer<Playback> current;
 };
 
 } // namespace quintaro

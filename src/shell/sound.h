@@ -4,16 +4,17 @@
 
 namespace quintaro {
 
-// Wave output. Playing is synchronous, as the game's pacing expects: the
-// call returns when the sound has ended.
+// Wave output. Playing never waits: the call starts the sound and says how
+// long it lasts, and whoever paces by it waits that long on its own timer.
 class Sound {
 public:
     virtual ~Sound() = default;
     // Number of audio output devices the system offers.
     virtual int deviceCount() const = 0;
-    // Plays the wave file and returns when it has ended. A file that does
-    // not exist or cannot be played returns at once.
-    virtual void playSync(const QString& path) = 0;
+    // Starts the wave file, cutting off a sound still playing, and returns
+    // its length in seconds. A file that does not exist or cannot be played
+    // plays nothing and returns 0.
+    virtual double play(const QString& path) = 0;
 };
 
 } // namespace quintaro

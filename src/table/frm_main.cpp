@@ -4,6 +4,8 @@
 #include "shell/card_pictures.h"
 #include "shell/effects.h"
 #include "shell/geometry.h"
+#include "shell/timeline.h"
+#include "shell/timing.h"
 #include "shell/widgets.h"
 #include "strategy/chart_window.h"
 #include "table/bet_box.h"
@@ -75,7 +77,7 @@ protected:
 } // namespace
 
 frmMain::frmMain(AppContext& context, QWidget* parent)
-    : QMainWindow(parent), ctx(context), game(new TableGame(this)) {
+    : QMainWindow(parent), ctx(context), game(new TableGame(this)), pace(new Timeline(this)) {
     installDrawnControls();
     setWindowTitle(QStringLiteral("Quintaro"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -104,6 +106,12 @@ frmMain::frmMain(AppContext& context, QWidget* parent)
 }
 
 frmMain::~frmMain() = default;
+
+bool frmMain::idle() const {
+    // Once the program is ending no step runs any more, so a hand cut
+    // short is as still as one that has ended.
+    return !pace->busy() && (!handRunning || Timing::stopping());
+}
 
 void frmMain::buildCardArea() {
     // The shadow first, so that the plate lies over it.

@@ -33,6 +33,7 @@ class PromoPanels;
 class SSCommand;
 class SSPanel;
 class Shape;
+class Timeline;
 
 // The card table: the view of one TableGame, with the window's life and
 // menus. It paces the hand, plays its sounds, asks the player and shows
@@ -40,10 +41,14 @@ class Shape;
 // the game. Controls are open so that tests can look at the table the way
 // a player does.
 //
-// Everything runs on the one UI thread, and most steps let events run, so
-// input arrives in the middle of a deal or a draw. Procedures that let
-// events run return false when the table has gone or the program is
-// ending; their callers then stop at once without touching the window.
+// A deal and a draw are each a chain of steps on the table's Timeline
+// (every wait a named duration, every sound waited for by its length), so
+// the event loop turns between steps and input arrives in the middle of a
+// deal or a draw: handRunning refuses a second deal or draw, and the game
+// refuses what its phase does not allow. Only modal boxes nest an event
+// loop; procedures that show one return false when the table has gone or
+// the program is ending, and their callers stop without touching the
+// window.
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -68,11 +73,7 @@ public:
 
     // --- the hand's steps, paced and shown ---
     bool StartUpRoutine();
-    bool DrawCard(int place);
-    // The pause and sound after a card lands.
-    bool paceCard();
     bool NewGame();
-    bool CalculateWinnings();
 
     // --- events ---
     void btnDeal_Click();
@@ -125,6 +126,9 @@ public:
 
     // True while a deal, a draw or its settlement runs.
     bool handInPlay() const { return handRunning; }
+    // Nothing runs or waits on the table's timeline: the deal or draw has
+    // ended and the last sound it waits for has been waited for.
+    bool idle() const;
 
     // The game this table shows.
     TableGame& Game() { return *game; }
@@ -196,8 +200,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class HandGuard;
-
     void buildCardArea();
     void buildBetArea();
     void buildPayoutArea();
@@ -223,21 +225,34 @@ private:
     void showHold(int place, bool hold);
     // The frame a click gives a card, after its hold mark.
     void paintHoldFrame(int place);
+    // Reads and checks the bet and starts the deal's show; false when no
+    // deal starts.
     bool dealHand();
+    void startDeal();
+    void startDraw();
+    void beginHandStep();
+    // The deal or the draw has ended: the table takes input again.
+    void endHandStep();
+    void showDealFace(int face);
+    void dealCards();
+    void dealCard(int place);
+    void finishDealing();
+    // The pause and sound after a card lands, then next.
+    void paceCard(std::function<void()> next);
+    void drawNextCard();
+    void CalculateWinnings();
+    void flashWin(const TableGame::Settlement& settlement, int colour);
+    void payOut(const TableGame::Settlement& settlement);
+    void finishDraw();
     // Saves the balance as it stands before a deal; false (and the reason
     // kept) when the players file cannot take it.
     bool balanceSavesBeforeDeal(Money balance);
     // The table's controls as a reset leaves them: card backs, the Deal
     // panel, the bet box ready.
     bool showResetTable();
-    bool drawHand();
     // The out-of-money question: Yes starts over (startedOver), No shows a
     // balance of 0. False when the table went away meanwhile.
     bool offerNewGame(bool& startedOver);
-    // Runs a deal or a draw with the table locked, then settles the
-    // controls unless the table went away meanwhile.
-    void runHandStep(bool (frmMain::*step)());
-    bool runDealAnimation();
     bool refuseBet(const QString& text);
     void readyBetBox();
     void setDealDrawEnabled(bool enabled);
@@ -268,6 +283,8 @@ private:
     FocusHolder currentFocus = FocusHolder::None;
     FocusHolder previousFocus = FocusHolder::None;
     bool handRunning = false;
+    Timeline* pace = nullptr;                        // the hand's steps
+    const durations::HandPacing* handPace = nullptr; // fixed for one deal or draw
     bool keepFailureTold = false;
     QString unsavedReason; // why the last save failed; empty once one succeeds
     bool newPlayerWaiting = false;

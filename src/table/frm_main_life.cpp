@@ -23,7 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
+
+#include <cmath>
 
 namespace quintaro {
 
@@ -57,12 +60,15 @@ bool frmMain::Form_Load() {
             }
         }
         repaint();
-        Timing::Pause(durations::BeforeQuickStart);
-        if (!stillHere(self)) {
-            return false;
-        }
-        ShowQuickStartWindow(ctx, true);
-        return stillHere(self);
+        // Quick Start follows a moment after the table is up; loading goes
+        // on meanwhile, and nobody waits for the window to close.
+        const auto ms =
+            static_cast<int>(std::lround(durations::BeforeQuickStart * 1000.0 * Timing::factor()));
+        QTimer::singleShot(ms, this, [this] {
+            if (!Timing::stopping()) {
+                ShowQuickStartWindow(ctx, true);
+            }
+        });
     }
     return true;
 }

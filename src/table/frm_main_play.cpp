@@ -9,6 +9,7 @@
 #include "shell/durations.h"
 #include "shell/effects.h"
 #include "shell/geometry.h"
+#include "shell/timeline.h"
 #include "shell/timing.h"
 #include "shell/widgets.h"
 
@@ -49,29 +50,13 @@ constexpr unsigned int HoldText = 64;
 constexpr unsigned int FlashGreen = 0x0000FF00;
 constexpr unsigned int FlashBlue = 0x00800000;
 
-// After anything that let events run: is the table still there to touch?
+// After a modal box or a save that may have told the player something: is
+// the table still there to touch?
 bool stillHere(const QPointer<frmMain>& table) {
     return !table.isNull() && !Timing::stopping();
 }
 
 } // namespace
-
-// Marks a deal or a draw as running for as long as it lives, so that no
-// second one starts from the events it lets through.
-class HandGuard {
-public:
-    explicit HandGuard(frmMain* table) : table(table) { table->handRunning = true; }
-    ~HandGuard() {
-        if (table != nullptr) {
-            table->handRunning = false;
-        }
-    }
-    HandGuard(const HandGuard&) = delete;
-    HandGuard& operator=(const HandGuard&) = delete;
-
-private:
-    QPointer<frmMain> table;
-};
 
 void frmMain::connectGame() {
     connect(game, &TableGame::balanceChanged, this, [this](Money balance) {
@@ -127,32 +112,18 @@ bool frmMain::showResetTable() {
     return !Timing::stopping();
 }
 
-bool frmMain::DrawCard(int place) {
-    game->dealCard(place);
-    return paceCard();
-}
-
-bool frmMain::paceCard() {
-    QPointer<frmMain> self(this);
-    const durations::HandPacing& pace = pacing();
-    Timing::Pause(pace.cardLanded);
-    if (!stillHere(self)) {
-        return false;
-    }
-    if (ctx.PlaySounds && pace.dealSounds) {
-        if (ctx.sound == nullptr || ctx.sound->deviceCount() < 1) {
-            return true;
+void frmMain::paceCard(Timeline::Step next) {
+    // The pause after the card lands, then its click; the next step waits
+    // for the click's length as well.
+    pace->after(handPace->cardLanded, [this, next = std::move(next)] {
+        if (ctx.PlaySounds && handPace->dealSounds && ctx.sound != nullptr &&
+            ctx.sound->deviceCount() >= 1) {
+            const double sound = PlayGameSound(ctx, QStringLiteral("deal.wav"), false);
+            pace->after(sound + durations::AfterDealSound, next);
+        } else {
+            next();
         }
-        PlayGameSound(ctx, QStringLiteral("deal.wav"), false);
-        if (!stillHere(self)) {
-            return false;
-        }
-        Timing::Pause(durations::AfterDealSound);
-        if (!stillHere(self)) {
-            return false;
-        }
-    }
-    return true;
+    });
 }
 
 bool frmMain::NewGame() {
@@ -183,30 +154,45 @@ void frmMain::btnDeal_Click() {
     if (handRunning) {
         return;
     }
-    runHandStep(&frmMain::dealHand);
+    // A sound the table waits for holds the deal back, as it always has;
+    // the deal starts once it has ended.
+    if (pace->busy()) {
+        pace->after(0, [this] {
+            if (!handRunning) {
+                startDeal();
+            }
+        });
+        return;
+    }
+    startDeal();
 }
 
-void frmMain::runHandStep(bool (frmMain::*step)()) {
+void frmMain::startDeal() {
     QPointer<frmMain> self(this);
-    bool alive = false;
-    {
-        HandGuard guard(this);
-        alive = (this->*step)();
+    beginHandStep();
+    if (!dealHand() && stillHere(self)) {
+        endHandStep();
     }
-    if (alive && stillHere(self)) {
-        finishHand();
-    }
+}
+
+void frmMain::beginHandStep() {
+    handRunning = true;
+    handPace = &pacing();
+}
+
+void frmMain::endHandStep() {
+    handRunning = false;
+    finishHand();
 }
 
 bool frmMain::refuseBet(const QString& text) {
     QPointer<frmMain> self(this);
     ctx.messages->critical(QString(), text, this);
-    if (!stillHere(self)) {
-        return false;
+    if (stillHere(self)) {
+        txtCurrentBet->setEnabled(true);
+        readyBetBox();
     }
-    txtCurrentBet->setEnabled(true);
-    readyBetBox();
-    return true;
+    return false;
 }
 
 bool frmMain::offerNewGame(bool& startedOver) {
@@ -244,7 +230,8 @@ bool frmMain::dealHand() {
     }
     if (check == TableGame::BetCheck::OutOfMoney) {
         bool startedOver = false;
-        return offerNewGame(startedOver);
+        offerNewGame(startedOver);
+        return false;
     }
     if (check == TableGame::BetCheck::MoreThanBalance) {
         const bool betAll = ctx.messages->question(QString(), tr(BetTooHighQuestion), this);
@@ -254,7 +241,7 @@ bool frmMain::dealHand() {
         if (!betAll) {
             txtCurrentBet->setEnabled(true);
             readyBetBox();
-            return true;
+            return false;
         }
         bet = game->Balance;
         check = game->checkBet(bet);
@@ -283,29 +270,51 @@ bool frmMain::dealHand() {
 
     setDealDrawEnabled(false);
     setQuickBetsEnabled(false);
+    showDealFace(0);
+    return true;
+}
 
-    if (!runDealAnimation()) {
-        return false;
+void frmMain::showDealFace(int face) {
+    if (face == handPace->dealPasses * 5) {
+        dealCards();
+        return;
     }
+    // Faces 1-50 only: the last two never flash by. With sounds on, each
+    // face waits for its click instead of its pause.
+    picCard[face % 5 + 1]->setNumber(game->randomFace());
+    const double wait = ctx.PlaySounds && handPace->dealSounds
+                            ? PlayGameSound(ctx, QStringLiteral("deal.wav"), false)
+                            : handPace->dealFace;
+    pace->after(wait, [this, face] { showDealFace(face + 1); });
+}
 
+void frmMain::dealCards() {
+    QPointer<frmMain> self(this);
     // The hand in play is kept as soon as its cards are known, and only
     // then does the players file learn of the bet: ended at any moment,
     // the program leaves either both or neither.
     game->beginDeal();
     if (!stillHere(self)) {
-        return false;
+        return;
     }
     keepBalance(game->Balance);
     if (!stillHere(self)) {
-        return false;
+        return;
     }
-    for (int k = 1; k <= 5; ++k) {
-        if (!DrawCard(k)) {
-            return false;
-        }
-    }
-    game->finishDeal();
+    dealCard(1);
+}
 
+void frmMain::dealCard(int place) {
+    if (place > 5) {
+        finishDealing();
+        return;
+    }
+    game->dealCard(place);
+    paceCard([this, place] { dealCard(place + 1); });
+}
+
+void frmMain::finishDealing() {
+    game->finishDeal();
     btnDeal->hide();
     for (int k = 1; k <= 5; ++k) {
         btnDiscard[k]->show();
@@ -314,7 +323,7 @@ bool frmMain::dealHand() {
     btnDraw->show();
     SSPanelStatus->setCaption(game->lineName(game->HandCategory) + tr(HoldInstruction));
     setDealDrawEnabled(true);
-    return true;
+    endHandStep();
 }
 
 bool frmMain::resumeHandInPlay() {
@@ -358,44 +367,21 @@ bool frmMain::resumeHandInPlay() {
     return true;
 }
 
-bool frmMain::runDealAnimation() {
-    QPointer<frmMain> self(this);
-    const durations::HandPacing& pace = pacing();
-    for (int pass = 1; pass <= pace.dealPasses; ++pass) {
-        for (int place = 1; place <= 5; ++place) {
-            // Faces 1-50 only: the last two never flash by.
-            picCard[place]->setNumber(game->randomFace());
-            if (ctx.PlaySounds && pace.dealSounds) {
-                PlayGameSound(ctx, QStringLiteral("deal.wav"), false);
-            } else {
-                Timing::Pause(pace.dealFace);
-            }
-            if (!stillHere(self)) {
-                return false;
-            }
-            Timing::processEvents();
-            if (!stillHere(self)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 void frmMain::btnDiscard_Click(int place) {
-    QPointer<frmMain> self(this);
     if (!game->toggleHold(place)) {
         return;
     }
     paintHoldFrame(place);
     const bool hold = game->held(place);
-    if (pacing().holdSounds) {
-        PlayGameSound(ctx, hold ? QStringLiteral("bloop.wav") : QStringLiteral("bloop2.wav"), true);
-        if (!stillHere(self)) {
-            return;
-        }
+    if (!pacing().holdSounds) {
+        SSPanelStatus->setCaption(tr(DrawPrompt));
+        return;
     }
-    SSPanelStatus->setCaption(tr(DrawPrompt));
+    // The prompt follows the click's sound, and whatever comes next on the
+    // table waits for it.
+    const double sound =
+        PlayGameSound(ctx, hold ? QStringLiteral("bloop.wav") : QStringLiteral("bloop2.wav"), true);
+    pace->after(sound, [this] { SSPanelStatus->setCaption(tr(DrawPrompt)); });
 }
 
 void frmMain::picCard_Click(int place) {
@@ -405,31 +391,104 @@ void frmMain::picCard_Click(int place) {
 }
 
 void frmMain::btnDraw_Click() {
-    if (handRunning || !game->holding() || !trainerAllowsDraw()) {
+    if (handRunning || !game->holding()) {
         return;
     }
-    runHandStep(&frmMain::drawHand);
+    if (pace->busy()) {
+        pace->after(0, [this] {
+            if (!handRunning && game->holding()) {
+                startDraw();
+            }
+        });
+        return;
+    }
+    startDraw();
 }
 
-bool frmMain::drawHand() {
+void frmMain::startDraw() {
+    if (!trainerAllowsDraw()) {
+        return;
+    }
+    beginHandStep();
     setDealDrawEnabled(false);
     setQuickBetsEnabled(false);
     for (int k = 1; k <= 5; ++k) {
         btnDiscard[k]->hide();
     }
+    game->beginDraw();
+    drawNextCard();
+}
+
+void frmMain::drawNextCard() {
     // The game reads each mark as the draw reaches its place: a card
     // clicked while the draw runs is drawn by its new mark if the draw has
     // not passed it.
-    game->beginDraw();
-    while (game->drawNext() != 0) {
-        if (!paceCard()) {
-            return false;
+    if (game->drawNext() != 0) {
+        paceCard([this] { drawNextCard(); });
+    } else {
+        CalculateWinnings();
+    }
+}
+
+void frmMain::CalculateWinnings() {
+    QPointer<frmMain> self(this);
+    for (int k = 1; k <= 5; ++k) {
+        SSPanel2[k]->setBackColor(vbColor(SettledFrame));
+    }
+    const TableGame::Settlement settlement = game->settle();
+    // The file learns the outcome at once, together with the hand history,
+    // rather than after the sound and the flash.
+    keepBalance(settlement.newBalance);
+    if (!stillHere(self)) {
+        return;
+    }
+    const double sound = handPace->resultSounds
+                             ? PlayGameSound(ctx,
+                                             settlement.win() ? QStringLiteral("scor1.wav")
+                                                              : QStringLiteral("nohand.wav"),
+                                             true)
+                             : 0.0;
+    pace->after(sound, [this, settlement] { flashWin(settlement, 0); });
+}
+
+void frmMain::flashWin(const TableGame::Settlement& settlement, int colour) {
+    if (!settlement.win() || colour == handPace->winFlashes * 2) {
+        payOut(settlement);
+        return;
+    }
+    SSPanel1->setBackColor(vbColor(colour % 2 == 0 ? FlashGreen : FlashBlue));
+    pace->after(handPace->winFlash,
+                [this, settlement, colour] { flashWin(settlement, colour + 1); });
+}
+
+void frmMain::payOut(const TableGame::Settlement& settlement) {
+    if (!game->payOut(settlement)) {
+        QPointer<frmMain> self(this);
+        bool startedOver = false;
+        const bool alive = offerNewGame(startedOver);
+        if (!alive) {
+            return;
+        }
+        keepBalance(game->Balance);
+        if (!stillHere(self)) {
+            return;
+        }
+        if (startedOver) {
+            finishDraw();
+            return;
         }
     }
-    if (!CalculateWinnings()) {
-        return false;
+    if (promo != nullptr) {
+        QPointer<frmMain> self(this);
+        promo->rotate();
+        if (!stillHere(self)) {
+            return;
+        }
     }
+    finishDraw();
+}
 
+void frmMain::finishDraw() {
     btnDraw->hide();
     btnDeal->show();
     if (game->Balance <= 0) {
@@ -442,60 +501,7 @@ bool frmMain::drawHand() {
     setQuickBetsEnabled(true);
     // Only now: moving the keyboard to the bet box would talk over it.
     tellHandResult();
-    return true;
-}
-
-bool frmMain::CalculateWinnings() {
-    QPointer<frmMain> self(this);
-    for (int k = 1; k <= 5; ++k) {
-        SSPanel2[k]->setBackColor(vbColor(SettledFrame));
-    }
-    const TableGame::Settlement settlement = game->settle();
-    // The file learns the outcome at once, together with the hand history,
-    // rather than after the sound and the flash.
-    keepBalance(settlement.newBalance);
-    if (!stillHere(self)) {
-        return false;
-    }
-
-    const durations::HandPacing& pace = pacing();
-    if (pace.resultSounds) {
-        PlayGameSound(ctx,
-                      settlement.win() ? QStringLiteral("scor1.wav") : QStringLiteral("nohand.wav"),
-                      true);
-        if (!stillHere(self)) {
-            return false;
-        }
-    }
-
-    if (settlement.win()) {
-        for (int flash = 0; flash < pace.winFlashes; ++flash) {
-            for (const unsigned int colour : {FlashGreen, FlashBlue}) {
-                SSPanel1->setBackColor(vbColor(colour));
-                SSPanel1->repaint();
-                Timing::Pause(pace.winFlash);
-                if (!stillHere(self)) {
-                    return false;
-                }
-            }
-        }
-    }
-
-    if (!game->payOut(settlement)) {
-        bool startedOver = false;
-        const bool alive = offerNewGame(startedOver);
-        if (alive) {
-            keepBalance(game->Balance);
-        }
-        if (!alive || startedOver) {
-            return alive;
-        }
-    }
-
-    if (promo != nullptr) {
-        promo->rotate();
-    }
-    return stillHere(self);
+    endHandStep();
 }
 
 void frmMain::MenuPlayDealOrDraw_Click() {

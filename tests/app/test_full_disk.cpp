@@ -8,6 +8,7 @@
 #include "shell/timing.h"
 #include "support/full_disk.h"
 #include "support/players_fixtures.h"
+#include "support/table_wait.h"
 #include "support/test_env.h"
 #include "table/frm_main.h"
 
@@ -122,6 +123,7 @@ class TestFullDisk : public QObject {
     void deal(const QString& bet) {
         table->txtCurrentBet->setText(bet);
         QTest::keyClick(table->txtCurrentBet, Qt::Key_Return);
+        waitForTable(table);
     }
 
 private slots:
@@ -164,6 +166,7 @@ private slots:
         {
             FullDisk disk(0);
             table->btnDraw_Click();
+            waitForTable(table);
             QCOMPARE(tc->messages.shown.size(), 1);
             QVERIFY(!table->balanceSaved());
             const Money settled = table->Game().Balance;

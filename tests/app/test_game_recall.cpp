@@ -11,6 +11,7 @@
 #include "shell/timing.h"
 #include "shell/widgets.h"
 #include "support/players_fixtures.h"
+#include "support/table_wait.h"
 #include "support/test_env.h"
 #include "table/frm_main.h"
 #include "table/game_rules.h"
@@ -111,6 +112,7 @@ class TestGameRecall : public QObject {
     void deal(const QString& bet) {
         table->txtCurrentBet->setText(bet);
         QTest::keyClick(table->txtCurrentBet, Qt::Key_Return);
+        waitForTable(table);
     }
     int handsRecorded(const QString& player) {
         return scalar(tc->ctx.historyFile(),
@@ -220,6 +222,8 @@ private slots:
         QCOMPARE(table->btnDiscard[1]->text(), QStringLiteral("&1 - Hold"));
 
         table->btnDraw_Click();
+
+        waitForTable(table);
         QCOMPARE(cardsOf(table->Game()), drawn);
         const int category = table->Game().HandCategory;
         const Money payout = category >= 1 ? 10 * payoutMultiplier(category) : 0;
@@ -264,6 +268,7 @@ private slots:
         QCOMPARE(table->Game().CurrentBet, Money{10});
         QCOMPARE(handsInPlay(), 2);
         table->btnDraw_Click();
+        waitForTable(table);
         QCOMPARE(handsInPlay(), 1);
         nextPlayer = bob;
         table->MenuFileNewPlayer->trigger();
@@ -293,6 +298,7 @@ private slots:
         QCOMPARE(cardsOf(table->Game()), dealt);
         QVERIFY(table->Game().held(1));
         table->btnDraw_Click();
+        waitForTable(table);
         QCOMPARE(handsInPlay(), 0);
         QCOMPARE(scalar(tc->ctx.historyFile(),
                         QStringLiteral("SELECT game || ':' || pay_table FROM hands"))

@@ -12,6 +12,7 @@
 #include "strategy/card_codes.h"
 #include "strategy/hold_values.h"
 #include "support/players_fixtures.h"
+#include "support/table_wait.h"
 #include "support/test_env.h"
 #include "table/frm_main.h"
 
@@ -111,6 +112,7 @@ class TestHandRecording : public QObject {
     void deal(const QString& bet) {
         table->txtCurrentBet->setText(bet);
         QTest::keyClick(table->txtCurrentBet, Qt::Key_Return);
+        waitForTable(table);
     }
 
 private slots:
@@ -134,6 +136,7 @@ private slots:
         table->btnDiscard_Click(1);
         table->btnDiscard_Click(2);
         table->btnDraw_Click();
+        waitForTable(table);
 
         const QList<HandRow> rows = handRows(tc->ctx.historyFile(), QStringLiteral("Ann"));
         QCOMPARE(rows.size(), 1);
@@ -169,6 +172,7 @@ private slots:
         QVERIFY(openTable(1000));
         deal(QStringLiteral("10"));
         table->btnDraw_Click();
+        waitForTable(table);
         {
             ModuleStatistics statistics(QStringLiteral(QUINTARO_TEST_PROGRAM_FOLDER));
             StatisticsRequest request;
@@ -188,6 +192,7 @@ private slots:
         for (int hand = 0; hand < 3; ++hand) {
             deal(QStringLiteral("10"));
             table->btnDraw_Click();
+            waitForTable(table);
         }
         QVERIFY2(tc->messages.shown.isEmpty(), qPrintable(tc->messages.lastText()));
         const QList<HandRow> rows = handRows(tc->ctx.historyFile(), QStringLiteral("Ann"));
@@ -215,6 +220,7 @@ private slots:
         for (int hand = 0; hand < 2; ++hand) {
             deal(QStringLiteral("10"));
             table->btnDraw_Click();
+            waitForTable(table);
             QCoreApplication::processEvents();
         }
         QVERIFY(savedWhenTold.has_value());

@@ -50,8 +50,8 @@ private slots:
         ModuleSound sound(programFolder());
         QVERIFY(sound.load());
         QVERIFY(sound.deviceCount() >= 0);
-        // A file that is not there returns at once, through the module too.
-        sound.playSync(emptyFolder() + QStringLiteral("/gone.wav"));
+        // A file that is not there plays nothing, through the module too.
+        QCOMPARE(sound.play(emptyFolder() + QStringLiteral("/gone.wav")), 0.0);
     }
 
     void withoutTheSoundModuleThereIsNoSound() {
@@ -59,7 +59,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Sounds are off:")));
         QCOMPARE(sound.deviceCount(), 0);
         QVERIFY(!sound.load());
-        sound.playSync(programFolder() + QStringLiteral("/deal.wav"));
+        QCOMPARE(sound.play(programFolder() + QStringLiteral("/deal.wav")), 0.0);
     }
 
     void helpModuleOpensTheHelpWindow() {

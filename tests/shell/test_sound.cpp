@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <cmath>
+
 using namespace quintaro;
 
 namespace {
@@ -84,9 +86,9 @@ public:
     QtSound real{programHost()};
     int plays = 0;
     int deviceCount() const override { return real.deviceCount(); }
-    void playSync(const QString& path) override {
+    double play(const QString& path) override {
         ++plays;
-        real.playSync(path);
+        return real.play(path);
     }
 };
 
@@ -174,8 +176,9 @@ private slots:
         QCOMPARE(clip.durationMs(), waveLengthMs(waveFolder() + QStringLiteral("deal.wav")));
     }
 
-    // With a server there is a device, and playing waits until the sound
-    // has ended, also when the same file plays again.
+    // With a server there is a device: playing returns at once with the
+    // sound's length, and the sound goes on until it has been heard, also
+    // when the same file plays again.
     void playsThroughTheServer_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("deal") << "deal.wav";
@@ -194,22 +197,22 @@ private slots:
         for (int round = 1; round <= 2; ++round) {
             QElapsedTimer clock;
             clock.start();
-            sound.playSync(path);
+            QCOMPARE(qint64(std::lround(sound.play(path) * 1000.0)), length);
+            QVERIFY(sound.playing());
+            // The service gives up 5 s after a sound's length; the null sink
+            // ends a sound up to 2 s late. Within 4.5 s, the sound's end and
+            // not the guard ended it.
+            QTRY_VERIFY_WITH_TIMEOUT(!sound.playing(), int(length) + 4500);
             const qint64 took = clock.elapsed();
             qInfo("%s, round %d: %lld ms for a %lld ms sound", qPrintable(name), round, took,
                   length);
-            QVERIFY2(took >= length, qPrintable(QStringLiteral("returned after %1 ms").arg(took)));
-            // The service gives up waiting 5 s after a sound's length; the
-            // null sink ends a sound up to 2 s late. Below 4.5 s, the sound's
-            // end and not the guard let the call return.
-            QVERIFY2(took < length + 4500,
-                     qPrintable(QStringLiteral("returned after %1 ms").arg(took)));
+            QVERIFY2(took >= length, qPrintable(QStringLiteral("ended after %1 ms").arg(took)));
         }
     }
 
     // Pointed at a server that does not exist, the system offers no device:
-    // the game's sounds are skipped, and a file played regardless returns
-    // without hanging.
+    // the game's sounds are skipped, and a file played regardless plays
+    // nothing and takes no time.
     void withoutServerNothingPlays() {
         if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
             QSKIP("runs only with PULSE_SERVER pointing at a server that does not exist");
@@ -222,14 +225,11 @@ private slots:
         ctx.PlaySounds = true;
         ctx.sound = &sound;
 
-        QElapsedTimer clock;
-        clock.start();
-        PlayGameSound(ctx, QStringLiteral("deal.wav"));
+        QCOMPARE(PlayGameSound(ctx, QStringLiteral("deal.wav")), 0.0);
         QCOMPARE(sound.plays, 0);
 
-        sound.real.playSync(waveFolder() + QStringLiteral("scor1.wav"));
-        qInfo("without a device: %lld ms", clock.elapsed());
-        QVERIFY(clock.elapsed() < 4500);
+        QCOMPARE(sound.real.play(waveFolder() + QStringLiteral("scor1.wav")), 0.0);
+        QVERIFY(!sound.real.playing());
     }
 };
 

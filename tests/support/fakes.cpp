@@ -27,15 +27,16 @@ void ScriptedMessages::answer(std::initializer_list<bool> list) {
     }
 }
 
-void RecordingSound::playSync(const QString& path) {
+double RecordingSound::play(const QString& path) {
     if (!QFileInfo(path).isFile()) {
-        return;
+        return 0.0;
     }
     const QString name = QFileInfo(path).fileName();
     played.append(name);
     if (onPlay) {
         onPlay(name);
     }
+    return 0.0;
 }
 
 bool FakeShell::openUrl(const QString& address, QWidget* owner) {

@@ -44,7 +44,8 @@ public:
     std::function<void(const QString&)> onPlay;
 
     int deviceCount() const override { return devices; }
-    void playSync(const QString& path) override;
+    // Takes no time: the table waits 0 s for it.
+    double play(const QString& path) override;
 };
 
 class FakeShell : public Shell {

@@ -50,18 +50,25 @@ void TableFixture::stackDeck(const QString& top) {
 void TableFixture::dealWithBet(const QString& betText) {
     table->txtCurrentBet->setText(betText);
     QTest::keyClick(table->txtCurrentBet, Qt::Key_Return);
+    waitIdle();
 }
 
 void TableFixture::hold(const QList<int>& places) {
     for (int k : places) {
         QTest::mouseClick(table->btnDiscard[k], Qt::LeftButton);
     }
+    waitIdle();
 }
 
 void TableFixture::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
                                                              : static_cast<QWidget*>(table);
     QTest::keyClick(target, key, modifiers);
+    waitIdle();
+}
+
+bool TableFixture::waitIdle() {
+    return waitForTable(table);
 }
 
 QString TableFixture::balanceText() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/money.h"
+#include "support/table_wait.h"
 #include "support/test_env.h"
 #include "table/frm_main.h"
 
@@ -25,11 +26,17 @@ struct TableFixture {
 
     // Puts these letters on top of the deck, the rest after them in order.
     void stackDeck(const QString& top);
-    // Types the bet and presses Enter in the bet box.
+    // Types the bet and presses Enter in the bet box; returns once the deal
+    // has ended.
     void dealWithBet(const QString& betText);
     // Marks these places (1-5) Hold by their buttons.
     void hold(const QList<int>& places);
+    // Presses the key where the keyboard is, then lets whatever it started
+    // on the table run to its end.
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Lets the table's timeline run until nothing on it waits; false (and a
+    // warning) when it is still busy after a few seconds.
+    bool waitIdle();
 
     QString balanceText() const;
     QString betText() const;

@@ -62,6 +62,7 @@ private slots:
             f.pressKey(static_cast<Qt::Key>(Qt::Key_F4 + share));
         } else {
             QTest::mouseClick(f.table->btnBet[share], Qt::LeftButton);
+            f.waitIdle();
         }
         QCOMPARE(f.betText(), bet);
         QCOMPARE(f.balanceText(), left);
@@ -119,6 +120,7 @@ private slots:
         f.table->txtCurrentBet->clear();
         QTest::keyClicks(f.table->txtCurrentBet, QStringLiteral("250"));
         QTest::keyClick(f.table->txtCurrentBet, Qt::Key_Enter);
+        f.waitIdle();
         QCOMPARE(f.balanceText(), QStringLiteral(" $9,750.00 "));
         QCOMPARE(f.betText(), QStringLiteral("$250.00"));
     }
@@ -234,6 +236,7 @@ private slots:
         // The next deal takes the bet the box shows, not nothing.
         const Money before = f.table->Game().Balance;
         QTest::keyClick(f.table->txtCurrentBet, Qt::Key_Return);
+        f.waitIdle();
         QVERIFY(f.messages().shown.isEmpty());
         QCOMPARE(f.table->Game().Balance, before - 100);
         f.table->Form_Activate();
@@ -301,6 +304,7 @@ private slots:
             QCOMPARE(box->text(), entry); // every key went in
         }
         QTest::keyClick(box, Qt::Key_Return);
+        f.waitIdle();
         QLocale::setDefault(previous);
         if (taken < 0) {
             QCOMPARE(f.messages().lastText(), NoBet);

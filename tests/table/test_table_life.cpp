@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTimer>
 
 using namespace quintaro;
 using namespace quintaro::test;
@@ -256,8 +257,8 @@ private slots:
         QVERIFY(!f.table->handInPlay());
     }
 
-    // The program ends, or the window goes, in the middle of a step that
-    // lets events run: nothing may touch the table afterwards.
+    // The program ends, or the window goes, while a sound of the hand plays
+    // and the table waits for it: no step of the hand runs afterwards.
     void endingMidway_data() {
         QTest::addColumn<QString>("wave");
         QTest::addColumn<int>("nth");
@@ -292,11 +293,13 @@ private slots:
             }
             if (played == wave && ++seen == nth) {
                 afterEnd = 0;
-                if (destroy) {
-                    delete f.table.data();
-                } else {
-                    f.ctx().endProgram();
-                }
+                QTimer::singleShot(0, [&] {
+                    if (destroy) {
+                        delete f.table.data();
+                    } else {
+                        f.ctx().endProgram();
+                    }
+                });
             }
         };
         if (draw) {
@@ -305,6 +308,7 @@ private slots:
             f.table->txtCurrentBet->setText(QStringLiteral("100"));
             f.table->btnDeal_Click();
         }
+        f.waitIdle();
         QCOMPARE(afterEnd, 0);
         QCOMPARE(f.table.isNull(), destroy);
     }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace quintaro;
 using namespace quintaro::test;
@@ -209,6 +210,7 @@ private slots:
         f.dealWithBet(QStringLiteral("100"));
         f.hold(holds);
         f.table->btnDraw_Click();
+        f.waitIdle();
         QCOMPARE(lettersShown(f.table), shown);
         verifyTalliesDescribe(f.table, shown);
         QCOMPARE(f.table->Game().Deck.size(), 52);
@@ -366,6 +368,50 @@ private slots:
         }
     }
 
+    // The deal and the draw are steps on timers: the event loop turns
+    // between them, and the call that starts a hand returns at once.
+    void theEventLoopTurnsDuringAHand_data() {
+        QTest::addColumn<bool>("draw");
+        QTest::newRow("deal") << false;
+        QTest::newRow("draw") << true;
+    }
+    void theEventLoopTurnsDuringAHand() {
+        QFETCH(bool, draw);
+        if (draw) {
+            f.dealWithBet(QStringLiteral("100"));
+        } else {
+            f.table->txtCurrentBet->setText(QStringLiteral("100"));
+        }
+        int turnsMidHand = 0;
+        QTimer turn;
+        QObject::connect(&turn, &QTimer::timeout, [&] { turnsMidHand += f.table->handInPlay(); });
+        turn.start(0);
+        if (draw) {
+            f.table->btnDraw_Click();
+        } else {
+            f.table->btnDeal_Click();
+        }
+        QVERIFY(f.table->handInPlay());
+        QVERIFY(f.waitIdle());
+        turn.stop();
+        QVERIFY(turnsMidHand > 0);
+        QCOMPARE(f.holding(), !draw);
+    }
+
+    // A draw asked for while a hold's click still sounds starts once the
+    // click has ended, and draws by that hold.
+    void aDrawAskedDuringAHoldSoundFollowsIt() {
+        f.stackDeck(QStringLiteral("ABCDEFGHIJ"));
+        f.dealWithBet(QStringLiteral("100"));
+        f.table->btnDiscard_Click(2);
+        f.table->btnDraw_Click();
+        QVERIFY(!f.table->idle());
+        QVERIFY(f.waitIdle());
+        QCOMPARE(lettersShown(f.table), QStringLiteral("FBGHI"));
+        QCOMPARE(f.sound().played.count(QStringLiteral("bloop.wav")), 1);
+        QVERIFY(!f.holding());
+    }
+
     void noSecondDealOrDrawWhileOneRuns() {
         frmMain* t = f.table;
         bool tried = false;
@@ -375,8 +421,8 @@ private slots:
             }
             tried = true;
             QTest::keyClick(t->txtCurrentBet, Qt::Key_Return);
-            f.pressKey(Qt::Key_F12);
-            f.pressKey(Qt::Key_F5);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
             t->btnDeal_Click();
             t->MenuPlayDealOrDraw_Click();
             t->btnBet_Click(2);

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace quintaro {
+class frmMain;
+}
+
+#include <functional>
+
+namespace quintaro::test {
+
+// Runs the event loop until done() holds, waking for every event (a chain
+// of 0 ms steps runs at full speed) and at least every 50 ms; false when
+// it still does not hold after timeoutMs.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+
+// Runs the event loop until the card table's timeline has nothing left to
+// run (at time factor 0 each step waits 0 ms) or the table has gone; false,
+// with a warning, when it is still busy after a few seconds.
+bool waitForTable(const frmMain* table);
+
+} // namespace quintaro::test
