@@ -375,8 +375,8 @@ private slots:
 
     void drillTextsAreTranslatable() {
         const QString path = test::freshHistoryPath();
-        HandHistory(path).recordAll(QList<HandRecord>{
-            test::fixtureHand(QStringLiteral("Ann"), 5, 10, 1000, 1, 1.0, 0.5)});
+        HandHistory(path).recordAll(
+            QList<HandRecord>{test::fixtureHand(QStringLiteral("Ann"), 5, 10, 1000, 1, 1.0, 0.5)});
         DrillWindow window(path, QStringLiteral("Ann"), GameRules::standard(), 7);
         window.show();
         texts.window(&window);
