@@ -27,6 +27,9 @@ const PayLine jacksOrBetter{"pair", QT_TRANSLATE_NOOP("Hands", "Jacks or Better"
 const PayLine fourFiveToKing{"four-5-k", QT_TRANSLATE_NOOP("Hands", "Four 5s-Ks")};
 const PayLine fourTwoToFour{"four-2-4", QT_TRANSLATE_NOOP("Hands", "Four 2s-4s")};
 const PayLine fourAces{"four-aces", QT_TRANSLATE_NOOP("Hands", "Four Aces")};
+const PayLine fiveKind{"five-kind", QT_TRANSLATE_NOOP("Hands", "Five of a Kind")};
+const PayLine wildRoyal{"wild-royal", QT_TRANSLATE_NOOP("Hands", "Wild Royal Flush")};
+const PayLine naturalRoyal{"royal", QT_TRANSLATE_NOOP("Hands", "Natural Royal Flush")};
 
 std::vector<Game> buildGames() {
     std::vector<Game> games;
@@ -107,10 +110,10 @@ std::vector<Game> buildGames() {
           fullHouse,
           fourKind,
           straightFlush,
-          {"five-kind", QT_TRANSLATE_NOOP("Hands", "Five of a Kind")},
-          {"wild-royal", QT_TRANSLATE_NOOP("Hands", "Wild Royal Flush")},
+          fiveKind,
+          wildRoyal,
           {"four-deuces", QT_TRANSLATE_NOOP("Hands", "Four Deuces")},
-          {"royal", QT_TRANSLATE_NOOP("Hands", "Natural Royal Flush")}},
+          naturalRoyal},
          {{QT_TRANSLATE_NOOP("Games", "full pay"), {1, 2, 2, 3, 5, 9, 15, 25, 200, 800}},
           {QT_TRANSLATE_NOOP("Games", "NSU"), {1, 2, 2, 3, 4, 10, 16, 25, 200, 800}},
           {QT_TRANSLATE_NOOP("Games", "Illinois"), {1, 2, 3, 4, 4, 9, 15, 25, 200, 800}}}});
@@ -126,9 +129,9 @@ std::vector<Game> buildGames() {
                       fullHouse,
                       fourKind,
                       straightFlush,
-                      {"five-kind", QT_TRANSLATE_NOOP("Hands", "Five of a Kind")},
-                      {"wild-royal", QT_TRANSLATE_NOOP("Hands", "Wild Royal Flush")},
-                      {"royal", QT_TRANSLATE_NOOP("Hands", "Natural Royal Flush")}},
+                      fiveKind,
+                      wildRoyal,
+                      naturalRoyal},
                      {{"20/7/5", {1, 1, 2, 3, 5, 7, 20, 50, 200, 100, 800}},
                       {"17/7/5", {1, 1, 2, 3, 5, 7, 17, 50, 200, 100, 800}},
                       {"16/7/5", {1, 1, 2, 3, 5, 7, 16, 50, 200, 100, 800}}}});

@@ -191,20 +191,38 @@ QString heldCards(const DealtCards& cards, unsigned mask) {
     return held.join(QLatin1Char(' '));
 }
 
-int runHand(QStringList arguments, QTextStream& out, QTextStream& err) {
-    QString error;
+// --format text (the default) or the one other format a command writes,
+// and the game and its pays; nothing when either is wrong, with the error.
+struct FormatAndChoice {
+    bool other = false;
+    Choice choice;
+};
+
+std::optional<FormatAndChoice> takeFormatAndChoice(QStringList& arguments, const QString& other,
+                                                   QString& error) {
     const auto format = takeOption(arguments, QStringLiteral("--format"), error);
     if (!error.isEmpty()) {
-        return fail(err, error);
+        return std::nullopt;
     }
-    const auto choice = takeChoice(arguments, error);
+    auto choice = takeChoice(arguments, error);
     if (!choice) {
+        return std::nullopt;
+    }
+    if (format && *format != other && *format != QLatin1String("text")) {
+        error = QStringLiteral("unknown format \"%1\": use text or %2").arg(*format, other);
+        return std::nullopt;
+    }
+    return FormatAndChoice{format && *format == other, std::move(*choice)};
+}
+
+int runHand(QStringList arguments, QTextStream& out, QTextStream& err) {
+    QString error;
+    const auto taken = takeFormatAndChoice(arguments, QStringLiteral("tsv"), error);
+    if (!taken) {
         return fail(err, error);
     }
-    const bool tsv = format && *format == QLatin1String("tsv");
-    if (format && !tsv && *format != QLatin1String("text")) {
-        return fail(err, QStringLiteral("unknown format \"%1\": use text or tsv").arg(*format));
-    }
+    const bool tsv = taken->other;
+    const Choice& choice = taken->choice;
     for (const QString& argument : arguments) {
         if (argument.startsWith(QLatin1String("--"))) {
             return fail(err, QStringLiteral("unknown option %1").arg(argument));
@@ -217,14 +235,14 @@ int runHand(QStringList arguments, QTextStream& out, QTextStream& err) {
     if (!cards) {
         return fail(err, error);
     }
-    const Game& game = *choice->game;
+    const Game& game = *choice.game;
     for (const Card card : *cards) {
         if (card.code >= game.deckSize) {
             return fail(err, QStringLiteral("%1 is not in the deck of %2")
                                  .arg(cardText(card), QString::fromUtf8(game.name)));
         }
     }
-    for (const HoldValue& hold : analyzeHand(*cards, game, choice->pays)) {
+    for (const HoldValue& hold : analyzeHand(*cards, game, choice.pays)) {
         const QString fraction = fractionText(hold.numerator, hold.denominator);
         const QString decimal = decimalText(hold.numerator, hold.denominator, 8);
         if (tsv) {
@@ -280,23 +298,16 @@ int runReturn(QStringList arguments, QTextStream& out, QTextStream& err) {
 
 int runChart(QStringList arguments, QTextStream& out, QTextStream& err) {
     QString error;
-    const auto format = takeOption(arguments, QStringLiteral("--format"), error);
-    if (!error.isEmpty()) {
-        return fail(err, error);
-    }
-    const auto choice = takeChoice(arguments, error);
-    if (!choice) {
+    const auto taken = takeFormatAndChoice(arguments, QStringLiteral("html"), error);
+    if (!taken) {
         return fail(err, error);
     }
     if (!arguments.isEmpty()) {
         return fail(err, QStringLiteral("chart takes no argument \"%1\"").arg(arguments.front()));
     }
-    const bool html = format && *format == QLatin1String("html");
-    if (format && !html && *format != QLatin1String("text")) {
-        return fail(err, QStringLiteral("unknown format \"%1\": use text or html").arg(*format));
-    }
-    const Game& game = *choice->game;
-    const StrategyChart chart = buildStrategyChart(game, choice->pays);
+    const bool html = taken->other;
+    const Game& game = *taken->choice.game;
+    const StrategyChart chart = buildStrategyChart(game, taken->choice.pays);
     out << (html ? chartHtml(game, chart) : chartText(game, chart));
     return 0;
 }
