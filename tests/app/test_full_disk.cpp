@@ -120,11 +120,7 @@ class TestFullDisk : public QObject {
         table = qobject_cast<frmMain*>(tc->ctx.cardTable.data());
         QVERIFY(table);
     }
-    void deal(const QString& bet) {
-        table->txtCurrentBet->setText(bet);
-        QTest::keyClick(table->txtCurrentBet, Qt::Key_Return);
-        waitForTable(table);
-    }
+    void deal(const QString& bet) { dealWithBet(table, bet); }
 
 private slots:
     void cleanup() {

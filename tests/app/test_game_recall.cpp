@@ -101,19 +101,8 @@ class TestGameRecall : public QObject {
         tc.reset();
         Timing::resetStop();
     }
-    void stack(const QString& top) {
-        QString rest = fullDeck();
-        for (QChar c : top) {
-            rest.remove(c);
-        }
-        table->Game().Deck = top + rest;
-        table->Game().HandsSinceShuffle = 0;
-    }
-    void deal(const QString& bet) {
-        table->txtCurrentBet->setText(bet);
-        QTest::keyClick(table->txtCurrentBet, Qt::Key_Return);
-        waitForTable(table);
-    }
+    void stack(const QString& top) { stackDeck(table, top); }
+    void deal(const QString& bet) { dealWithBet(table, bet); }
     int handsRecorded(const QString& player) {
         return scalar(tc->ctx.historyFile(),
                       QStringLiteral("SELECT COUNT(*) FROM hands WHERE player = '%1'").arg(player))

@@ -101,19 +101,8 @@ class TestHandRecording : public QObject {
         table = qobject_cast<frmMain*>(tc->ctx.cardTable.data());
         return table;
     }
-    void stack(const QString& top) {
-        QString rest = fullDeck();
-        for (QChar c : top) {
-            rest.remove(c);
-        }
-        table->Game().Deck = top + rest;
-        table->Game().HandsSinceShuffle = 0;
-    }
-    void deal(const QString& bet) {
-        table->txtCurrentBet->setText(bet);
-        QTest::keyClick(table->txtCurrentBet, Qt::Key_Return);
-        waitForTable(table);
-    }
+    void stack(const QString& top) { stackDeck(table, top); }
+    void deal(const QString& bet) { dealWithBet(table, bet); }
 
 private slots:
     void init() {

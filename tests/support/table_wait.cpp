@@ -1,10 +1,13 @@
 #include "support/table_wait.h"
 
+#include "cards/cards.h"
 #include "table/frm_main.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 namespace quintaro::test {
@@ -30,6 +33,21 @@ bool waitForTable(const frmMain* table) {
         return false;
     }
     return true;
+}
+
+void stackDeck(frmMain* table, const QString& top) {
+    QString rest = fullDeck();
+    for (QChar c : top) {
+        rest.remove(c);
+    }
+    table->Game().Deck = top + rest;
+    table->Game().HandsSinceShuffle = 0;
+}
+
+void dealWithBet(frmMain* table, const QString& bet) {
+    table->txtCurrentBet->setText(bet);
+    QTest::keyClick(table->txtCurrentBet, Qt::Key_Return);
+    waitForTable(table);
 }
 
 } // namespace quintaro::test

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace quintaro {
 class frmMain;
 }
@@ -17,5 +19,12 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 // run (at time factor 0 each step waits 0 ms) or the table has gone; false,
 // with a warning, when it is still busy after a few seconds.
 bool waitForTable(const frmMain* table);
+
+// Puts the given cards on top of the table's deck, the rest of the deck
+// after them, as if freshly shuffled.
+void stackDeck(frmMain* table, const QString& top);
+
+// Types a bet into the bet box, presses Enter and waits for the deal.
+void dealWithBet(frmMain* table, const QString& bet);
 
 } // namespace quintaro::test
