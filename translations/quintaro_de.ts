@@ -4,7 +4,7 @@
 <context>
     <name>Games</name>
     <message>
-        <location filename="../src/cards/games.cpp" line="+49"/>
+        <location filename="../src/cards/games.cpp" line="+52"/>
         <source>Jacks or Better</source>
         <translation>Jacks or Better</translation>
     </message>
@@ -52,7 +52,7 @@
 <context>
     <name>Hands</name>
     <message>
-        <location line="-101"/>
+        <location line="-104"/>
         <location filename="../src/cards/pay_table.h" line="+21"/>
         <source>Two Pair</source>
         <translation>Zwei Paare</translation>
@@ -120,7 +120,7 @@
         <translation>Vier Asse</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <location filename="../src/cards/pay_table.h" line="-8"/>
         <source>One Pair</source>
         <translation>Ein Paar</translation>
@@ -136,30 +136,27 @@
         <translation>Vier Asse mit 2–4</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+19"/>
+        <location line="-66"/>
         <source>Five of a Kind</source>
         <translation>Fünfling</translation>
     </message>
     <message>
-        <location line="-18"/>
-        <location line="+19"/>
+        <location line="+1"/>
         <source>Wild Royal Flush</source>
         <translation>Wilder Royal Flush</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="+84"/>
         <source>Four Deuces</source>
         <translation>Vier Zweien</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+18"/>
+        <location line="-83"/>
         <source>Natural Royal Flush</source>
         <translation>Echter Royal Flush</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="+92"/>
         <source>Kings or Better</source>
         <translation>Könige oder besser</translation>
     </message>
@@ -632,7 +629,7 @@
     <name>quintaro::HelpWindow</name>
     <message>
         <location filename="../src/shell/help_window.cpp" line="+33"/>
-        <location filename="../src/shell/modules.cpp" line="+56"/>
+        <location filename="../src/shell/modules.cpp" line="+54"/>
         <source>Quintaro Help</source>
         <translation>Quintaro-Hilfe</translation>
     </message>
@@ -1062,7 +1059,7 @@ Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beende
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/history/statistics_window.cpp" line="+191"/>
+        <location filename="../src/history/statistics_window.cpp" line="+188"/>
         <source>Hand</source>
         <translation>Hand</translation>
     </message>
@@ -1082,7 +1079,7 @@ Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beende
         <translation>Perfektes Spiel</translation>
     </message>
     <message>
-        <location filename="../src/history/statistics_window.cpp" line="-153"/>
+        <location filename="../src/history/statistics_window.cpp" line="-150"/>
         <source>Hands played:</source>
         <translation>Gespielte Hände:</translation>
     </message>
@@ -1137,12 +1134,32 @@ Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beende
         <translation>Größter Gewinn:</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+11"/>
+        <source>%1 (%2 bets, %3)</source>
+        <translation>%1 (%2 Einsätze, %3)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>%1 bets (%2)</source>
         <translation>%1 Einsätze (%2)</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+4"/>
+        <source>%1 of %2 hands (%3)</source>
+        <translation>%1 von %2 Händen (%3)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>each under %1 bets</source>
+        <translation>jeder unter %1 Einsätzen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>each %1 bets or more</source>
+        <translation>jeder ab %1 Einsätzen</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Statistics for %1</source>
         <translation>Statistik für %1</translation>
     </message>
@@ -1407,7 +1424,7 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
 <context>
     <name>quintaro::frmMain</name>
     <message>
-        <location filename="../src/table/frm_main.cpp" line="+145"/>
+        <location filename="../src/table/frm_main.cpp" line="+153"/>
         <source>Welcome</source>
         <translation>Willkommen</translation>
     </message>
@@ -1566,7 +1583,7 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/table/frm_main_play.cpp" line="+102"/>
+        <location filename="../src/table/frm_main_play.cpp" line="+87"/>
         <source>Hold</source>
         <translation>Halten</translation>
     </message>
@@ -1622,12 +1639,12 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <translation>Gewinnplan, Zeile %1</translation>
     </message>
     <message>
-        <location filename="../src/table/frm_main_life.cpp" line="+168"/>
+        <location filename="../src/table/frm_main_life.cpp" line="+174"/>
         <source>The balance of %1 (%2) could not be saved in the file %3.<byte value="xd"/>%4<byte value="xd"/><byte value="xd"/>No hand is dealt until it can be saved. Free some space on the disk that holds %5 (or make the file and its folder writable), then deal again.</source>
         <translation>Der Kontostand von %1 (%2) konnte nicht in der Datei %3 gespeichert werden.<byte value="xd"/>%4<byte value="xd"/><byte value="xd"/>Es wird keine Hand gegeben, bis er gespeichert werden kann. Schaffen Sie Platz auf dem Datenträger mit %5 (oder machen Sie die Datei und ihren Ordner beschreibbar), und geben Sie dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/table/frm_main_play.cpp" line="-77"/>
+        <location filename="../src/table/frm_main_play.cpp" line="-61"/>
         <source>The cards have been shuffled.  Place your bet.</source>
         <translation>Die Karten wurden gemischt.  Bitte setzen Sie.</translation>
     </message>

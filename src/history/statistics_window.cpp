@@ -11,7 +11,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -52,15 +51,11 @@ QString percentText(double ratio) {
     return QLocale().toString(ratio * 100.0, 'f', 2) + QLatin1Char('%');
 }
 
-QString text(const char* source) {
-    return QCoreApplication::translate("quintaro::StatisticsWindow", source);
-}
-
 // "2 (0.13 bets, $0.65)"
 QString mistakesText(qint64 count, double bets, double money) {
     const QLocale locale;
     // Money lost is a fraction of the bets: shown to the cent.
-    return text("%1 (%2 bets, %3)")
+    return StatisticsWindow::tr("%1 (%2 bets, %3)")
         .arg(locale.toString(count), locale.toString(bets, 'f', 2),
              locale.toCurrencyString(money, QString(), 2));
 }
@@ -79,20 +74,21 @@ QStringList figureTexts(const PlayerStatistics& s) {
                      .arg(locale.toString(s.lostBets, 'f', 2),
                           currencyText(Money(std::llround(s.lostMoney))))
                : none,
-        s.valuedHands > 0 ? text("%1 of %2 hands (%3)")
+        s.valuedHands > 0 ? StatisticsWindow::tr("%1 of %2 hands (%3)")
                                 .arg(locale.toString(s.mistakes), locale.toString(s.valuedHands),
                                      percentText(double(s.mistakes) / double(s.valuedHands)))
                           : none,
-        s.valuedHands > 0
-            ? mistakesText(s.mistakes - s.majorMistakes,
-                           std::max(0.0, s.lostBets - s.majorLostBets),
-                           std::max(0.0, s.lostMoney - s.majorLostMoney)) +
-                  QLatin1Char(' ') +
-                  text("each under %1 bets").arg(locale.toString(MajorMistakeBets, 'f', 2))
-            : none,
+        s.valuedHands > 0 ? mistakesText(s.mistakes - s.majorMistakes,
+                                         std::max(0.0, s.lostBets - s.majorLostBets),
+                                         std::max(0.0, s.lostMoney - s.majorLostMoney)) +
+                                QLatin1Char(' ') +
+                                StatisticsWindow::tr("each under %1 bets")
+                                    .arg(locale.toString(MajorMistakeBets, 'f', 2))
+                          : none,
         s.valuedHands > 0
             ? mistakesText(s.majorMistakes, s.majorLostBets, s.majorLostMoney) + QLatin1Char(' ') +
-                  text("each %1 bets or more").arg(locale.toString(MajorMistakeBets, 'f', 2))
+                  StatisticsWindow::tr("each %1 bets or more")
+                      .arg(locale.toString(MajorMistakeBets, 'f', 2))
             : none,
         s.bestCategory < 0                    ? none
         : s.lineNames.isEmpty()               ? handName(s.bestCategory)
