@@ -56,8 +56,7 @@ QString mistakesText(qint64 count, double bets, double money) {
     const QLocale locale;
     // Money lost is a fraction of the bets: shown to the cent.
     return StatisticsWindow::tr("%1 (%2 bets, %3)")
-        .arg(locale.toString(count), locale.toString(bets, 'f', 2),
-             locale.toCurrencyString(money, QString(), 2));
+        .arg(locale.toString(count), locale.toString(bets, 'f', 2), centsCurrencyText(money));
 }
 
 QStringList figureTexts(const PlayerStatistics& s) {
@@ -71,8 +70,7 @@ QStringList figureTexts(const PlayerStatistics& s) {
         played ? percentText(s.actualReturn) : none,
         played && s.perfectReturn > 0 ? percentText(s.perfectReturn) : none,
         played ? StatisticsWindow::tr("%1 bets (%2)")
-                     .arg(locale.toString(s.lostBets, 'f', 2),
-                          currencyText(Money(std::llround(s.lostMoney))))
+                     .arg(locale.toString(s.lostBets, 'f', 2), centsCurrencyText(s.lostMoney))
                : none,
         s.valuedHands > 0 ? StatisticsWindow::tr("%1 of %2 hands (%3)")
                                 .arg(locale.toString(s.mistakes), locale.toString(s.valuedHands),

@@ -139,6 +139,8 @@ private slots:
         QVERIFY(figure(window, "minorMistakes").startsWith(QStringLiteral("1 (0.03 bets, $0.06)")));
         QVERIFY(figure(window, "majorMistakes").startsWith(QStringLiteral("2 (1.50 bets, $6.50)")));
         QVERIFY(figure(window, "majorMistakes").contains(QStringLiteral("0.05 bets or more")));
+        // What mistakes cost is a fraction of the bets: kept to the cent.
+        QCOMPARE(figure(window, "lostToMistakes"), QStringLiteral("1.53 bets ($6.56)"));
 
         QTest::mouseClick(button(window, QStringLiteral("&Mistakes...")), Qt::LeftButton);
         MistakesWindow* list = window.mistakesWindow();
@@ -171,7 +173,7 @@ private slots:
         QCOMPARE(figure(window, "handsPlayed"), QStringLiteral("3"));
         QCOMPARE(figure(window, "totalBet"), QStringLiteral("$15.00"));
         QCOMPARE(figure(window, "biggestWin"), QStringLiteral("$10.00"));
-        QCOMPARE(figure(window, "lostToMistakes"), QStringLiteral("0.50 bets ($3.00)"));
+        QCOMPARE(figure(window, "lostToMistakes"), QStringLiteral("0.50 bets ($2.50)"));
         const auto* table = window.findChild<QTableWidget*>(QStringLiteral("categories"));
         // "No Hand" is the last row: two played against 1.5 expected.
         QCOMPARE(table->item(9, 1)->text(), QStringLiteral("2"));
@@ -196,7 +198,7 @@ private slots:
         // (5·1 + 2·25 + 1·0.5) / 8 bet
         QCOMPARE(figure(window, "perfectReturn"), QStringLiteral("693.75%"));
         // 0.5 + 0 + 0.25 bets; 0.5·5 + 0.25·1 = 2.75 money, shown rounded
-        QCOMPARE(figure(window, "lostToMistakes"), QStringLiteral("0.75 bets ($3.00)"));
+        QCOMPARE(figure(window, "lostToMistakes"), QStringLiteral("0.75 bets ($2.75)"));
         QCOMPARE(figure(window, "bestHand"), QStringLiteral("Wild Royal Flush"));
         QCOMPARE(figure(window, "biggestWin"), QStringLiteral("$50.00"));
 
@@ -242,7 +244,7 @@ private slots:
         emit chooser->activated(1);
         QCOMPARE(figure(window, "handsPlayed"), QStringLiteral("2"));
         QCOMPARE(figure(window, "totalBet"), QStringLiteral("$15.00"));
-        QCOMPARE(figure(window, "lostToMistakes"), QStringLiteral("0.25 bets ($3.00)"));
+        QCOMPARE(figure(window, "lostToMistakes"), QStringLiteral("0.25 bets ($2.50)"));
         QCOMPARE(rowTexts(window, 0).size(), 10);
         QCOMPARE(rowTexts(window, 1).mid(8), (QStringList{"1", "1"}));
     }
