@@ -87,7 +87,7 @@ unsigned maskOf(const QString& digits) {
 }
 
 QString valueText(const HoldValue& hold) {
-    return MistakesWindow::tr("%1 (%2)").arg(decimalText(hold.numerator, hold.denominator, 4),
+    return MistakesWindow::tr("%1 (%2)").arg(localDecimalText(hold.numerator, hold.denominator, 4),
                                              fractionText(hold.numerator, hold.denominator));
 }
 

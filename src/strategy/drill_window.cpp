@@ -222,7 +222,7 @@ bool DrillWindow::check() {
     }
     const bool right = compareValues(*made, best) == 0;
     const auto value = [](const HoldValue& hold) {
-        return decimalText(hold.numerator, hold.denominator, 5);
+        return localDecimalText(hold.numerator, hold.denominator, 5);
     };
     QString text = right
                        ? tr("Right: %1 is worth %2 bets, the most this hand can.")

@@ -47,4 +47,19 @@ QString decimalText(std::int64_t numerator, std::int64_t denominator, int places
     return text;
 }
 
+QString localDecimalText(std::int64_t numerator, std::int64_t denominator, int places,
+                         const QLocale& locale) {
+    QString local;
+    for (const QChar c : decimalText(numerator, denominator, places)) {
+        if (c == QLatin1Char('.')) {
+            local += locale.decimalPoint();
+        } else if (c == QLatin1Char('-')) {
+            local += locale.negativeSign();
+        } else {
+            local += locale.toString(c.digitValue());
+        }
+    }
+    return local;
+}
+
 } // namespace quintaro

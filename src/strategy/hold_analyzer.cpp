@@ -186,8 +186,8 @@ void HoldAnalyzer::refresh() {
         holdTable->setItem(
             row, 0,
             cell(hold.mask == 0 ? tr("Draw five new cards") : heldCardsText(*cards, hold.mask)));
-        holdTable->setItem(row, 1,
-                           cell(decimalText(hold.numerator, hold.denominator, 6), Qt::AlignRight));
+        holdTable->setItem(
+            row, 1, cell(localDecimalText(hold.numerator, hold.denominator, 6), Qt::AlignRight));
         holdTable->setItem(row, 2,
                            cell(fractionText(hold.numerator, hold.denominator), Qt::AlignRight));
         holdTable->setItem(row, 3, cell(moneyFormat(amount), Qt::AlignRight));
@@ -224,7 +224,7 @@ void HoldAnalyzer::showChances() {
             cell(QStringLiteral("%1 / %2").arg(hold.counts[c]).arg(hold.denominator),
                  Qt::AlignRight));
         chanceTable->setItem(
-            line, 3, cell(decimalText(hold.counts[c], hold.denominator, 6), Qt::AlignRight));
+            line, 3, cell(localDecimalText(hold.counts[c], hold.denominator, 6), Qt::AlignRight));
     }
     chanceTable->resizeColumnsToContents();
 }

@@ -44,6 +44,22 @@ private slots:
         QCOMPARE(table->rowCount(), 0);
     }
 
+    // Values are read in the player's own numbers; the exact fraction
+    // stays as it is.
+    void valuesUseThePlayersDecimalPoint() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        HoldAnalyzer analyzer;
+        analyzer.setSchedule({0, 1, 2, 3, 4, 6, 9, 25, 50, 800});
+        analyzer.setBet(5);
+        QTest::keyClicks(analyzer.cardsEdit, QStringLiteral("kh qh jh th 2c"));
+        const QString value = analyzer.holdTable->item(0, 1)->text();
+        const QString fraction = analyzer.holdTable->item(0, 2)->text();
+        QLocale::setDefault(before);
+        QCOMPARE(value, QStringLiteral("19,680851"));
+        QCOMPARE(fraction, QStringLiteral("925/47"));
+    }
+
     // A screen reader meets a named window and a named control; Escape
     // closes it, as a viewer that asks nothing.
     void isANamedWindowThatEscapeCloses() {
