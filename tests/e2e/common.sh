@@ -108,6 +108,12 @@ fresh_user() {
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   export PULSE_SERVER="unix:$work/no-sound-server"
+  # No session bus either, unless the check brings its own: without an
+  # address libdbus starts a bus for the X display (dbus-launch
+  # --autolaunch), which outlives the check and ties each start to an
+  # outside process's timing.
+  [ -n "${QUINTARO_OWN_BUS:-}" ] ||
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
   unset WAYLAND_DISPLAY XDG_SESSION_TYPE
   data="$XDG_DATA_HOME/Quintaro"
 }
