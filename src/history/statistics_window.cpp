@@ -216,8 +216,11 @@ void StatisticsWindow::build() {
         view->setMinimumSize(420, 200);
     }
     auto* right = new QVBoxLayout;
-    right->addWidget(balanceView, 1);
-    right->addWidget(frequencyView, 1);
+    // The hands chart names a row per pay line, which needs the height
+    // (on a low screen Qt Charts drops labels that would overlap); a line
+    // reads as well in less.
+    right->addWidget(balanceView, 2);
+    right->addWidget(frequencyView, 3);
 
     auto* panes = new QHBoxLayout;
     panes->addLayout(left, 0);
