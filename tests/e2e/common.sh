@@ -8,11 +8,35 @@ xvfb_pid=""
 wm_pid=""
 game_pid=""
 
+# Whether a process still runs: not gone and not a zombie waiting to be
+# reaped.
+still_running() {
+  local state
+  [ -n "$1" ] && read -r _ _ state _ <"/proc/$1/stat" 2>/dev/null && [ "$state" != Z ]
+}
+
+# Ends what the check started: the program (and a second start, when a
+# check made one), the window manager, the X server. Whatever has not ended
+# 5 s after SIGTERM is killed, so that nothing outlives the check to load
+# the checks after it.
 cleanup() {
-  for pid in "$game_pid" "$wm_pid" "$xvfb_pid"; do
+  local pid left
+  for pid in "$game_pid" "${second_pid:-}" "$wm_pid" "$xvfb_pid"; do
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
       kill "$pid" 2>/dev/null
     fi
+  done
+  for _ in $(seq 50); do
+    left=""
+    for pid in "$game_pid" "${second_pid:-}" "$wm_pid" "$xvfb_pid"; do
+      still_running "$pid" && left="$left $pid"
+    done
+    [ -z "$left" ] && break
+    sleep 0.1
+  done
+  for pid in $left; do
+    echo "process $pid did not end on SIGTERM; killed" >&2
+    kill -KILL "$pid" 2>/dev/null
   done
   wait 2>/dev/null
   rm -rf "$work"
