@@ -147,7 +147,7 @@ int main(int argc, char* argv[]) {
     quintaro::frmMain table(ctx);
     table.AlreadyActivated = true;
     table.Form_Load();
-    table.Game().setBalance(ctx.CurrentBalance);
+    table.Game().seat(ctx.CurrentBalance);
     // The promotional panels run between hands, not in one.
     table.promo = nullptr;
 

@@ -242,7 +242,7 @@ private:
     void drawNextCard();
     void CalculateWinnings();
     void flashWin(const TableGame::Settlement& settlement, int colour);
-    void payOut(const TableGame::Settlement& settlement);
+    void payOut();
     void finishDraw();
     // Saves the balance as it stands before a deal; false (and the reason
     // kept) when the players file cannot take it.

@@ -86,7 +86,7 @@ void frmMain::Form_Activate() {
     }
     setWindowTitle(QStringLiteral("Quintaro - ") + ctx.CurrentPlayer);
     loadPlayerRules();
-    game->setBalance(ctx.CurrentBalance);
+    game->seat(ctx.CurrentBalance);
     if (seatPending && handInPlaySource) {
         resumeHandInPlay();
     }
@@ -151,7 +151,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::SaveScore() {
-    keepBalance(game->Balance, false);
+    keepBalance(game->balance(), false);
 }
 
 bool frmMain::keepBalance(Money balance, bool tellOnce) {

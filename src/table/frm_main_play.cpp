@@ -243,7 +243,7 @@ bool frmMain::dealHand() {
             readyBetBox();
             return false;
         }
-        bet = game->Balance;
+        bet = game->betAll();
         check = game->checkBet(bet);
     }
     switch (check) {
@@ -262,8 +262,8 @@ bool frmMain::dealHand() {
     // disk, a read-only file): the balance it holds is written once more to
     // find out. The bet itself reaches the file only once the hand in play
     // is kept, below, so that a program ended in between loses no stake.
-    if (!balanceSavesBeforeDeal(game->Balance)) {
-        return refuseBet(unsavedBalanceText(game->Balance));
+    if (!balanceSavesBeforeDeal(game->balance())) {
+        return refuseBet(unsavedBalanceText(game->balance()));
     }
     game->takeBet(bet);
     txtCurrentBet->setText(currencyText(bet));
@@ -297,7 +297,7 @@ void frmMain::dealCards() {
     if (!stillHere(self)) {
         return;
     }
-    keepBalance(game->Balance);
+    keepBalance(game->balance());
     if (!stillHere(self)) {
         return;
     }
@@ -321,7 +321,7 @@ void frmMain::finishDealing() {
     }
     txtCurrentBet->setEnabled(false);
     btnDraw->show();
-    SSPanelStatus->setCaption(game->lineName(game->HandCategory) + tr(HoldInstruction));
+    SSPanelStatus->setCaption(game->lineName(game->line()) + tr(HoldInstruction));
     setDealDrawEnabled(true);
     endHandStep();
 }
@@ -335,20 +335,20 @@ bool frmMain::resumeHandInPlay() {
     if (hand && hand->settledBalance) {
         // Ended after the hand was recorded and before the players file had
         // its balance: the file gets it now, and the hand is over.
-        game->setBalance(*hand->settledBalance);
-        if (keepBalance(game->Balance) && ctx.forgetHandsInPlay) {
+        game->takeSettledBalance(*hand->settledBalance);
+        if (keepBalance(game->balance()) && ctx.forgetHandsInPlay) {
             ctx.forgetHandsInPlay({ctx.CurrentPlayer});
         }
         return false;
     }
+    const Money balanceBeforeResume = game->balance();
     if (!hand || !game->resumeHand(*hand)) {
         return false;
     }
     // Ended after the hand was kept and before the players file learnt of
-    // its bet: the bet is taken now, once.
-    if (game->Balance == hand->balance + hand->bet) {
-        game->setBalance(hand->balance);
-        keepBalance(game->Balance);
+    // its bet: the game took it now, once, and the file learns of it.
+    if (balanceBeforeResume != game->balance()) {
+        keepBalance(game->balance());
     }
     btnDeal->hide();
     for (int k = 1; k <= 5; ++k) {
@@ -361,7 +361,7 @@ bool frmMain::resumeHandInPlay() {
     txtCurrentBet->setText(currencyText(hand->bet));
     txtCurrentBet->setEnabled(false);
     btnDraw->show();
-    SSPanelStatus->setCaption(tr(ResumedText) + handName(game->HandCategory) + tr(HoldInstruction));
+    SSPanelStatus->setCaption(tr(ResumedText) + game->lineName(game->line()) + tr(HoldInstruction));
     setQuickBetsEnabled(false);
     setDealDrawEnabled(true);
     return true;
@@ -435,7 +435,11 @@ void frmMain::CalculateWinnings() {
     for (int k = 1; k <= 5; ++k) {
         SSPanel2[k]->setBackColor(vbColor(SettledFrame));
     }
-    const TableGame::Settlement settlement = game->settle();
+    const std::optional<TableGame::Settlement> settled = game->settle();
+    if (!settled) {
+        return;
+    }
+    const TableGame::Settlement settlement = *settled;
     // The file learns the outcome at once, together with the hand history,
     // rather than after the sound and the flash.
     keepBalance(settlement.newBalance);
@@ -453,7 +457,7 @@ void frmMain::CalculateWinnings() {
 
 void frmMain::flashWin(const TableGame::Settlement& settlement, int colour) {
     if (!settlement.win() || colour == handPace->winFlashes * 2) {
-        payOut(settlement);
+        payOut();
         return;
     }
     SSPanel1->setBackColor(vbColor(colour % 2 == 0 ? FlashGreen : FlashBlue));
@@ -461,15 +465,15 @@ void frmMain::flashWin(const TableGame::Settlement& settlement, int colour) {
                 [this, settlement, colour] { flashWin(settlement, colour + 1); });
 }
 
-void frmMain::payOut(const TableGame::Settlement& settlement) {
-    if (!game->payOut(settlement)) {
+void frmMain::payOut() {
+    if (!game->payOut() && game->outOfMoney()) {
         QPointer<frmMain> self(this);
         bool startedOver = false;
         const bool alive = offerNewGame(startedOver);
         if (!alive) {
             return;
         }
-        keepBalance(game->Balance);
+        keepBalance(game->balance());
         if (!stillHere(self)) {
             return;
         }
@@ -491,7 +495,7 @@ void frmMain::payOut(const TableGame::Settlement& settlement) {
 void frmMain::finishDraw() {
     btnDraw->hide();
     btnDeal->show();
-    if (game->Balance <= 0) {
+    if (game->outOfMoney()) {
         txtCurrentBet->setEnabled(false);
     } else {
         txtCurrentBet->setEnabled(true);

@@ -44,7 +44,9 @@ void TableFixture::stackDeck(const QString& top) {
     for (QChar c : top) {
         rest.remove(c);
     }
-    table->Game().Deck = top + rest;
+    if (!table->Game().setDeck(top + rest, table->Game().handsSinceShuffle())) {
+        qWarning("the deck could not be stacked");
+    }
 }
 
 void TableFixture::dealWithBet(const QString& betText) {
