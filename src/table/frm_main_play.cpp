@@ -3,7 +3,6 @@
 #include "table/frm_main.h"
 
 #include "info/promo_panels.h"
-#include "players/players_file.h"
 #include "shell/app_context.h"
 #include "shell/card_pictures.h"
 #include "shell/durations.h"
@@ -12,6 +11,7 @@
 #include "shell/timeline.h"
 #include "shell/timing.h"
 #include "shell/widgets.h"
+#include "table/balance_keeper.h"
 
 #include <QAction>
 #include <QLabel>
@@ -59,14 +59,8 @@ bool stillHere(const QPointer<frmMain>& table) {
 } // namespace
 
 void frmMain::connectGame() {
-    connect(game, &TableGame::balanceChanged, this, [this](Money balance) {
-        const QString caption = balanceCaption(balance);
-        lblPlayersMoney->setFont(fittedFont(BalanceFont, caption, lblPlayersMoney->width()));
-        lblPlayersMoney->setText(caption);
-        // The chosen player's balance follows every change, so that the
-        // roster and the save see what the table shows.
-        ctx.CurrentBalance = balance;
-    });
+    keeper = new BalanceKeeper(ctx, *game, this);
+    connect(game, &TableGame::balanceChanged, this, &frmMain::showBalance);
     connect(game, &TableGame::cardChanged, this, &frmMain::showCard);
     connect(game, &TableGame::holdChanged, this, &frmMain::showHold);
     connect(game, &TableGame::shuffled, this,
@@ -75,6 +69,12 @@ void frmMain::connectGame() {
             [this](int category) { SSPanelStatus->setCaption(game->lineName(category)); });
     connect(game, &TableGame::newGameStarted, this,
             [this] { txtCurrentBet->setText(currencyText(TableGame::NewGameBet)); });
+}
+
+void frmMain::showBalance(Money balance) {
+    const QString caption = balanceCaption(balance);
+    lblPlayersMoney->setFont(fittedFont(BalanceFont, caption, lblPlayersMoney->width()));
+    lblPlayersMoney->setText(caption);
 }
 
 void frmMain::showCard(int place, QChar card) {
@@ -208,14 +208,6 @@ bool frmMain::offerNewGame(bool& startedOver) {
     return true;
 }
 
-bool frmMain::balanceSavesBeforeDeal(Money balance) {
-    const SaveResult result =
-        savePlayerBalance(ctx.PlayersFile, ctx.DataFolder, ctx.CurrentPlayer, balance);
-    unsavedReason = result.ok ? QString() : result.error;
-    keepFailureTold = false;
-    return result.ok;
-}
-
 bool frmMain::dealHand() {
     QPointer<frmMain> self(this);
     // A bet is taken as written or not at all: cents, or more decimals
@@ -262,8 +254,8 @@ bool frmMain::dealHand() {
     // disk, a read-only file): the balance it holds is written once more to
     // find out. The bet itself reaches the file only once the hand in play
     // is kept, below, so that a program ended in between loses no stake.
-    if (!balanceSavesBeforeDeal(game->balance())) {
-        return refuseBet(unsavedBalanceText(game->balance()));
+    if (!keeper->readyForDeal()) {
+        return refuseBet(keeper->unsavedText(game->balance()));
     }
     game->takeBet(bet);
     txtCurrentBet->setText(currencyText(bet));
@@ -291,13 +283,10 @@ void frmMain::showDealFace(int face) {
 void frmMain::dealCards() {
     QPointer<frmMain> self(this);
     // The hand in play is kept as soon as its cards are known, and only
-    // then does the players file learn of the bet: ended at any moment,
-    // the program leaves either both or neither.
+    // then does the players file learn of the bet (the keeper hears of it
+    // last): ended at any moment, the program leaves either both or
+    // neither.
     game->beginDeal();
-    if (!stillHere(self)) {
-        return;
-    }
-    keepBalance(game->balance());
     if (!stillHere(self)) {
         return;
     }
@@ -331,24 +320,21 @@ bool frmMain::resumeHandInPlay() {
     if (!handInPlaySource || handRunning || game->phase() != TableGame::Phase::Betting) {
         return false;
     }
-    const std::optional<HandInPlay> hand = handInPlaySource(ctx.CurrentPlayer);
+    const QString player = keeper->player();
+    const std::optional<HandInPlay> hand = handInPlaySource(player);
     if (hand && hand->settledBalance) {
         // Ended after the hand was recorded and before the players file had
         // its balance: the file gets it now, and the hand is over.
-        game->takeSettledBalance(*hand->settledBalance);
-        if (keepBalance(game->balance()) && ctx.forgetHandsInPlay) {
-            ctx.forgetHandsInPlay({ctx.CurrentPlayer});
+        if (game->takeSettledBalance(*hand->settledBalance) && keeper->saved() &&
+            ctx.forgetHandsInPlay) {
+            ctx.forgetHandsInPlay({player});
         }
         return false;
     }
-    const Money balanceBeforeResume = game->balance();
+    // A kept hand whose bet the players file never learnt of gives it up
+    // here, and the file learns of it.
     if (!hand || !game->resumeHand(*hand)) {
         return false;
-    }
-    // Ended after the hand was kept and before the players file learnt of
-    // its bet: the game took it now, once, and the file learns of it.
-    if (balanceBeforeResume != game->balance()) {
-        keepBalance(game->balance());
     }
     btnDeal->hide();
     for (int k = 1; k <= 5; ++k) {
@@ -440,9 +426,8 @@ void frmMain::CalculateWinnings() {
         return;
     }
     const TableGame::Settlement settlement = *settled;
-    // The file learns the outcome at once, together with the hand history,
-    // rather than after the sound and the flash.
-    keepBalance(settlement.newBalance);
+    // The file has learnt the outcome already, right after the hand
+    // history, rather than after the sound and the flash.
     if (!stillHere(self)) {
         return;
     }
@@ -470,11 +455,7 @@ void frmMain::payOut() {
         QPointer<frmMain> self(this);
         bool startedOver = false;
         const bool alive = offerNewGame(startedOver);
-        if (!alive) {
-            return;
-        }
-        keepBalance(game->balance());
-        if (!stillHere(self)) {
+        if (!alive || !stillHere(self)) {
             return;
         }
         if (startedOver) {

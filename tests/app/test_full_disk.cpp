@@ -114,7 +114,7 @@ class TestFullDisk : public QObject {
         tc = std::make_unique<TestContext>();
         tc->ctx.PlaySounds = false;
         tc->ctx.CurrentPlayer = QStringLiteral("Ann");
-        tc->ctx.CurrentBalance = balance;
+        tc->ctx.ChosenBalance = balance;
         writeBytes(tc->ctx.PlayersFile, record("Ann", QString::number(balance) + ".00"));
         tc->ctx.showCardTable(false);
         table = qobject_cast<frmMain*>(tc->ctx.cardTable.data());

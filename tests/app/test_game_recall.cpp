@@ -86,12 +86,12 @@ class TestGameRecall : public QObject {
             tc->ctx.PlaySounds = false;
         }
         tc->ctx.CurrentPlayer = player;
-        tc->ctx.CurrentBalance = savedBalance(tc->ctx.PlayersFile, player).value_or(-1);
+        tc->ctx.ChosenBalance = savedBalance(tc->ctx.PlayersFile, player).value_or(-1);
         tc->ctx.showCardTable(false);
         table = qobject_cast<frmMain*>(tc->ctx.cardTable.data());
         table->setRosterOpener([this](AppContext& ctx) {
             ctx.CurrentPlayer = nextPlayer;
-            ctx.CurrentBalance = savedBalance(ctx.PlayersFile, nextPlayer).value_or(-1);
+            ctx.ChosenBalance = savedBalance(ctx.PlayersFile, nextPlayer).value_or(-1);
         });
         return table;
     }

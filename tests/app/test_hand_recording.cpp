@@ -81,7 +81,7 @@ static void sitDownAgain(const QString& dataFolder, Money balance) {
     again.ctx.setFolders(testAppFolder(), dataFolder);
     again.ctx.PlaySounds = false;
     again.ctx.CurrentPlayer = QStringLiteral("Runner");
-    again.ctx.CurrentBalance = balance;
+    again.ctx.ChosenBalance = balance;
     again.ctx.showCardTable(false);
     delete again.ctx.cardTable.data();
 }
@@ -96,7 +96,7 @@ class TestHandRecording : public QObject {
         tc = std::make_unique<TestContext>();
         tc->ctx.PlaySounds = false;
         tc->ctx.CurrentPlayer = QStringLiteral("Ann");
-        tc->ctx.CurrentBalance = balance;
+        tc->ctx.ChosenBalance = balance;
         tc->ctx.showCardTable(false);
         table = qobject_cast<frmMain*>(tc->ctx.cardTable.data());
         return table;

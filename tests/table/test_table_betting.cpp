@@ -193,7 +193,7 @@ private slots:
         }
         QCOMPARE(f.holding(), dealt);
         QCOMPARE(f.balanceText(), balanceAfter);
-        QCOMPARE(balanceCaption(f.ctx().CurrentBalance), balanceAfter);
+        QCOMPARE(balanceCaption(f.table->Game().balance()), balanceAfter);
         QCOMPARE(f.betText(), betAfter);
         QCOMPARE(int(f.table->Game().handsSinceShuffle()), dealt ? 1 : 0);
         if (!dealt) {

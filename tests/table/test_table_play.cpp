@@ -165,7 +165,8 @@ private slots:
         QCOMPARE(f.status(), finalName);
         QCOMPARE(handName(t->Game().line()), finalName);
         QCOMPARE(f.balanceText(), balance);
-        QCOMPARE(balanceCaption(f.ctx().CurrentBalance), balance);
+        // What the roster reads next is what the table shows.
+        QCOMPARE(balanceCaption(f.savedBalance().value_or(-1)), balance);
         QCOMPARE(f.count(wave), 1);
         QCOMPARE(f.count(QStringLiteral("scor1.wav")) + f.count(QStringLiteral("nohand.wav")), 1);
         QCOMPARE(t->SSPanel1->backColor(), vbColor(0x00800000));
@@ -472,7 +473,7 @@ private slots:
             QVERIFY(t->txtCurrentBet->isEnabled());
         } else {
             QCOMPARE(f.balanceText(), QStringLiteral(" $0.00 "));
-            QCOMPARE(f.ctx().CurrentBalance, Money{0});
+            QCOMPARE(f.savedBalance(), std::optional<Money>(0));
             QVERIFY(!t->txtCurrentBet->isEnabled());
             // F12 deals, and the deal asks again.
             f.messages().answer({false});
