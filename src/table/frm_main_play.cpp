@@ -217,6 +217,9 @@ bool frmMain::dealHand() {
 
     // Out of money comes first, whatever the box holds.
     TableGame::BetCheck check = game->checkBet(bet);
+    if (check == TableGame::BetCheck::NotBetting) {
+        return false;
+    }
     if (typed.kind == MoneyReading::TooLarge && check != TableGame::BetCheck::OutOfMoney) {
         return refuseBet(tr(BetTooLargeMessage));
     }
@@ -257,7 +260,9 @@ bool frmMain::dealHand() {
     if (!keeper->readyForDeal()) {
         return refuseBet(keeper->unsavedText(game->balance()));
     }
-    game->takeBet(bet);
+    if (!game->takeBet(bet)) {
+        return false;
+    }
     txtCurrentBet->setText(currencyText(bet));
 
     setDealDrawEnabled(false);
