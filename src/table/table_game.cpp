@@ -25,9 +25,11 @@ bool TableGame::setRules(const GameRules& rules) {
         return false;
     }
     if (rules != playRules) {
+        // The new game's deck is in place before anyone hears of the game.
         playRules = rules;
+        resetTable();
         emit rulesChanged(playRules);
-        StartUpRoutine();
+        announceReset(false);
     }
     return true;
 }
@@ -96,15 +98,19 @@ bool TableGame::StartUpRoutine() {
     }
     const bool phaseMoves = currentPhase != Phase::Betting;
     resetTable();
+    announceReset(phaseMoves);
+    return true;
+}
+
+void TableGame::announceReset(bool phaseMoved) {
     emit shuffled();
     for (int k = 1; k <= 5; ++k) {
         emit cardChanged(k, QChar());
     }
-    if (phaseMoves) {
+    if (phaseMoved) {
         emit phaseChanged(currentPhase);
     }
     emit tableReset();
-    return true;
 }
 
 bool TableGame::NewGame() {
@@ -114,11 +120,7 @@ bool TableGame::NewGame() {
     money = NewGameBalance;
     resetTable();
     emit balanceChanged(money);
-    emit shuffled();
-    for (int k = 1; k <= 5; ++k) {
-        emit cardChanged(k, QChar());
-    }
-    emit tableReset();
+    announceReset(false);
     emit newGameStarted();
     emit balanceDue(money);
     return true;

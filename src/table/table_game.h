@@ -219,6 +219,8 @@ private:
     void nameHand();
     void putTopCard(int place);
     void resetTable();
+    // Tells a reset table: the fresh ring, the empty places, betting again.
+    void announceReset(bool phaseMoved);
     double random();
 
     Phase currentPhase = Phase::Betting;

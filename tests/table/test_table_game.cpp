@@ -454,6 +454,21 @@ private slots:
                               QStringLiteral("due 4 990 -"), QStringLiteral("paid 0 1490 -")}));
     }
 
+    // A new game is told once its own deck lies on the table.
+    void rulesAreToldWithTheirDeckInPlace() {
+        SeededGame s;
+        int told = 0;
+        connect(&s.game, &TableGame::rulesChanged, this, [&](const GameRules& rules) {
+            ++told;
+            QCOMPARE(s.game.rules(), rules);
+            QCOMPARE(s.game.deck().size(), 53);
+            QVERIFY(s.game.deck().contains(QLatin1Char('*')));
+        });
+        QVERIFY(s.game.setRules(*GameRules::named(
+            GameId::Joker, QString::fromUtf8(game(GameId::Joker).tables.front().name))));
+        QCOMPARE(told, 1);
+    }
+
     // The two rules of running dry, as the deal and the payment see them.
     void outOfMoneyAndBetAllAreTheGamesRules() {
         SeededGame s(250);
