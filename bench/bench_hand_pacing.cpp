@@ -142,12 +142,12 @@ int main(int argc, char* argv[]) {
     ctx.messages = &messages;
     ctx.sound = &sound;
     ctx.CurrentPlayer = QStringLiteral("Bench");
-    ctx.CurrentBalance = 1000000000;
+    ctx.ChosenBalance = 1000000000;
 
     quintaro::frmMain table(ctx);
     table.AlreadyActivated = true;
     table.Form_Load();
-    table.Game().setBalance(ctx.CurrentBalance);
+    table.Game().seat(ctx.ChosenBalance);
     // The promotional panels run between hands, not in one.
     table.promo = nullptr;
 

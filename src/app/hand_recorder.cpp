@@ -49,7 +49,7 @@ HandRecorder::HandRecorder(AppContext& context, frmMain* cardTable)
     // pays: from then on the settled hand need not be kept.
     connect(&cardTable->Game(), &TableGame::paid, this, [this] {
         if (!table.isNull() && table->balanceSaved()) {
-            hands.forgetHandInPlay(ctx.CurrentPlayer);
+            hands.forgetHandInPlay(table->seatedPlayer());
         }
     });
     // A page broken inside the file is looked for beside play, not before it.
@@ -67,7 +67,7 @@ void HandRecorder::keepHandInPlay() {
         return;
     }
     if (const std::optional<HandInPlay> hand = table->Game().handInPlay()) {
-        hands.keepHandInPlay(ctx.CurrentPlayer, *hand);
+        hands.keepHandInPlay(table->seatedPlayer(), *hand);
         tellOfProblem();
     }
 }
@@ -76,10 +76,10 @@ void HandRecorder::record(const TableGame::Settlement& settlement) {
     if (table.isNull()) {
         return;
     }
-    if (!hands.record(settledHand(table->Game(), settlement, ctx.CurrentPlayer))) {
+    if (!hands.record(settledHand(table->Game(), settlement, table->seatedPlayer()))) {
         // The hand is paid now: it must never be taken up again, even if
         // the history cannot keep it.
-        hands.forgetHandInPlay(ctx.CurrentPlayer);
+        hands.forgetHandInPlay(table->seatedPlayer());
     }
     tellOfProblem();
 }

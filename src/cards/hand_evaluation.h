@@ -21,9 +21,27 @@ enum HandCategoryValue : qint16 {
     RoyalFlush = 9,
 };
 
+// The same categories as a type of their own, for the places that hold a
+// hand of the table's own game and nothing else.
+enum class Category : qint16 {
+    NoHand = 0,
+    OnePair = 1,
+    TwoPair = 2,
+    ThreeKind = 3,
+    Straight = 4,
+    Flush = 5,
+    FullHouse = 6,
+    FourKind = 7,
+    StraightFlush = 8,
+    RoyalFlush = 9,
+};
+
 // The name the status line shows for a category ("No Hand" for anything
 // out of range).
 QString handName(int category);
+inline QString handName(Category category) {
+    return handName(static_cast<int>(category));
+}
 
 // Names a five-card hand from its rank and suit tallies alone. Every
 // detector only ever writes its own category and they run in rising order,

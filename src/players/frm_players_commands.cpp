@@ -104,7 +104,7 @@ void frmPlayers::choosePlayer(RosterList* list) {
     const qsizetype record = list->entries()->playerAt(row);
     const PlayerRecord& player = content.players.at(record);
     ctx.CurrentPlayer = player.name;
-    ctx.CurrentBalance = player.balance;
+    ctx.ChosenBalance = player.balance;
     QPointer<frmPlayers> self(this);
     if (ctx.showCardTable) {
         ctx.showCardTable(list == LstScores);
@@ -172,7 +172,7 @@ void frmPlayers::MenuFileDeletePlayer_Click() {
     }
     const PlayerRecord& current = content.players.at(list->entries()->playerAt(row));
     ctx.CurrentPlayer = current.name;
-    ctx.CurrentBalance = current.balance;
+    ctx.ChosenBalance = current.balance;
     QList<int> rows = list->selectedRows();
     std::sort(rows.begin(), rows.end());
     QStringList names;
@@ -182,7 +182,7 @@ void frmPlayers::MenuFileDeletePlayer_Click() {
     QPointer<frmPlayers> self(this);
     const bool yes = ctx.messages->question(
         tr("Delete Player?"),
-        deleteQuestion(names, ctx.CurrentPlayer, currencyText(ctx.CurrentBalance)) +
+        deleteQuestion(names, ctx.CurrentPlayer, currencyText(current.balance)) +
             handsInPlayNote(ctx, names),
         this);
     if (!yes || self.isNull() || Timing::stopping()) {

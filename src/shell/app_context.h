@@ -35,9 +35,12 @@ struct AppContext {
     bool FastPlay = false;
 
     // The chosen player: the name as the players file holds it, and the
-    // balance, which the card table keeps up to date while it plays.
+    // balance the roster read for them from that file, which the card
+    // table seats them with. Nothing writes it back: once seated, the
+    // table's game owns the balance and its balance keeper writes it into
+    // the players file, which is where the roster reads it again.
     QString CurrentPlayer;
-    Money CurrentBalance = 0;
+    Money ChosenBalance = 0;
 
     Sound* sound = nullptr;
     Messages* messages = nullptr;

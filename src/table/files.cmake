@@ -9,6 +9,7 @@ target_sources(quintaro_gui PRIVATE
   table/frm_main.h table/frm_main.cpp
   table/frm_main_play.cpp table/frm_main_betting.cpp table/frm_main_life.cpp
   table/frm_main_strategy.cpp
+  table/balance_keeper.h table/balance_keeper.cpp
   table/frm_main_feedback.cpp table/frm_main_access.cpp
   table/frm_main_games.cpp table/game_dialog.h table/game_dialog.cpp
   table/bet_box.h table/bet_box.cpp

@@ -25,6 +25,7 @@ class QWindow;
 namespace quintaro {
 
 struct AppContext;
+class BalanceKeeper;
 class CardPicture;
 class HoldAnalyzer;
 class HeldMarker;
@@ -58,18 +59,15 @@ public:
     // --- life of the window ---
     bool Form_Load();
     void Form_Activate();
+    // The player leaves the table: the balance keeper writes what they own.
     void SaveScore();
-    // The balance into the players file while playing: when the bet is
-    // taken and when the hand is paid, so that nothing is lost if the
-    // program is killed. A failure is told once until a save succeeds
-    // again, unless tellOnce is false (leaving the table, where it is told
-    // every time). False when the file did not get it.
-    bool keepBalance(Money balance, bool tellOnce = true);
-    // Whether the players file holds what the table shows; while it does
-    // not, no hand is dealt.
-    bool balanceSaved() const { return unsavedReason.isEmpty(); }
-    // What the player is told while the balance cannot be saved.
-    QString unsavedBalanceText(Money balance) const;
+    // Whether the players file holds what the table owes the player; while
+    // it does not, no hand is dealt.
+    bool balanceSaved() const;
+    // The player seated at the table, whose hand and balance these are
+    // (the roster may have chosen another since, who sits down between
+    // hands).
+    QString seatedPlayer() const;
 
     // --- the hand's steps, paced and shown ---
     bool StartUpRoutine();
@@ -221,6 +219,7 @@ private:
     void connectGame();
     void followFocus(QWindow* window);
     bool activatedFromOwnWindow() const;
+    void showBalance(Money balance);
     void showCard(int place, QChar card);
     void showHold(int place, bool hold);
     // The frame a click gives a card, after its hold mark.
@@ -242,11 +241,8 @@ private:
     void drawNextCard();
     void CalculateWinnings();
     void flashWin(const TableGame::Settlement& settlement, int colour);
-    void payOut(const TableGame::Settlement& settlement);
+    void payOut();
     void finishDraw();
-    // Saves the balance as it stands before a deal; false (and the reason
-    // kept) when the players file cannot take it.
-    bool balanceSavesBeforeDeal(Money balance);
     // The table's controls as a reset leaves them: card backs, the Deal
     // panel, the bet box ready.
     bool showResetTable();
@@ -285,8 +281,10 @@ private:
     bool handRunning = false;
     Timeline* pace = nullptr;                        // the hand's steps
     const durations::HandPacing* handPace = nullptr; // fixed for one deal or draw
-    bool keepFailureTold = false;
-    QString unsavedReason; // why the last save failed; empty once one succeeds
+    BalanceKeeper* keeper = nullptr;                 // the players file's one writer
+    // A player is on the way to the table (its first showing, New Player):
+    // the next activation between hands seats them.
+    bool playerArriving = true;
     bool newPlayerWaiting = false;
     QString rulesPlayer; // whose game the table plays
     bool rulesLoaded = false;

@@ -16,7 +16,7 @@ void frmMain::btnBet_Click(int share) {
     if (handRunning) {
         return;
     }
-    txtCurrentBet->setText(currencyText(quickBetAmount(game->Balance, share)));
+    txtCurrentBet->setText(currencyText(quickBetAmount(game->balance(), share)));
     btnDeal_Click();
 }
 

@@ -80,7 +80,7 @@ void frmMain::MenuPlayGame_Click() {
     // Window-modal and answered through its signal: the table waits
     // without a loop of its own.
     const QString file = ctx.SettingsFile;
-    const QString player = ctx.CurrentPlayer;
+    const QString player = seatedPlayer();
     auto* dialog = new GameDialog(
         game->rules(), [file, player](GameId id) { return readPlayerTable(file, player, id); },
         this);
@@ -94,8 +94,8 @@ bool frmMain::chooseGame(const GameRules& rules) {
     if (handRunning || game->phase() != TableGame::Phase::Betting) {
         return false;
     }
-    writePlayerRules(ctx.SettingsFile, ctx.CurrentPlayer, rules);
-    rulesPlayer = ctx.CurrentPlayer;
+    writePlayerRules(ctx.SettingsFile, seatedPlayer(), rules);
+    rulesPlayer = seatedPlayer();
     rulesLoaded = true;
     if (rules != game->rules() && game->setRules(rules)) {
         StartUpRoutine();
@@ -104,15 +104,15 @@ bool frmMain::chooseGame(const GameRules& rules) {
 }
 
 void frmMain::loadPlayerRules() {
-    if (rulesLoaded && rulesPlayer == ctx.CurrentPlayer) {
+    if (rulesLoaded && rulesPlayer == seatedPlayer()) {
         return;
     }
     if (handRunning || game->phase() != TableGame::Phase::Betting) {
         return;
     }
     rulesLoaded = true;
-    rulesPlayer = ctx.CurrentPlayer;
-    const GameRules rules = readPlayerRules(ctx.SettingsFile, ctx.CurrentPlayer);
+    rulesPlayer = seatedPlayer();
+    const GameRules rules = readPlayerRules(ctx.SettingsFile, seatedPlayer());
     if (rules != game->rules() && game->setRules(rules)) {
         StartUpRoutine();
     }

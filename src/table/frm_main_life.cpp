@@ -6,20 +6,18 @@
 #include "info/promo_panels.h"
 #include "info/quick_start.h"
 #include "players/frm_players.h"
-#include "players/players_file.h"
 #include "shell/app_context.h"
 #include "shell/durations.h"
 #include "shell/effects.h"
 #include "shell/settings.h"
 #include "shell/timing.h"
 #include "shell/web_links.h"
+#include "table/balance_keeper.h"
 #include "update/update_check.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -84,9 +82,19 @@ void frmMain::Form_Activate() {
             return;
         }
     }
-    setWindowTitle(QStringLiteral("Quintaro - ") + ctx.CurrentPlayer);
+    // A player sits down between hands only: on the way to the table, or
+    // chosen by the roster since. A hand in play stays its player's
+    // whatever the roster does meanwhile; the chosen one sits down after it.
+    if (game->phase() == TableGame::Phase::Betting &&
+        (playerArriving || !keeper->hasPlayer() || keeper->player() != ctx.CurrentPlayer)) {
+        keeper->seat(ctx.CurrentPlayer);
+        game->seat(ctx.ChosenBalance);
+        playerArriving = false;
+    }
+    setWindowTitle(QStringLiteral("Quintaro - ") + keeper->player());
+    // Written again in the locale of the moment.
+    showBalance(game->balance());
     loadPlayerRules();
-    game->setBalance(ctx.CurrentBalance);
     if (seatPending && handInPlaySource) {
         resumeHandInPlay();
     }
@@ -151,32 +159,15 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::SaveScore() {
-    keepBalance(game->Balance, false);
+    keeper->leave();
 }
 
-bool frmMain::keepBalance(Money balance, bool tellOnce) {
-    const SaveResult result =
-        savePlayerBalance(ctx.PlayersFile, ctx.DataFolder, ctx.CurrentPlayer, balance);
-    if (result.ok) {
-        unsavedReason.clear();
-        keepFailureTold = false;
-        return true;
-    }
-    unsavedReason = result.error;
-    if (!(tellOnce && keepFailureTold) && ctx.messages != nullptr) {
-        keepFailureTold = keepFailureTold || tellOnce;
-        ctx.messages->critical(QString(), unsavedBalanceText(balance), this);
-    }
-    return false;
+bool frmMain::balanceSaved() const {
+    return keeper->saved();
 }
 
-QString frmMain::unsavedBalanceText(Money balance) const {
-    return tr("The balance of %1 (%2) could not be saved in the file %3.\r%4\r\r"
-              "No hand is dealt until it can be saved. Free some space on the disk "
-              "that holds %5 (or make the file and its folder writable), then deal "
-              "again.")
-        .arg(ctx.CurrentPlayer, currencyText(balance), QDir::toNativeSeparators(ctx.PlayersFile),
-             unsavedReason, QDir::toNativeSeparators(QFileInfo(ctx.PlayersFile).absolutePath()));
+QString frmMain::seatedPlayer() const {
+    return keeper->player();
 }
 
 void frmMain::MenuPlayStatistics_Click() {
@@ -210,6 +201,7 @@ void frmMain::MenuFileNewPlayer_Click() {
     setDealDrawEnabled(true);
     setQuickBetsEnabled(true);
     seatPending = true;
+    playerArriving = true;
     if (rosterOpener) {
         rosterOpener(ctx);
     } else {

@@ -3,7 +3,6 @@
 #include "table/frm_main.h"
 
 #include "info/promo_panels.h"
-#include "players/players_file.h"
 #include "shell/app_context.h"
 #include "shell/card_pictures.h"
 #include "shell/durations.h"
@@ -12,6 +11,7 @@
 #include "shell/timeline.h"
 #include "shell/timing.h"
 #include "shell/widgets.h"
+#include "table/balance_keeper.h"
 
 #include <QAction>
 #include <QLabel>
@@ -59,14 +59,8 @@ bool stillHere(const QPointer<frmMain>& table) {
 } // namespace
 
 void frmMain::connectGame() {
-    connect(game, &TableGame::balanceChanged, this, [this](Money balance) {
-        const QString caption = balanceCaption(balance);
-        lblPlayersMoney->setFont(fittedFont(BalanceFont, caption, lblPlayersMoney->width()));
-        lblPlayersMoney->setText(caption);
-        // The chosen player's balance follows every change, so that the
-        // roster and the save see what the table shows.
-        ctx.CurrentBalance = balance;
-    });
+    keeper = new BalanceKeeper(ctx, *game, this);
+    connect(game, &TableGame::balanceChanged, this, &frmMain::showBalance);
     connect(game, &TableGame::cardChanged, this, &frmMain::showCard);
     connect(game, &TableGame::holdChanged, this, &frmMain::showHold);
     connect(game, &TableGame::shuffled, this,
@@ -75,6 +69,12 @@ void frmMain::connectGame() {
             [this](int category) { SSPanelStatus->setCaption(game->lineName(category)); });
     connect(game, &TableGame::newGameStarted, this,
             [this] { txtCurrentBet->setText(currencyText(TableGame::NewGameBet)); });
+}
+
+void frmMain::showBalance(Money balance) {
+    const QString caption = balanceCaption(balance);
+    lblPlayersMoney->setFont(fittedFont(BalanceFont, caption, lblPlayersMoney->width()));
+    lblPlayersMoney->setText(caption);
 }
 
 void frmMain::showCard(int place, QChar card) {
@@ -208,14 +208,6 @@ bool frmMain::offerNewGame(bool& startedOver) {
     return true;
 }
 
-bool frmMain::balanceSavesBeforeDeal(Money balance) {
-    const SaveResult result =
-        savePlayerBalance(ctx.PlayersFile, ctx.DataFolder, ctx.CurrentPlayer, balance);
-    unsavedReason = result.ok ? QString() : result.error;
-    keepFailureTold = false;
-    return result.ok;
-}
-
 bool frmMain::dealHand() {
     QPointer<frmMain> self(this);
     // A bet is taken as written or not at all: cents, or more decimals
@@ -225,6 +217,9 @@ bool frmMain::dealHand() {
 
     // Out of money comes first, whatever the box holds.
     TableGame::BetCheck check = game->checkBet(bet);
+    if (check == TableGame::BetCheck::NotBetting) {
+        return false;
+    }
     if (typed.kind == MoneyReading::TooLarge && check != TableGame::BetCheck::OutOfMoney) {
         return refuseBet(tr(BetTooLargeMessage));
     }
@@ -243,7 +238,7 @@ bool frmMain::dealHand() {
             readyBetBox();
             return false;
         }
-        bet = game->Balance;
+        bet = game->betAll();
         check = game->checkBet(bet);
     }
     switch (check) {
@@ -262,10 +257,12 @@ bool frmMain::dealHand() {
     // disk, a read-only file): the balance it holds is written once more to
     // find out. The bet itself reaches the file only once the hand in play
     // is kept, below, so that a program ended in between loses no stake.
-    if (!balanceSavesBeforeDeal(game->Balance)) {
-        return refuseBet(unsavedBalanceText(game->Balance));
+    if (!keeper->readyForDeal()) {
+        return refuseBet(keeper->unsavedText(game->balance()));
     }
-    game->takeBet(bet);
+    if (!game->takeBet(bet)) {
+        return false;
+    }
     txtCurrentBet->setText(currencyText(bet));
 
     setDealDrawEnabled(false);
@@ -291,13 +288,10 @@ void frmMain::showDealFace(int face) {
 void frmMain::dealCards() {
     QPointer<frmMain> self(this);
     // The hand in play is kept as soon as its cards are known, and only
-    // then does the players file learn of the bet: ended at any moment,
-    // the program leaves either both or neither.
+    // then does the players file learn of the bet (the keeper hears of it
+    // last): ended at any moment, the program leaves either both or
+    // neither.
     game->beginDeal();
-    if (!stillHere(self)) {
-        return;
-    }
-    keepBalance(game->Balance);
     if (!stillHere(self)) {
         return;
     }
@@ -321,7 +315,7 @@ void frmMain::finishDealing() {
     }
     txtCurrentBet->setEnabled(false);
     btnDraw->show();
-    SSPanelStatus->setCaption(game->lineName(game->HandCategory) + tr(HoldInstruction));
+    SSPanelStatus->setCaption(game->lineName(game->line()) + tr(HoldInstruction));
     setDealDrawEnabled(true);
     endHandStep();
 }
@@ -331,24 +325,21 @@ bool frmMain::resumeHandInPlay() {
     if (!handInPlaySource || handRunning || game->phase() != TableGame::Phase::Betting) {
         return false;
     }
-    const std::optional<HandInPlay> hand = handInPlaySource(ctx.CurrentPlayer);
+    const QString player = keeper->player();
+    const std::optional<HandInPlay> hand = handInPlaySource(player);
     if (hand && hand->settledBalance) {
         // Ended after the hand was recorded and before the players file had
         // its balance: the file gets it now, and the hand is over.
-        game->setBalance(*hand->settledBalance);
-        if (keepBalance(game->Balance) && ctx.forgetHandsInPlay) {
-            ctx.forgetHandsInPlay({ctx.CurrentPlayer});
+        if (game->takeSettledBalance(*hand->settledBalance) && keeper->saved() &&
+            ctx.forgetHandsInPlay) {
+            ctx.forgetHandsInPlay({player});
         }
         return false;
     }
+    // A kept hand whose bet the players file never learnt of gives it up
+    // here, and the file learns of it.
     if (!hand || !game->resumeHand(*hand)) {
         return false;
-    }
-    // Ended after the hand was kept and before the players file learnt of
-    // its bet: the bet is taken now, once.
-    if (game->Balance == hand->balance + hand->bet) {
-        game->setBalance(hand->balance);
-        keepBalance(game->Balance);
     }
     btnDeal->hide();
     for (int k = 1; k <= 5; ++k) {
@@ -361,7 +352,7 @@ bool frmMain::resumeHandInPlay() {
     txtCurrentBet->setText(currencyText(hand->bet));
     txtCurrentBet->setEnabled(false);
     btnDraw->show();
-    SSPanelStatus->setCaption(tr(ResumedText) + handName(game->HandCategory) + tr(HoldInstruction));
+    SSPanelStatus->setCaption(tr(ResumedText) + game->lineName(game->line()) + tr(HoldInstruction));
     setQuickBetsEnabled(false);
     setDealDrawEnabled(true);
     return true;
@@ -435,10 +426,13 @@ void frmMain::CalculateWinnings() {
     for (int k = 1; k <= 5; ++k) {
         SSPanel2[k]->setBackColor(vbColor(SettledFrame));
     }
-    const TableGame::Settlement settlement = game->settle();
-    // The file learns the outcome at once, together with the hand history,
-    // rather than after the sound and the flash.
-    keepBalance(settlement.newBalance);
+    const std::optional<TableGame::Settlement> settled = game->settle();
+    if (!settled) {
+        return;
+    }
+    const TableGame::Settlement settlement = *settled;
+    // The file has learnt the outcome already, right after the hand
+    // history, rather than after the sound and the flash.
     if (!stillHere(self)) {
         return;
     }
@@ -453,7 +447,7 @@ void frmMain::CalculateWinnings() {
 
 void frmMain::flashWin(const TableGame::Settlement& settlement, int colour) {
     if (!settlement.win() || colour == handPace->winFlashes * 2) {
-        payOut(settlement);
+        payOut();
         return;
     }
     SSPanel1->setBackColor(vbColor(colour % 2 == 0 ? FlashGreen : FlashBlue));
@@ -461,16 +455,12 @@ void frmMain::flashWin(const TableGame::Settlement& settlement, int colour) {
                 [this, settlement, colour] { flashWin(settlement, colour + 1); });
 }
 
-void frmMain::payOut(const TableGame::Settlement& settlement) {
-    if (!game->payOut(settlement)) {
+void frmMain::payOut() {
+    if (!game->payOut() && game->outOfMoney()) {
         QPointer<frmMain> self(this);
         bool startedOver = false;
         const bool alive = offerNewGame(startedOver);
-        if (!alive) {
-            return;
-        }
-        keepBalance(game->Balance);
-        if (!stillHere(self)) {
+        if (!alive || !stillHere(self)) {
             return;
         }
         if (startedOver) {
@@ -491,7 +481,7 @@ void frmMain::payOut(const TableGame::Settlement& settlement) {
 void frmMain::finishDraw() {
     btnDraw->hide();
     btnDeal->show();
-    if (game->Balance <= 0) {
+    if (game->outOfMoney()) {
         txtCurrentBet->setEnabled(false);
     } else {
         txtCurrentBet->setEnabled(true);

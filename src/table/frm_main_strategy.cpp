@@ -59,7 +59,7 @@ void frmMain::buildStrategyItems() {
         // An analyzer left open follows each new hand.
         if (phase == TableGame::Phase::Holding && !analyzer.isNull()) {
             analyzer->setGame(game->rules().game(), game->rules().pays);
-            analyzer->setBet(game->CurrentBet);
+            analyzer->setBet(game->bet());
             analyzer->setCards(cardsOnTable(*game));
         }
     });
@@ -81,7 +81,7 @@ void frmMain::MenuPlayHint_Click() {
         }
     }
     const QString held = tr("Best hold: %1 \u2014 ").arg(heldCardsText(*cards, best.mask));
-    QString caption = held + holdWorthText(best, game->CurrentBet);
+    QString caption = held + holdWorthText(best, game->bet());
     // At a very large bet the money would run past the panel: the value in
     // bets says it all.
     if (QFontMetrics(SSPanelStatus->font()).horizontalAdvance(caption) >
@@ -110,7 +110,7 @@ bool frmMain::trainerAllowsDraw() {
     if (!advice.mistake()) {
         return true;
     }
-    const Money bet = game->CurrentBet;
+    const Money bet = game->bet();
     // Enough decimals that two close values do not read alike, and a cost
     // below a cent is not shown as nothing.
     const int places = placesToTell(advice.chosen, advice.best);
@@ -140,7 +140,7 @@ void frmMain::MenuPlayAnalyze_Click() {
     Money bet = 0;
     if (game->holding()) {
         cards = cardsOnTable(*game);
-        bet = game->CurrentBet;
+        bet = game->bet();
     } else {
         bet = readMoney(txtCurrentBet->text());
     }

@@ -25,9 +25,11 @@ bool TableGame::setRules(const GameRules& rules) {
         return false;
     }
     if (rules != playRules) {
+        // The new game's deck is in place before anyone hears of the game.
         playRules = rules;
+        resetTable();
         emit rulesChanged(playRules);
-        StartUpRoutine();
+        announceReset(false);
     }
     return true;
 }
@@ -39,9 +41,23 @@ void TableGame::setPhase(Phase next) {
     }
 }
 
-void TableGame::setBalance(Money amount) {
-    Balance = amount;
-    emit balanceChanged(amount);
+bool TableGame::seat(Money balance) {
+    if (currentPhase != Phase::Betting) {
+        return false;
+    }
+    money = balance;
+    emit balanceChanged(money);
+    return true;
+}
+
+Money TableGame::balanceOwned() const {
+    if (pending) {
+        return pending->newBalance;
+    }
+    if (currentPhase == Phase::Dealing && !dealBegun) {
+        return money + stake;
+    }
+    return money;
 }
 
 unsigned TableGame::holdMask() const {
@@ -54,37 +70,77 @@ unsigned TableGame::holdMask() const {
     return mask;
 }
 
-void TableGame::StartUpRoutine() {
+std::optional<Category> TableGame::category() const {
+    if (!playRules.ownGame()) {
+        return std::nullopt;
+    }
+    return static_cast<Category>(handLine);
+}
+
+void TableGame::resetTable() {
     Random.seed(seedSource());
-    Deck = gameDeck(playRules.game());
-    Shuffle();
-    HandsSinceShuffle = 0;
+    ring = quintaro::shuffled(gameDeck(playRules.game()), [this] { return random(); });
+    dealsSinceShuffle = 0;
     drawPlace = 0;
+    drawDone = false;
     resumedDrawPlace = 0;
     dealBegun = false;
+    dealtSoFar = 0;
+    pending.reset();
+    places.fill(QChar());
+    marks.fill(false);
+    currentPhase = Phase::Betting;
+}
+
+bool TableGame::StartUpRoutine() {
+    if (currentPhase != Phase::Betting && currentPhase != Phase::Holding) {
+        return false;
+    }
+    const bool phaseMoves = currentPhase != Phase::Betting;
+    resetTable();
+    announceReset(phaseMoves);
+    return true;
+}
+
+void TableGame::announceReset(bool phaseMoved) {
+    emit shuffled();
     for (int k = 1; k <= 5; ++k) {
-        HandCards[static_cast<std::size_t>(k)] = QChar();
-        HoldMarks[static_cast<std::size_t>(k)] = false;
         emit cardChanged(k, QChar());
     }
-    setPhase(Phase::Betting);
+    if (phaseMoved) {
+        emit phaseChanged(currentPhase);
+    }
     emit tableReset();
 }
 
-void TableGame::Shuffle() {
-    Deck = quintaro::shuffled(Deck, [this] { return random(); });
-    emit shuffled();
+bool TableGame::NewGame() {
+    if (currentPhase != Phase::Betting || !outOfMoney()) {
+        return false;
+    }
+    money = NewGameBalance;
+    resetTable();
+    emit balanceChanged(money);
+    announceReset(false);
+    emit newGameStarted();
+    emit balanceDue(money);
+    return true;
 }
 
-void TableGame::NewGame() {
-    setBalance(NewGameBalance);
-    StartUpRoutine();
-    emit newGameStarted();
+bool TableGame::declineNewGame() {
+    if (currentPhase != Phase::Betting || !outOfMoney()) {
+        return false;
+    }
+    money = 0;
+    emit balanceChanged(money);
+    emit balanceDue(money);
+    return true;
 }
 
 TableGame::BetCheck TableGame::checkBet(Money bet) const {
-    const Money money = Balance;
-    if (money <= 0) {
+    if (currentPhase != Phase::Betting) {
+        return BetCheck::NotBetting;
+    }
+    if (outOfMoney()) {
         return BetCheck::OutOfMoney;
     }
     if (money < bet) {
@@ -106,10 +162,14 @@ bool TableGame::takeBet(Money bet) {
     if (checkBet(bet) != BetCheck::Ok) {
         return false;
     }
-    setBalance(Balance - bet);
-    CurrentBet = bet;
+    money -= bet;
+    stake = bet;
+    currentPhase = Phase::Dealing;
+    dealBegun = false;
+    dealtSoFar = 0;
+    emit balanceChanged(money);
     emit betTaken(bet);
-    setPhase(Phase::Dealing);
+    emit phaseChanged(currentPhase);
     return true;
 }
 
@@ -117,59 +177,78 @@ int TableGame::randomFace() {
     return static_cast<int>(random() * 50 + 1);
 }
 
-void TableGame::beginDeal() {
-    if (HandsSinceShuffle >= DealsPerShuffle - 1) {
-        Shuffle();
-        HandsSinceShuffle = 0;
-    } else {
-        ++HandsSinceShuffle;
+bool TableGame::beginDeal() {
+    if (currentPhase != Phase::Dealing || dealBegun) {
+        return false;
     }
-    RankTally.fill(0);
-    SuitTally.fill(0);
-    HoldMarks.fill(false);
+    const bool shuffleNow = dealsSinceShuffle >= DealsPerShuffle - 1;
+    if (shuffleNow) {
+        ring = quintaro::shuffled(ring, [this] { return random(); });
+        dealsSinceShuffle = 0;
+    } else {
+        ++dealsSinceShuffle;
+    }
+    ranks.fill(0);
+    suits.fill(0);
+    marks.fill(false);
     resumedDrawPlace = 0;
+    dealBegun = true;
+    dealtSoFar = 0;
+    if (shuffleNow) {
+        emit shuffled();
+    }
     for (int k = 1; k <= 5; ++k) {
         emit holdChanged(k, false);
     }
-    dealBegun = true;
-    dealtSoFar = 0;
     emit handInPlayChanged();
+    // The hand is kept by now: the bet is at stake.
+    emit balanceDue(money);
+    return true;
 }
 
-void TableGame::dealCard(int place) {
-    if (Deck.isEmpty()) {
-        return;
+void TableGame::putTopCard(int place) {
+    const QChar card = ring.at(0);
+    ring = ring.mid(1) + card;
+    countCard(card, ranks, suits);
+    places[static_cast<std::size_t>(place)] = card;
+}
+
+bool TableGame::dealCard(int place) {
+    if (currentPhase != Phase::Dealing || !dealBegun || place != dealtSoFar + 1 || place > 5 ||
+        ring.isEmpty()) {
+        return false;
     }
-    const QChar card = Deck.at(0);
-    Deck = Deck.mid(1) + card;
-    countCard(card, RankTally, SuitTally);
-    HandCards[static_cast<std::size_t>(place)] = card;
-    if (currentPhase == Phase::Dealing) {
-        DealtCards[static_cast<std::size_t>(place)] = card;
-        ++dealtSoFar;
-    }
-    emit cardChanged(place, card);
+    putTopCard(place);
+    dealtPlaces[static_cast<std::size_t>(place)] = card(place);
+    ++dealtSoFar;
+    emit cardChanged(place, card(place));
+    return true;
 }
 
 void TableGame::nameHand() {
     if (playRules.ownGame()) {
-        const HandResult result = evaluateHand(RankTally, SuitTally);
-        HandCategory = result.HandCategory;
-        PairCount = result.PairCount;
+        const HandResult result = evaluateHand(ranks, suits);
+        handLine = result.HandCategory;
+        pairs = result.PairCount;
     } else {
         std::array<QChar, 5> letters{};
         for (int k = 1; k <= 5; ++k) {
             letters[static_cast<std::size_t>(k - 1)] = card(k);
         }
-        HandCategory = static_cast<qint16>(evaluateLine(playRules.game(), letters));
-        PairCount = 0;
+        handLine = evaluateLine(playRules.game(), letters);
+        pairs = 0;
     }
-    emit handNamed(HandCategory);
 }
 
-void TableGame::finishDeal() {
+bool TableGame::finishDeal() {
+    if (currentPhase != Phase::Dealing || dealtSoFar != 5) {
+        return false;
+    }
     nameHand();
-    setPhase(Phase::Holding);
+    currentPhase = Phase::Holding;
+    emit handNamed(handLine);
+    emit phaseChanged(currentPhase);
+    return true;
 }
 
 bool TableGame::canToggle(int place) const {
@@ -179,85 +258,102 @@ bool TableGame::canToggle(int place) const {
     if (currentPhase == Phase::Holding) {
         return place >= resumedDrawPlace;
     }
-    return currentPhase == Phase::Drawing && place >= drawPlace;
+    return currentPhase == Phase::Drawing && drawPlace != 0 && place >= drawPlace;
 }
 
 bool TableGame::toggleHold(int place) {
     if (!canToggle(place)) {
         return false;
     }
-    auto& mark = HoldMarks[static_cast<std::size_t>(place)];
+    auto& mark = marks[static_cast<std::size_t>(place)];
     mark = !mark;
     emit holdChanged(place, mark);
     emit handInPlayChanged();
     return true;
 }
 
-void TableGame::beginDraw() {
+bool TableGame::beginDraw() {
+    if (currentPhase != Phase::Holding) {
+        return false;
+    }
     drawPlace = std::max(1, resumedDrawPlace);
+    drawDone = false;
     resumedDrawPlace = 0;
     setPhase(Phase::Drawing);
+    return true;
 }
 
 int TableGame::drawNext() {
+    if (currentPhase != Phase::Drawing) {
+        return 0;
+    }
     while (drawPlace >= 1 && drawPlace <= 5) {
         const int place = drawPlace++;
         if (!held(place)) {
-            uncountCard(card(place), RankTally, SuitTally);
-            dealCard(place);
+            uncountCard(card(place), ranks, suits);
+            putTopCard(place);
+            // Kept before it shows: a program ended now finds the new card.
             emit handInPlayChanged();
+            emit cardChanged(place, card(place));
             return place;
         }
     }
     drawPlace = 0;
+    drawDone = true;
     return 0;
 }
 
-TableGame::Settlement TableGame::settle() {
-    dealBegun = false;
+std::optional<TableGame::Settlement> TableGame::settle() {
+    if (currentPhase != Phase::Drawing || !drawDone) {
+        return std::nullopt;
+    }
     nameHand();
-    setPhase(Phase::Settling);
-
     Settlement s;
-    s.category = HandCategory;
-    s.bet = CurrentBet;
-    s.newBalance = Balance;
-    s.multiplier = playRules.ownGame() ? payoutMultiplier(HandCategory)
-                                       : static_cast<int>(playRules.pay(HandCategory));
+    s.category = handLine;
+    s.bet = stake;
+    s.newBalance = money;
+    s.multiplier = playRules.ownGame() ? payoutMultiplier(handLine)
+                                       : static_cast<int>(playRules.pay(handLine));
     if (s.win()) {
         // The deal refused every bet whose top payout could not be held.
-        if (const auto paid = settledBalanceAt(Balance, CurrentBet, s.multiplier)) {
-            s.newBalance = *paid;
-            s.payout = *paid - Balance;
+        if (const auto paidBalance = settledBalanceAt(money, stake, s.multiplier)) {
+            s.newBalance = *paidBalance;
+            s.payout = *paidBalance - money;
         }
     }
+    dealBegun = false;
+    drawDone = false;
+    pending = s;
+    currentPhase = Phase::Settling;
+    emit handNamed(handLine);
+    emit phaseChanged(currentPhase);
     emit settled(s);
+    emit balanceDue(s.newBalance);
     return s;
 }
 
-bool TableGame::payOut(const Settlement& settlement) {
-    if (settlement.newBalance <= 0) {
+bool TableGame::payOut() {
+    if (currentPhase != Phase::Settling || !pending) {
         return false;
     }
-    setBalance(settlement.newBalance);
-    emit paid(settlement);
-    setPhase(Phase::Betting);
-    return true;
-}
-
-void TableGame::declineNewGame() {
-    setBalance(0);
-    setPhase(Phase::Betting);
+    const Settlement s = *pending;
+    pending.reset();
+    money = s.newBalance;
+    currentPhase = Phase::Betting;
+    emit balanceChanged(money);
+    emit phaseChanged(currentPhase);
+    emit paid(s);
+    return !outOfMoney();
 }
 
 std::optional<HandInPlay> TableGame::handInPlay() const {
-    if (!dealBegun || Deck.size() < 5) {
+    if (!dealBegun || ring.size() < 5) {
         return std::nullopt;
     }
     HandInPlay hand;
-    hand.bet = CurrentBet;
-    hand.balance = Balance;
-    hand.handsSinceShuffle = HandsSinceShuffle;
+    hand.bet = stake;
+    hand.balance = money;
+    hand.handsSinceShuffle = dealsSinceShuffle;
     hand.game = QString::fromUtf8(playRules.game().key);
     hand.payTable = playRules.tableText();
     if (currentPhase == Phase::Dealing) {
@@ -267,9 +363,9 @@ std::optional<HandInPlay> TableGame::handInPlay() const {
         for (int k = 1; k <= dealtSoFar; ++k) {
             hand.dealt += dealtCard(k);
         }
-        hand.dealt += Deck.left(rest);
+        hand.dealt += ring.left(rest);
         hand.cards = hand.dealt;
-        hand.deck = Deck.mid(rest) + Deck.left(rest);
+        hand.deck = ring.mid(rest) + ring.left(rest);
         return hand;
     }
     if (currentPhase != Phase::Holding && currentPhase != Phase::Drawing) {
@@ -280,7 +376,7 @@ std::optional<HandInPlay> TableGame::handInPlay() const {
         hand.cards += card(k);
     }
     hand.held = holdMask();
-    hand.deck = Deck;
+    hand.deck = ring;
     if (currentPhase == Phase::Drawing) {
         hand.drawnUpTo = drawPlace == 0 ? 6 : drawPlace;
     } else {
@@ -296,28 +392,69 @@ bool TableGame::resumeHand(const HandInPlay& hand) {
         !setRules(*rules)) {
         return false;
     }
-    Deck = hand.deck;
-    HandsSinceShuffle = static_cast<qint16>(hand.handsSinceShuffle);
-    CurrentBet = hand.bet;
-    RankTally.fill(0);
-    SuitTally.fill(0);
+    ring = hand.deck;
+    dealsSinceShuffle = hand.handsSinceShuffle;
+    stake = hand.bet;
+    ranks.fill(0);
+    suits.fill(0);
     drawPlace = 0;
+    drawDone = false;
     resumedDrawPlace = hand.drawnUpTo;
-    // What the table shows of the last hand goes, as at any deal.
-    emit betTaken(CurrentBet);
     for (int k = 1; k <= 5; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        DealtCards[i] = hand.dealt.at(k - 1);
-        HandCards[i] = hand.cards.at(k - 1);
-        HoldMarks[i] = (hand.held & (1U << (k - 1))) != 0;
-        countCard(HandCards[i], RankTally, SuitTally);
-        emit cardChanged(k, HandCards[i]);
-        emit holdChanged(k, HoldMarks[i]);
+        dealtPlaces[i] = hand.dealt.at(k - 1);
+        places[i] = hand.cards.at(k - 1);
+        marks[i] = (hand.held & (1U << (k - 1))) != 0;
+        countCard(places[i], ranks, suits);
+    }
+    // Ended after the hand was kept and before the players file learnt of
+    // its bet: the bet is taken now, once.
+    const bool betUntaken = money == hand.balance + hand.bet;
+    if (betUntaken) {
+        money = hand.balance;
     }
     dealBegun = true;
     dealtSoFar = 5;
     nameHand();
-    setPhase(Phase::Holding);
+    currentPhase = Phase::Holding;
+    if (betUntaken) {
+        emit balanceChanged(money);
+    }
+    // What the table shows of the last hand goes, as at any deal.
+    emit betTaken(stake);
+    for (int k = 1; k <= 5; ++k) {
+        emit cardChanged(k, card(k));
+        emit holdChanged(k, held(k));
+    }
+    emit handNamed(handLine);
+    emit phaseChanged(currentPhase);
+    if (betUntaken) {
+        emit balanceDue(money);
+    }
+    return true;
+}
+
+bool TableGame::takeSettledBalance(Money balance) {
+    if (currentPhase != Phase::Betting) {
+        return false;
+    }
+    money = balance;
+    emit balanceChanged(money);
+    emit balanceDue(money);
+    return true;
+}
+
+bool TableGame::setDeck(const QString& deck, int handsSinceShuffle) {
+    QString sorted = deck;
+    QString full = gameDeck(playRules.game());
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(full.begin(), full.end());
+    if (currentPhase != Phase::Betting || sorted != full || handsSinceShuffle < 0 ||
+        handsSinceShuffle >= DealsPerShuffle) {
+        return false;
+    }
+    ring = deck;
+    dealsSinceShuffle = handsSinceShuffle;
     return true;
 }
 

@@ -16,14 +16,18 @@
 namespace quintaro {
 
 // One table's game: the deck ring and its shuffle cadence, the five card
-// places, the tallies, the hold marks, the bet and the working balance.
-// It keeps every rule of a hand and signals each change; the card table
-// window paces, sounds, asks and renders what it hears. Nothing here
-// waits, plays or asks.
+// places, the tallies, the hold marks, the bet and the balance, which it
+// owns. It keeps every rule of a hand and signals each change; the card
+// table window paces, sounds, asks and renders what it hears. Nothing here
+// waits, plays or asks, and nothing outside changes its state but through
+// its steps.
 //
 // A hand runs in steps so that the window can pace it: checkBet, takeBet,
-// then dealCard for each place and finishDeal; toggleHold while holding;
-// beginDraw, drawNext until it returns 0, then settle and payOut.
+// beginDeal, dealCard for each place and finishDeal; toggleHold while
+// holding; beginDraw, drawNext until it returns 0, then settle and payOut.
+// A step called out of its turn is refused: it changes nothing, signals
+// nothing and says so by its result. Every signal is emitted once the state
+// it tells of is complete, so a listener may read any accessor.
 class TableGame : public QObject {
     Q_OBJECT
 public:
@@ -39,11 +43,12 @@ public:
     // What the deal makes of a bet, one result per refusal.
     enum class BetCheck {
         Ok,
-        OutOfMoney,       // the balance is 0 or less: offer a new game
-        MoreThanBalance,  // ask whether to bet everything
+        OutOfMoney,       // outOfMoney(): offer a new game
+        MoreThanBalance,  // ask whether to bet everything (betAll())
         Negative,         // a pasted negative amount
         TooLargeForTable, // a royal flush on it could not be paid
         NoBet,            // nothing to deal for
+        NotBetting,       // a hand is in play
     };
 
     struct Settlement {
@@ -67,51 +72,75 @@ public:
 
     // The game dealt and the table paid. A change of game comes between
     // hands only (false otherwise) and resets the table with a fresh deck
-    // of the game's cards. HandCategory then holds the pay line of the
-    // game, 0 for none; for the own game that is its hand category.
+    // of the game's cards. line() then holds the pay line of the game, 0
+    // for none; for the own game that is its hand category.
     bool setRules(const GameRules& rules);
     const GameRules& rules() const { return playRules; }
     // The name of a pay line of the game in play ("No Hand" for 0).
     QString lineName(int line) const { return playRules.lineName(line); }
 
-    // A fresh deck in a new order, all places empty, betting again.
-    void StartUpRoutine();
-    void Shuffle();
-    // Back to the first balance after running out.
-    void NewGame();
+    // A fresh deck in a new order, all places empty, betting again: between
+    // hands, or in the hold phase, whose hand is given up here (it is kept
+    // outside for its player). False, changing nothing, while cards are
+    // dealt or drawn or a settled hand waits to be paid.
+    bool StartUpRoutine();
+    // Back to the first balance after running out; refused (false) unless
+    // the table is between hands and outOfMoney().
+    bool NewGame();
+    // The out-of-money refusal of a new game: the balance shows 0. Refused
+    // (false) on the same terms as NewGame.
+    bool declineNewGame();
+
+    // The player who sits down brings the balance the players file holds
+    // for them. Between hands only (false otherwise).
+    bool seat(Money balance);
+
+    // The two rules of running dry, written once. The player is out of
+    // money at a balance of 0 or less: no bet is taken, a new game is
+    // offered. Asked to bet more than the balance, the player may bet all
+    // of it: betAll() is that bet.
+    bool outOfMoney() const { return money <= 0; }
+    Money betAll() const { return money; }
 
     // The deal. checkBet looks at a bet without changing anything;
-    // takeBet takes the bet off the balance and, for a bet above 0, starts
-    // the deal (false for a bet of 0 or less, which stays refused).
+    // takeBet takes an Ok bet off the balance and starts the deal (false,
+    // changing nothing, for any other).
     BetCheck checkBet(Money bet) const;
     bool takeBet(Money bet);
     // The numbers that flash by while the deal runs: faces 1-50.
     int randomFace();
-    // Shuffles when due, then clears the tallies for the five new cards.
-    void beginDeal();
-    void dealCard(int place);
-    void finishDeal();
+    // Once the bet is taken: shuffles when due, then clears the tallies
+    // and marks for the five new cards, whose order is known from here on.
+    // False out of turn.
+    bool beginDeal();
+    // Puts the top of the ring in the next place, 1 to 5 in order; false
+    // for any other place or out of turn.
+    bool dealCard(int place);
+    // Names the dealt hand once the five places are filled; holding then.
+    // False out of turn.
+    bool finishDeal();
 
     // Holding: toggles a place's mark. Marks can change while the draw has
     // not yet reached the place. False when the place cannot change.
     bool toggleHold(int place);
     bool canToggle(int place) const;
 
-    // The draw: beginDraw, then drawNext until it returns 0. Each call
-    // replaces the next discarded place (returned, 1-5) from the ring,
-    // reading its mark only when it gets there.
-    void beginDraw();
+    // The draw: beginDraw (false unless holding), then drawNext until it
+    // returns 0. Each call replaces the next discarded place (returned,
+    // 1-5) from the ring, reading its mark only when it gets there; 0 as
+    // well out of turn.
+    bool beginDraw();
     int drawNext();
 
-    // Names the final hand and works out what it pays.
-    Settlement settle();
-    // Pays the settled hand; false when the balance is then 0 or less
-    // (the player is out of money and nothing changed).
-    bool payOut(const Settlement& settlement);
-    // The out-of-money refusal of a new game: the balance shows 0.
-    void declineNewGame();
-
-    void setBalance(Money amount);
+    // Names the final hand once the draw is done and works out what it
+    // pays; the game keeps it until payOut. nullopt out of turn.
+    std::optional<Settlement> settle();
+    // Pays what settle() settled and ends the hand. False out of turn, and
+    // false as well when the balance is then outOfMoney() (paid all the
+    // same: NewGame or declineNewGame answers).
+    bool payOut();
+    // The settled hand waiting for payOut, if any.
+    const std::optional<Settlement>& settlement() const { return pending; }
 
     // The hand in play from the moment its five cards are known (beginDeal)
     // until it is settled, whatever step it is at; nullopt otherwise.
@@ -119,30 +148,46 @@ public:
     std::optional<HandInPlay> handInPlay() const;
     // Takes a kept hand up again in the hold phase, with its cards, marks,
     // bet and ring; places the draw had already replaced stay as drawn.
-    // The balance is left alone. False, changing nothing, for a hand that
-    // cannot have come from a table or while another hand is in play.
+    // A balance that still holds the hand's bet (the players file had not
+    // learnt of it) gives it up now, once. False, changing nothing, for a
+    // hand that cannot have come from a table or while another hand is in
+    // play.
     bool resumeHand(const HandInPlay& hand);
+    // A hand already settled at this balance whose balance the players file
+    // never got: the balance is that. Between hands only (false otherwise).
+    bool takeSettledBalance(Money balance);
 
     Phase phase() const { return currentPhase; }
     bool holding() const { return currentPhase == Phase::Holding; }
-    QChar card(int place) const { return HandCards[static_cast<std::size_t>(place)]; }
-    QChar dealtCard(int place) const { return DealtCards[static_cast<std::size_t>(place)]; }
-    bool held(int place) const { return HoldMarks[static_cast<std::size_t>(place)]; }
+    QChar card(int place) const { return places[static_cast<std::size_t>(place)]; }
+    QChar dealtCard(int place) const { return dealtPlaces[static_cast<std::size_t>(place)]; }
+    bool held(int place) const { return marks[static_cast<std::size_t>(place)]; }
     // The hold marks as bits, bit 0 for place 1.
     unsigned holdMask() const;
 
-    // --- the state, open for reading ---
-    QString Deck;                      // the ring, first letter on top
-    std::array<QChar, 6> HandCards{};  // places 1-5
-    std::array<QChar, 6> DealtCards{}; // the cards as first dealt
-    RankTallies RankTally{};           // 1-13
-    SuitTallies SuitTally{};           // 1-4
-    qint16 HandsSinceShuffle = 0;
-    qint16 HandCategory = NoHand;
-    qint16 PairCount = 0;
-    std::array<bool, 6> HoldMarks{}; // places 1-5, true = Hold
-    Money Balance = 0;
-    Money CurrentBet = 0;
+    // The ring, first letter on top, and the deals since its shuffle.
+    const QString& deck() const { return ring; }
+    int handsSinceShuffle() const { return dealsSinceShuffle; }
+    const RankTallies& rankTally() const { return ranks; } // 1-13
+    const SuitTallies& suitTally() const { return suits; } // 1-4
+    // The hand's pay line in the game in play, 0 for none; for the own
+    // game, its category as a number.
+    int line() const { return handLine; }
+    // The hand's category, for the own game only.
+    std::optional<Category> category() const;
+    int pairCount() const { return pairs; }
+    Money balance() const { return money; }
+    Money bet() const { return stake; }
+    // What the player owns now: the balance; while a settled hand waits to
+    // be paid, the balance it settled at; while the deal has taken the bet
+    // but its cards are not yet known (nothing is at stake), the balance
+    // with the bet.
+    Money balanceOwned() const;
+
+    // Puts a ring of exactly the game's cards in place, for a table set up
+    // by hand (a stacked deck); between hands only. False, changing
+    // nothing, otherwise.
+    bool setDeck(const QString& deck, int handsSinceShuffle);
 
 signals:
     void balanceChanged(Money balance);
@@ -163,15 +208,37 @@ signals:
     // changed or the draw replaced a card. Told before any of its cards
     // has been shown.
     void handInPlayChanged();
+    // What the players file is to hold from now on, told after every
+    // other signal of the step (so that the hand history has kept the
+    // hand first): the balance less the bet once the dealt hand is known,
+    // the settled balance, a new game's balance, a resumed hand's.
+    void balanceDue(Money balance);
 
 private:
     void setPhase(Phase next);
     void nameHand();
+    void putTopCard(int place);
+    void resetTable();
+    // Tells a reset table: the fresh ring, the empty places, betting again.
+    void announceReset(bool phaseMoved);
     double random();
 
     Phase currentPhase = Phase::Betting;
     GameRules playRules = GameRules::standard();
+    QString ring;
+    std::array<QChar, 6> places{};      // places 1-5
+    std::array<QChar, 6> dealtPlaces{}; // the cards as first dealt
+    RankTallies ranks{};
+    SuitTallies suits{};
+    int dealsSinceShuffle = 0;
+    int handLine = NoHand;
+    int pairs = 0;
+    std::array<bool, 6> marks{}; // places 1-5, true = Hold
+    Money money = 0;
+    Money stake = 0;
+    std::optional<Settlement> pending;
     int drawPlace = 0; // the draw's next place to look at, 0 when none
+    bool drawDone = false;
     // A resumed hand whose draw had begun: the draw goes on from here, and
     // the places before it keep their drawn cards. 0 otherwise.
     int resumedDrawPlace = 0;

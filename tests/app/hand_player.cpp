@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     tc.ctx.setFolders(test::testAppFolder(), QString::fromLocal8Bit(argv[1]));
     tc.ctx.PlaySounds = false;
     tc.ctx.CurrentPlayer = QStringLiteral("Runner");
-    tc.ctx.CurrentBalance = 100000;
+    tc.ctx.ChosenBalance = 100000;
     tc.ctx.showCardTable(false);
     auto* table = qobject_cast<frmMain*>(tc.ctx.cardTable.data());
     if (table == nullptr) {

@@ -22,7 +22,7 @@ class TestCentredWindows : public QObject {
             return findWindow(QStringLiteral("Quintaro Players"));
         }
         tc->ctx.CurrentPlayer = QStringLiteral("Ann");
-        tc->ctx.CurrentBalance = 100;
+        tc->ctx.ChosenBalance = 100;
         ShowCardTable(tc->ctx, false);
         return tc->ctx.cardTable.data();
     }

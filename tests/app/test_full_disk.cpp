@@ -114,7 +114,7 @@ class TestFullDisk : public QObject {
         tc = std::make_unique<TestContext>();
         tc->ctx.PlaySounds = false;
         tc->ctx.CurrentPlayer = QStringLiteral("Ann");
-        tc->ctx.CurrentBalance = balance;
+        tc->ctx.ChosenBalance = balance;
         writeBytes(tc->ctx.PlayersFile, record("Ann", QString::number(balance) + ".00"));
         tc->ctx.showCardTable(false);
         table = qobject_cast<frmMain*>(tc->ctx.cardTable.data());
@@ -143,7 +143,7 @@ private slots:
                          qPrintable(told));
                 QVERIFY2(told.contains(noSpace), qPrintable(told));
                 QVERIFY2(told.contains(QStringLiteral("Free some space")), qPrintable(told));
-                QCOMPARE(table->Game().Balance, Money{1000});
+                QCOMPARE(table->Game().balance(), Money{1000});
                 QVERIFY(!table->Game().holding());
             }
         }
@@ -165,13 +165,13 @@ private slots:
             waitForTable(table);
             QCOMPARE(tc->messages.shown.size(), 1);
             QVERIFY(!table->balanceSaved());
-            const Money settled = table->Game().Balance;
+            const Money settled = table->Game().balance();
             deal(QStringLiteral("10"));
             QCOMPARE(tc->messages.shown.size(), 2);
             QVERIFY(!table->Game().holding());
-            QCOMPARE(table->Game().Balance, settled);
+            QCOMPARE(table->Game().balance(), settled);
         }
-        const Money settled = table->Game().Balance;
+        const Money settled = table->Game().balance();
         deal(QStringLiteral("10"));
         QVERIFY(table->Game().holding());
         QVERIFY(table->balanceSaved());

@@ -86,12 +86,12 @@ class TestGameRecall : public QObject {
             tc->ctx.PlaySounds = false;
         }
         tc->ctx.CurrentPlayer = player;
-        tc->ctx.CurrentBalance = savedBalance(tc->ctx.PlayersFile, player).value_or(-1);
+        tc->ctx.ChosenBalance = savedBalance(tc->ctx.PlayersFile, player).value_or(-1);
         tc->ctx.showCardTable(false);
         table = qobject_cast<frmMain*>(tc->ctx.cardTable.data());
         table->setRosterOpener([this](AppContext& ctx) {
             ctx.CurrentPlayer = nextPlayer;
-            ctx.CurrentBalance = savedBalance(ctx.PlayersFile, nextPlayer).value_or(-1);
+            ctx.ChosenBalance = savedBalance(ctx.PlayersFile, nextPlayer).value_or(-1);
         });
         return table;
     }
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(!table->txtCurrentBet->isEnabled());
         QVERIFY(!table->btnBet[1]->isEnabled());
         QCOMPARE(table->txtCurrentBet->text(), QStringLiteral("$10.00"));
-        QCOMPARE(table->Game().Balance, Money{990});
+        QCOMPARE(table->Game().balance(), Money{990});
         QCOMPARE(table->lblPlayersMoney->text(), QStringLiteral(" $990.00 "));
         for (int k = 1; k <= 5; ++k) {
             QCOMPARE(table->Game().dealtCard(k), top.at(k - 1));
@@ -214,9 +214,9 @@ private slots:
 
         waitForTable(table);
         QCOMPARE(cardsOf(table->Game()), drawn);
-        const int category = table->Game().HandCategory;
+        const int category = table->Game().line();
         const Money payout = category >= 1 ? 10 * payoutMultiplier(category) : 0;
-        QCOMPARE(table->Game().Balance, 990 + payout);
+        QCOMPARE(table->Game().balance(), 990 + payout);
         QCOMPARE(savedBalance(tc->ctx.PlayersFile, ann), 990 + payout);
         QCOMPARE(handsRecorded(ann), 1);
         QCOMPARE(handsInPlay(), 0);
@@ -226,7 +226,7 @@ private slots:
         table->MenuFileNewPlayer->trigger();
         QCOMPARE(table->Game().phase(), TableGame::Phase::Betting);
         QVERIFY(table->btnDeal->isVisible());
-        QCOMPARE(table->Game().Balance, 990 + payout);
+        QCOMPARE(table->Game().balance(), 990 + payout);
         QCOMPARE(handsRecorded(ann), 1);
     }
 
@@ -238,7 +238,7 @@ private slots:
         leaveProgram();
         sitDown(ann);
         QCOMPARE(table->Game().phase(), TableGame::Phase::Betting);
-        QCOMPARE(table->Game().Balance, Money{1000});
+        QCOMPARE(table->Game().balance(), Money{1000});
         QCOMPARE(handsInPlay(), 0);
     }
 
@@ -254,15 +254,15 @@ private slots:
         nextPlayer = ann;
         table->MenuFileNewPlayer->trigger();
         QCOMPARE(cardsOf(table->Game()), annCards);
-        QCOMPARE(table->Game().CurrentBet, Money{10});
+        QCOMPARE(table->Game().bet(), Money{10});
         QCOMPARE(handsInPlay(), 2);
         table->btnDraw_Click();
         waitForTable(table);
         QCOMPARE(handsInPlay(), 1);
         nextPlayer = bob;
         table->MenuFileNewPlayer->trigger();
-        QCOMPARE(table->Game().CurrentBet, Money{20});
-        QCOMPARE(table->Game().Balance, Money{480});
+        QCOMPARE(table->Game().bet(), Money{20});
+        QCOMPARE(table->Game().balance(), Money{480});
     }
 
     // A hand dealt in another game goes on in that game and by its table,
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(table->Game().rules(), joker);
         deal(QStringLiteral("10"));
         QVERIFY(table->Game().holding());
-        QCOMPARE(table->Game().Deck.size(), 53);
+        QCOMPARE(table->Game().deck().size(), 53);
         table->btnDiscard_Click(1);
         const QString dealt = cardsOf(table->Game());
         QVERIFY(writePlayerRules(tc->ctx.SettingsFile, ann, GameRules::standard()));

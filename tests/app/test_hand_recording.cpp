@@ -81,7 +81,7 @@ static void sitDownAgain(const QString& dataFolder, Money balance) {
     again.ctx.setFolders(testAppFolder(), dataFolder);
     again.ctx.PlaySounds = false;
     again.ctx.CurrentPlayer = QStringLiteral("Runner");
-    again.ctx.CurrentBalance = balance;
+    again.ctx.ChosenBalance = balance;
     again.ctx.showCardTable(false);
     delete again.ctx.cardTable.data();
 }
@@ -96,7 +96,7 @@ class TestHandRecording : public QObject {
         tc = std::make_unique<TestContext>();
         tc->ctx.PlaySounds = false;
         tc->ctx.CurrentPlayer = QStringLiteral("Ann");
-        tc->ctx.CurrentBalance = balance;
+        tc->ctx.ChosenBalance = balance;
         tc->ctx.showCardTable(false);
         table = qobject_cast<frmMain*>(tc->ctx.cardTable.data());
         return table;
@@ -139,10 +139,10 @@ private slots:
         QCOMPARE(row.dealt, readable);
         QVERIFY(row.finalCards.startsWith(readable.left(5)));
         QCOMPARE(row.held, QStringLiteral("11000"));
-        QCOMPARE(row.category, table->Game().HandCategory);
+        QCOMPARE(row.category, table->Game().line());
         QCOMPARE(row.bet, 10);
         QCOMPARE(row.payout, row.category >= 1 ? 10 * payoutMultiplier(row.category) : 0);
-        QCOMPARE(row.balance, table->Game().Balance);
+        QCOMPARE(row.balance, table->Game().balance());
         const auto holds = analyzeHand(dealt);
         QCOMPARE(row.best, holds.front().value());
         for (const HoldValue& hold : holds) {
@@ -186,7 +186,7 @@ private slots:
         QVERIFY2(tc->messages.shown.isEmpty(), qPrintable(tc->messages.lastText()));
         const QList<HandRow> rows = handRows(tc->ctx.historyFile(), QStringLiteral("Ann"));
         QCOMPARE(rows.size(), 4);
-        QCOMPARE(rows.last().balance, table->Game().Balance);
+        QCOMPARE(rows.last().balance, table->Game().balance());
     }
 
     void aDamagedHistoryNeverStopsPlay() {
@@ -218,7 +218,7 @@ private slots:
         // Told once, and the balance reached the players file both times.
         QCOMPARE(tc->messages.shown.size(), 1);
         QVERIFY(tc->messages.lastText().contains(QStringLiteral("history")));
-        QCOMPARE(savedBalance(tc->ctx.PlayersFile, QStringLiteral("Ann")), table->Game().Balance);
+        QCOMPARE(savedBalance(tc->ctx.PlayersFile, QStringLiteral("Ann")), table->Game().balance());
     }
 
     // Deleting players asks, after the file has lost them, whether their

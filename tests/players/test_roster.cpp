@@ -206,7 +206,7 @@ private slots:
         }
         QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("Bob"));
         // The card table, now open, keeps the balance in its own form.
-        QCOMPARE(tc->ctx.CurrentBalance, Money{10000});
+        QCOMPARE(tc->ctx.ChosenBalance, Money{10000});
         QVERIFY(tc->ctx.cardTable != nullptr && tc->ctx.cardTable->isVisible());
         QVERIFY(tc->messages.shown.isEmpty());
         QVERIFY(roster.isNull() || roster->isUnloaded());
@@ -440,7 +440,7 @@ private slots:
         QCOMPARE(tc->messages.shown.at(0).text,
                  QStringLiteral("Delete Bob and his/her score of $10,000.00 now?"));
         QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("Bob"));
-        QCOMPARE(tc->ctx.CurrentBalance, Money{10000});
+        QCOMPARE(tc->ctx.ChosenBalance, Money{10000});
         if (yes) {
             QCOMPARE(fileContent(players()), QStringList({"Cy=10000", "Ann=100"}));
             QCOMPARE(entryNames(roster->LstScores), QStringList({"Cy", "Ann"}));
@@ -675,7 +675,7 @@ private slots:
         });
         ShowRoster(tc->ctx, true);
         QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("Ann"));
-        QCOMPARE(tc->ctx.CurrentBalance, Money{100});
+        QCOMPARE(tc->ctx.ChosenBalance, Money{100});
     }
 };
 

@@ -40,8 +40,9 @@ void stackDeck(frmMain* table, const QString& top) {
     for (QChar c : top) {
         rest.remove(c);
     }
-    table->Game().Deck = top + rest;
-    table->Game().HandsSinceShuffle = 0;
+    if (!table->Game().setDeck(top + rest, 0)) {
+        qWarning("the deck could not be stacked");
+    }
 }
 
 void dealWithBet(frmMain* table, const QString& bet) {

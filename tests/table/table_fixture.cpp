@@ -1,5 +1,6 @@
 #include "table_fixture.h"
 
+#include "players/players_file.h"
 #include "shell/card_pictures.h"
 #include "shell/timing.h"
 #include "shell/widgets.h"
@@ -14,7 +15,7 @@ frmMain* TableFixture::open(Money balance, bool sounds) {
     tc = std::make_unique<TestContext>();
     tc->ctx.PlaySounds = sounds;
     tc->ctx.CurrentPlayer = QStringLiteral("Tester");
-    tc->ctx.CurrentBalance = balance;
+    tc->ctx.ChosenBalance = balance;
     table = new frmMain(tc->ctx);
     table->setSeedSource([] { return std::uint64_t(20240601); });
     tc->ctx.cardTable = table.data();
@@ -44,7 +45,9 @@ void TableFixture::stackDeck(const QString& top) {
     for (QChar c : top) {
         rest.remove(c);
     }
-    table->Game().Deck = top + rest;
+    if (!table->Game().setDeck(top + rest, table->Game().handsSinceShuffle())) {
+        qWarning("the deck could not be stacked");
+    }
 }
 
 void TableFixture::dealWithBet(const QString& betText) {
@@ -69,6 +72,15 @@ void TableFixture::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 bool TableFixture::waitIdle() {
     return waitForTable(table);
+}
+
+std::optional<Money> TableFixture::savedBalance() const {
+    for (const PlayerRecord& record : readPlayersFile(tc->ctx.PlayersFile).content.players) {
+        if (record.name == table->seatedPlayer()) {
+            return record.balance;
+        }
+    }
+    return std::nullopt;
 }
 
 QString TableFixture::balanceText() const {

@@ -39,6 +39,8 @@ struct TableFixture {
     bool waitIdle();
 
     QString balanceText() const;
+    // The seated player's balance as the players file holds it.
+    std::optional<Money> savedBalance() const;
     QString betText() const;
     QString status() const;
     int picture(int place) const;

@@ -193,9 +193,9 @@ private slots:
         }
         QCOMPARE(f.holding(), dealt);
         QCOMPARE(f.balanceText(), balanceAfter);
-        QCOMPARE(balanceCaption(f.ctx().CurrentBalance), balanceAfter);
+        QCOMPARE(balanceCaption(f.table->Game().balance()), balanceAfter);
         QCOMPARE(f.betText(), betAfter);
-        QCOMPARE(int(f.table->Game().HandsSinceShuffle), dealt ? 1 : 0);
+        QCOMPARE(int(f.table->Game().handsSinceShuffle()), dealt ? 1 : 0);
         if (!dealt) {
             // Ready for another try.
             QVERIFY(f.table->txtCurrentBet->isEnabled());
@@ -229,18 +229,18 @@ private slots:
         QCOMPARE(f.balanceText(), balanceCaption(12345));
         QVERIFY(f.balanceText().contains(QChar(0x06F1))); // a Persian one
         f.dealWithBet(QStringLiteral("100"));
-        QCOMPARE(f.table->Game().Balance, Money{12245});
+        QCOMPARE(f.table->Game().balance(), Money{12245});
         QCOMPARE(readMoney(f.betText()), Money{100});
         f.hold({1, 2, 3, 4, 5});
         f.pressKey(Qt::Key_F12);
         // The next deal takes the bet the box shows, not nothing.
-        const Money before = f.table->Game().Balance;
+        const Money before = f.table->Game().balance();
         QTest::keyClick(f.table->txtCurrentBet, Qt::Key_Return);
         f.waitIdle();
         QVERIFY(f.messages().shown.isEmpty());
-        QCOMPARE(f.table->Game().Balance, before - 100);
+        QCOMPARE(f.table->Game().balance(), before - 100);
         f.table->Form_Activate();
-        QCOMPARE(f.table->Game().Balance, before - 100);
+        QCOMPARE(f.table->Game().balance(), before - 100);
         QLocale::setDefault(previous);
     }
 
@@ -309,12 +309,12 @@ private slots:
         if (taken < 0) {
             QCOMPARE(f.messages().lastText(), NoBet);
             QVERIFY(!f.holding());
-            QCOMPARE(f.table->Game().Balance, Money{10000});
+            QCOMPARE(f.table->Game().balance(), Money{10000});
         } else {
             QVERIFY2(f.messages().shown.isEmpty(), qPrintable(f.messages().lastText()));
             QVERIFY(f.holding());
-            QCOMPARE(f.table->Game().CurrentBet, Money{taken});
-            QCOMPARE(f.table->Game().Balance, 10000 - taken);
+            QCOMPARE(f.table->Game().bet(), Money{taken});
+            QCOMPARE(f.table->Game().balance(), 10000 - taken);
         }
     }
 
@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(f.balanceText(),
                  newGame ? QStringLiteral(" $10,000.00 ") : QStringLiteral(" $0.00 "));
         QCOMPARE(f.betText(), newGame ? QStringLiteral("$100.00") : QStringLiteral("100"));
-        QCOMPARE(int(f.table->Game().HandsSinceShuffle), 0);
+        QCOMPARE(int(f.table->Game().handsSinceShuffle()), 0);
     }
 };
 

@@ -2,12 +2,18 @@
 // as the model plays them.
 
 #include "cards/cards.h"
+#include "table/game_rules.h"
 #include "table/table_game.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QMetaMethod>
+
+#include <functional>
 #include <limits>
+#include <memory>
+#include <vector>
 
 using namespace quintaro;
 
@@ -22,13 +28,13 @@ struct SeededGame {
     explicit SeededGame(Money balance = 1000, const QString& top = QString()) {
         game.setSeedSource([] { return std::uint64_t{42}; });
         game.StartUpRoutine();
-        game.setBalance(balance);
+        game.seat(balance);
         if (!top.isEmpty()) {
-            QString rest = game.Deck;
+            QString rest = game.deck();
             for (QChar c : top) {
                 rest.remove(c);
             }
-            game.Deck = top + rest;
+            QVERIFY(game.setDeck(top + rest, 0));
         }
     }
     void deal(Money bet) {
@@ -53,7 +59,111 @@ struct SeededGame {
     }
 };
 
+// How far into a hand a game is brought before a step is tried out of turn.
+enum class Stage { Betting, BetTaken, Dealing, Holding, Drawing, Drawn, Settled, Broke };
+
+void bringTo(SeededGame& s, Stage stage) {
+    if (stage == Stage::Broke) {
+        s.game.seat(0);
+        return;
+    }
+    if (stage == Stage::Betting) {
+        return;
+    }
+    QVERIFY(s.game.takeBet(10));
+    if (stage == Stage::BetTaken) {
+        return;
+    }
+    QVERIFY(s.game.beginDeal());
+    QVERIFY(s.game.dealCard(1));
+    if (stage == Stage::Dealing) {
+        return;
+    }
+    for (int k = 2; k <= 5; ++k) {
+        QVERIFY(s.game.dealCard(k));
+    }
+    QVERIFY(s.game.finishDeal());
+    if (stage == Stage::Holding) {
+        return;
+    }
+    QVERIFY(s.game.toggleHold(1));
+    QVERIFY(s.game.beginDraw());
+    QCOMPARE(s.game.drawNext(), 2);
+    if (stage == Stage::Drawing) {
+        return;
+    }
+    while (s.game.drawNext() != 0) {
+    }
+    if (stage == Stage::Drawn) {
+        return;
+    }
+    QVERIFY(s.game.settle());
+}
+
+// Everything a caller can read of the game, to show that a refused step
+// left it alone.
+QString snapshot(const TableGame& game) {
+    QString text = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 ")
+                       .arg(int(game.phase()))
+                       .arg(game.balance())
+                       .arg(game.bet())
+                       .arg(game.balanceOwned())
+                       .arg(game.deck())
+                       .arg(game.handsSinceShuffle())
+                       .arg(game.line());
+    for (int k = 1; k <= 5; ++k) {
+        text += game.card(k);
+        text += game.dealtCard(k);
+        text += game.held(k) ? QLatin1Char('h') : QLatin1Char('-');
+        text += game.canToggle(k) ? QLatin1Char('t') : QLatin1Char('-');
+    }
+    const std::optional<HandInPlay> hand = game.handInPlay();
+    text +=
+        hand ? hand->cards + hand->deck + QString::number(hand->drawnUpTo) : QStringLiteral("none");
+    text +=
+        game.settlement() ? QString::number(game.settlement()->newBalance) : QStringLiteral("-");
+    return text;
+}
+
+// Counts every signal the game emits.
+struct AllSignals {
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    explicit AllSignals(TableGame& game) {
+        const QMetaObject& meta = TableGame::staticMetaObject;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+            const QMetaMethod method = meta.method(i);
+            if (method.methodType() == QMetaMethod::Signal) {
+                spies.push_back(std::make_unique<QSignalSpy>(
+                    &game, QByteArray("2" + method.methodSignature()).constData()));
+            }
+        }
+    }
+    int count() const {
+        int n = 0;
+        for (const auto& spy : spies) {
+            n += static_cast<int>(spy->count());
+        }
+        return n;
+    }
+};
+
+// A step tried on the game; true when the game took it.
+using Step = std::function<bool(TableGame&)>;
+
+HandInPlay keptHand() {
+    HandInPlay hand;
+    hand.bet = 10;
+    hand.balance = 990;
+    hand.dealt = QStringLiteral("ABCDE");
+    hand.cards = hand.dealt;
+    hand.deck = QStringLiteral("FGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzABCDE");
+    return hand;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Stage)
+Q_DECLARE_METATYPE(Step)
 
 class TestTableGame : public QObject {
     Q_OBJECT
@@ -61,13 +171,13 @@ private slots:
     void seededDealGivesTheKnownCards() {
         SeededGame a;
         SeededGame b;
-        const QString ring = a.game.Deck;
-        QCOMPARE(b.game.Deck, ring);
+        const QString ring = a.game.deck();
+        QCOMPARE(b.game.deck(), ring);
         a.deal(10);
         QCOMPARE(a.hand(), ring.left(5));
-        QCOMPARE(a.game.Deck, ring.mid(5) + ring.left(5));
+        QCOMPARE(a.game.deck(), ring.mid(5) + ring.left(5));
         QCOMPARE(a.game.phase(), Phase::Holding);
-        QCOMPARE(a.game.Balance, Money{990});
+        QCOMPARE(a.game.balance(), Money{990});
         // The seed decides the order: a fixed seed, the same ring every run.
         QCOMPARE(ring.left(5), QStringLiteral("ngmGv"));
     }
@@ -76,15 +186,16 @@ private slots:
         SeededGame s;
         QSignalSpy shuffles(&s.game, &TableGame::shuffled);
         for (int deal = 1; deal <= 10; ++deal) {
-            const QString before = s.game.Deck;
+            const QString before = s.game.deck();
             s.deal(1);
             QCOMPARE(shuffles.count(), deal / 5);
             if (deal % 5 != 0) {
                 QCOMPARE(s.hand(), before.left(5));
             }
             s.drawAll();
-            s.game.payOut(s.game.settle());
-            s.game.setBalance(1000);
+            QVERIFY(s.game.settle());
+            QVERIFY(s.game.payOut());
+            s.game.seat(1000);
         }
     }
 
@@ -127,7 +238,7 @@ private slots:
         SeededGame s(balance);
         QCOMPARE(int(s.game.checkBet(bet)), check);
         QCOMPARE(s.game.takeBet(bet), check == int(BetCheck::Ok));
-        QCOMPARE(s.game.Balance, check == int(BetCheck::Ok) ? balance - bet : balance);
+        QCOMPARE(s.game.balance(), check == int(BetCheck::Ok) ? balance - bet : balance);
     }
 
     void settlement_data() {
@@ -159,23 +270,226 @@ private slots:
         }
         s.drawAll();
         QSignalSpy settled(&s.game, &TableGame::settled);
-        const TableGame::Settlement result = s.game.settle();
+        const TableGame::Settlement result = s.game.settle().value();
         QCOMPARE(settled.count(), 1);
         QCOMPARE(result.category, category);
         QCOMPARE(result.multiplier, multiplier);
         QCOMPARE(result.payout, Money{10} * multiplier);
         QCOMPARE(result.newBalance, 990 + Money{10} * multiplier);
-        QVERIFY(s.game.payOut(result));
-        QCOMPARE(s.game.Balance, result.newBalance);
+        QVERIFY(s.game.payOut());
+        QCOMPARE(s.game.balance(), result.newBalance);
         QCOMPARE(s.game.phase(), Phase::Betting);
+    }
+
+    // A step called out of its turn changes nothing, tells nothing and
+    // says so: the window can never drive the game into a state it has no
+    // rule for.
+    void stepsOutOfTurnAreRefused_data() {
+        QTest::addColumn<Stage>("stage");
+        QTest::addColumn<Step>("step");
+        const Step takeBet = [](TableGame& g) { return g.takeBet(10); };
+        const Step beginDeal = [](TableGame& g) { return g.beginDeal(); };
+        const Step dealCard1 = [](TableGame& g) { return g.dealCard(1); };
+        const Step dealCard3 = [](TableGame& g) { return g.dealCard(3); };
+        const Step finishDeal = [](TableGame& g) { return g.finishDeal(); };
+        const Step toggle1 = [](TableGame& g) { return g.toggleHold(1); };
+        const Step beginDraw = [](TableGame& g) { return g.beginDraw(); };
+        const Step drawNext = [](TableGame& g) { return g.drawNext() != 0; };
+        const Step settle = [](TableGame& g) { return g.settle().has_value(); };
+        const Step payOut = [](TableGame& g) { return g.payOut(); };
+        const Step newGame = [](TableGame& g) { return g.NewGame(); };
+        const Step decline = [](TableGame& g) { return g.declineNewGame(); };
+        const Step seat = [](TableGame& g) { return g.seat(5000); };
+        const Step settledBalance = [](TableGame& g) { return g.takeSettledBalance(5000); };
+        const Step startUp = [](TableGame& g) { return g.StartUpRoutine(); };
+        const Step rules = [](TableGame& g) {
+            return g.setRules(*GameRules::named(
+                GameId::Jacks, QString::fromUtf8(game(GameId::Jacks).tables.front().name)));
+        };
+        const Step stack = [](TableGame& g) { return g.setDeck(fullDeck(), 0); };
+        const Step resume = [](TableGame& g) { return g.resumeHand(keptHand()); };
+
+        QTest::newRow("bet while the deal runs") << Stage::Dealing << takeBet;
+        QTest::newRow("bet while holding") << Stage::Holding << takeBet;
+        QTest::newRow("bet while settled") << Stage::Settled << takeBet;
+        QTest::newRow("bet out of money") << Stage::Broke << takeBet;
+        QTest::newRow("deal without a bet") << Stage::Betting << beginDeal;
+        QTest::newRow("deal begun twice") << Stage::Dealing << beginDeal;
+        QTest::newRow("deal while holding") << Stage::Holding << beginDeal;
+        QTest::newRow("card before the deal begins") << Stage::BetTaken << dealCard1;
+        QTest::newRow("card out of order") << Stage::Dealing << dealCard3;
+        QTest::newRow("card again") << Stage::Dealing << dealCard1;
+        QTest::newRow("card while holding") << Stage::Holding << dealCard1;
+        QTest::newRow("card while drawing") << Stage::Drawing << dealCard3;
+        QTest::newRow("deal finished early") << Stage::Dealing << finishDeal;
+        QTest::newRow("deal finished while holding") << Stage::Holding << finishDeal;
+        QTest::newRow("hold between hands") << Stage::Betting << toggle1;
+        QTest::newRow("hold while dealing") << Stage::Dealing << toggle1;
+        QTest::newRow("hold a place already drawn") << Stage::Drawing << toggle1;
+        QTest::newRow("hold once drawn") << Stage::Drawn << toggle1;
+        QTest::newRow("hold once settled") << Stage::Settled << toggle1;
+        QTest::newRow("draw between hands") << Stage::Betting << beginDraw;
+        QTest::newRow("draw while dealing") << Stage::Dealing << beginDraw;
+        QTest::newRow("draw begun twice") << Stage::Drawing << beginDraw;
+        QTest::newRow("draw once settled") << Stage::Settled << beginDraw;
+        QTest::newRow("next card while holding") << Stage::Holding << drawNext;
+        QTest::newRow("next card once settled") << Stage::Settled << drawNext;
+        QTest::newRow("settle between hands") << Stage::Betting << settle;
+        QTest::newRow("settle while holding") << Stage::Holding << settle;
+        QTest::newRow("settle before the draw ends") << Stage::Drawing << settle;
+        QTest::newRow("settle twice") << Stage::Settled << settle;
+        QTest::newRow("pay between hands") << Stage::Betting << payOut;
+        QTest::newRow("pay while holding") << Stage::Holding << payOut;
+        QTest::newRow("pay before settling") << Stage::Drawn << payOut;
+        QTest::newRow("new game with money left") << Stage::Betting << newGame;
+        QTest::newRow("new game mid-hand") << Stage::Holding << newGame;
+        QTest::newRow("decline with money left") << Stage::Betting << decline;
+        QTest::newRow("decline mid-hand") << Stage::Settled << decline;
+        QTest::newRow("seat mid-hand") << Stage::Holding << seat;
+        QTest::newRow("seat while settled") << Stage::Settled << seat;
+        QTest::newRow("settled balance mid-hand") << Stage::Drawing << settledBalance;
+        QTest::newRow("start up while dealing") << Stage::Dealing << startUp;
+        QTest::newRow("start up while drawing") << Stage::Drawing << startUp;
+        QTest::newRow("start up before paying") << Stage::Settled << startUp;
+        QTest::newRow("rules mid-hand") << Stage::Holding << rules;
+        QTest::newRow("stacked deck mid-hand") << Stage::Holding << stack;
+        QTest::newRow("stacked deck short a card")
+            << Stage::Betting << Step([](TableGame& g) { return g.setDeck(fullDeck().mid(1), 0); });
+        QTest::newRow("resume mid-hand") << Stage::Holding << resume;
+    }
+    void stepsOutOfTurnAreRefused() {
+        QFETCH(Stage, stage);
+        QFETCH(Step, step);
+        SeededGame s(1000, QStringLiteral("ABCDEFGHIJ"));
+        bringTo(s, stage);
+        const QString before = snapshot(s.game);
+        const AllSignals signalsSent(s.game);
+        QVERIFY(!step(s.game));
+        QCOMPARE(snapshot(s.game), before);
+        QCOMPARE(signalsSent.count(), 0);
+    }
+
+    // The settlement is the game's: paying cannot be given another one, and
+    // what was settled is what is paid.
+    void payOutPaysWhatWasSettled() {
+        SeededGame s(1000, QStringLiteral("KXkxB"));
+        s.deal(10);
+        for (int k = 1; k <= 5; ++k) {
+            s.game.toggleHold(k);
+        }
+        s.drawAll();
+        const TableGame::Settlement settled = s.game.settle().value();
+        QCOMPARE(s.game.balanceOwned(), Money{1490});
+        QCOMPARE(s.game.balance(), Money{990});
+        QCOMPARE(s.game.settlement()->newBalance, settled.newBalance);
+        QSignalSpy paid(&s.game, &TableGame::paid);
+        QVERIFY(s.game.payOut());
+        QCOMPARE(s.game.balance(), Money{1490});
+        QCOMPARE(paid.count(), 1);
+        QCOMPARE(paid.at(0).at(0).value<TableGame::Settlement>().payout, Money{500});
+        QVERIFY(!s.game.settlement());
+        QVERIFY(!s.game.payOut());
+        QCOMPARE(s.game.balance(), Money{1490});
+    }
+
+    // A listener may read the game at any signal: what the signal tells is
+    // already there.
+    void signalsComeOnceTheirStateIsComplete() {
+        SeededGame s(1000, QStringLiteral("KXkxBF"));
+        QStringList seen;
+        const auto look = [&](const char* what) {
+            const TableGame& g = s.game;
+            seen << QStringLiteral("%1 %2 %3 %4")
+                        .arg(QLatin1String(what))
+                        .arg(int(g.phase()))
+                        .arg(g.balance())
+                        .arg(g.handInPlay() ? g.handInPlay()->cards : QStringLiteral("-"));
+        };
+        connect(&s.game, &TableGame::betTaken, this, [&](Money bet) {
+            QCOMPARE(s.game.bet(), bet);
+            QCOMPARE(s.game.phase(), Phase::Dealing);
+            QCOMPARE(s.game.balance(), Money{990});
+        });
+        connect(&s.game, &TableGame::cardChanged, this, [&](int place, QChar card) {
+            QCOMPARE(s.game.card(place), card);
+            if (s.game.phase() == Phase::Drawing) {
+                // The hand in play already holds the card shown.
+                QCOMPARE(s.game.handInPlay()->cards.at(place - 1), card);
+            }
+        });
+        connect(&s.game, &TableGame::holdChanged, this, [&](int place, bool hold) {
+            QCOMPARE(s.game.held(place), hold);
+            QVERIFY(s.game.handInPlay().has_value());
+        });
+        connect(&s.game, &TableGame::handNamed, this, [&](int line) {
+            QCOMPARE(s.game.line(), line);
+            QVERIFY(s.game.phase() == Phase::Holding || s.game.phase() == Phase::Settling);
+        });
+        connect(&s.game, &TableGame::settled, this, [&](const TableGame::Settlement& settled) {
+            QCOMPARE(s.game.phase(), Phase::Settling);
+            QCOMPARE(s.game.settlement()->newBalance, settled.newBalance);
+            QVERIFY(!s.game.handInPlay());
+            look("settled");
+        });
+        connect(&s.game, &TableGame::paid, this, [&](const TableGame::Settlement& settled) {
+            QCOMPARE(s.game.phase(), Phase::Betting);
+            QCOMPARE(s.game.balance(), settled.newBalance);
+            QVERIFY(!s.game.settlement());
+            look("paid");
+        });
+        connect(&s.game, &TableGame::balanceDue, this, [&](Money due) {
+            QCOMPARE(s.game.balanceOwned(), due);
+            look("due");
+        });
+        s.deal(10);
+        s.game.toggleHold(1);
+        s.game.toggleHold(2);
+        s.game.toggleHold(3);
+        s.game.toggleHold(4);
+        s.drawAll();
+        QVERIFY(s.game.settle());
+        QVERIFY(s.game.payOut());
+        QCOMPARE(seen,
+                 QStringList({QStringLiteral("due 1 990 KXkxB"), QStringLiteral("settled 4 990 -"),
+                              QStringLiteral("due 4 990 -"), QStringLiteral("paid 0 1490 -")}));
+    }
+
+    // A new game is told once its own deck lies on the table.
+    void rulesAreToldWithTheirDeckInPlace() {
+        SeededGame s;
+        int told = 0;
+        connect(&s.game, &TableGame::rulesChanged, this, [&](const GameRules& rules) {
+            ++told;
+            QCOMPARE(s.game.rules(), rules);
+            QCOMPARE(s.game.deck().size(), 53);
+            QVERIFY(s.game.deck().contains(QLatin1Char('*')));
+        });
+        QVERIFY(s.game.setRules(*GameRules::named(
+            GameId::Joker, QString::fromUtf8(game(GameId::Joker).tables.front().name))));
+        QCOMPARE(told, 1);
+    }
+
+    // The two rules of running dry, as the deal and the payment see them.
+    void outOfMoneyAndBetAllAreTheGamesRules() {
+        SeededGame s(250);
+        QVERIFY(!s.game.outOfMoney());
+        QCOMPARE(s.game.checkBet(300), BetCheck::MoreThanBalance);
+        QCOMPARE(s.game.betAll(), Money{250});
+        QCOMPARE(s.game.checkBet(s.game.betAll()), BetCheck::Ok);
+        s.game.seat(0);
+        QVERIFY(s.game.outOfMoney());
+        QCOMPARE(s.game.checkBet(0), BetCheck::OutOfMoney);
+        s.game.seat(-5);
+        QVERIFY(s.game.outOfMoney());
     }
 
     void outOfMoneyAndNewGame() {
         SeededGame s(10, QStringLiteral("ABCDT"));
         s.deal(10);
         s.drawAll();
-        QVERIFY(s.game.payOut(s.game.settle()) == false);
-        QCOMPARE(s.game.Balance, Money{0});
+        QVERIFY(s.game.settle());
+        QVERIFY(!s.game.payOut());
+        QCOMPARE(s.game.balance(), Money{0});
         QCOMPARE(s.game.checkBet(10), BetCheck::OutOfMoney);
         s.game.declineNewGame();
         QCOMPARE(s.game.phase(), Phase::Betting);
@@ -183,8 +497,8 @@ private slots:
         QSignalSpy started(&s.game, &TableGame::newGameStarted);
         s.game.NewGame();
         QCOMPARE(started.count(), 1);
-        QCOMPARE(s.game.Balance, TableGame::NewGameBalance);
-        QCOMPARE(s.game.HandsSinceShuffle, qint16(0));
+        QCOMPARE(s.game.balance(), TableGame::NewGameBalance);
+        QCOMPARE(s.game.handsSinceShuffle(), qint16(0));
         QCOMPARE(s.game.card(1), QChar());
     }
 };

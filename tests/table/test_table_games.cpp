@@ -27,7 +27,9 @@ void stackGameDeck(frmMain* t, const QString& top) {
     for (QChar c : top) {
         rest.remove(c);
     }
-    t->Game().Deck = top + rest;
+    if (!t->Game().setDeck(top + rest, t->Game().handsSinceShuffle())) {
+        qWarning("the deck could not be stacked");
+    }
 }
 
 QString scheduleText(const frmMain* t) {
@@ -71,7 +73,7 @@ private slots:
         QVERIFY(t->lblScheduleBottom->isVisible());
         QVERIFY(t->gameSchedule.isEmpty());
         QCOMPARE(t->Label1->text(), QStringLiteral("Winning Hands: Payout"));
-        QCOMPARE(t->Game().Deck.size(), 52);
+        QCOMPARE(t->Game().deck().size(), 52);
     }
 
     // Deuces Wild, full pay: the deuces stand for any card and the pays
@@ -123,7 +125,7 @@ private slots:
         f.hold({1, 2, 3, 4, 5});
         f.pressKey(Qt::Key_F12);
         QCOMPARE(f.status(), name);
-        QCOMPARE(int(t->Game().HandCategory), line);
+        QCOMPARE(t->Game().line(), line);
         QCOMPARE(f.balanceText(), balance);
         QCOMPARE(litEntries(t), line == 0 ? QList<int>{} : QList<int>{line});
     }
@@ -131,8 +133,8 @@ private slots:
     void jokerPokerDealsTheJokerFromFiftyThreeCards() {
         frmMain* t = f.table;
         QVERIFY(t->chooseGame(fullPay(GameId::Joker)));
-        QCOMPARE(t->Game().Deck.size(), 53);
-        QVERIFY(t->Game().Deck.contains(JokerLetter));
+        QCOMPARE(t->Game().deck().size(), 53);
+        QVERIFY(t->Game().deck().contains(JokerLetter));
         stackGameDeck(t, QStringLiteral("*ANcs"));
         f.dealWithBet(QStringLiteral("100"));
         QCOMPARE(f.picture(1), JokerPicture);

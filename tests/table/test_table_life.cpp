@@ -68,7 +68,7 @@ private slots:
         Timing::resetStop();
         TestContext tc;
         tc.ctx.CurrentPlayer = QStringLiteral("Ann");
-        tc.ctx.CurrentBalance = 2500;
+        tc.ctx.ChosenBalance = 2500;
         ShowCardTable(tc.ctx);
         QPointer<QWidget> first = tc.ctx.cardTable;
         auto* table = qobject_cast<frmMain*>(first.data());
@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(tc.sound.played.count(QStringLiteral("ClickBg.wav")), 1);
 
         tc.ctx.CurrentPlayer = QStringLiteral("Bob");
-        tc.ctx.CurrentBalance = 700;
+        tc.ctx.ChosenBalance = 700;
         ShowCardTable(tc.ctx, true);
         table->Form_Activate();
         QCOMPARE(tc.ctx.cardTable.data(), first.data());
@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(f.sound().played.size(), 1);
     }
 
-    // Activation copies CurrentBalance into the label, so the bet taken at
-    // the deal must already be there.
+    // An activation in the middle of a hand seats nobody: the bet taken at
+    // the deal stays taken.
     void activationDuringAHandKeepsTheBet() {
         f.open();
         f.dealWithBet(QStringLiteral("100"));
@@ -167,23 +167,21 @@ private slots:
         QFETCH(bool, sounds);
         QFETCH(QString, written);
         f.open(4321, sounds);
-        f.ctx().CurrentPlayer = QStringLiteral("Quintarist");
         f.table->MenuFileExit->trigger();
         QVERIFY(Timing::stopping());
         QCOMPARE(ReadSetting(QStringLiteral("Quintaro"), QStringLiteral("Play Sounds"), QString(),
                              f.ctx().SettingsFile),
                  written);
-        QCOMPARE(savedBalance(f.ctx(), QStringLiteral("Quintarist")), std::optional<Money>(4321));
+        QCOMPARE(savedBalance(f.ctx(), QStringLiteral("Tester")), std::optional<Money>(4321));
     }
 
     void closeBoxSavesAndEndsWithoutTheSetting() {
         f.open(1234);
-        f.ctx().CurrentPlayer = QStringLiteral("Quintarist");
         f.table->MenuFileUseSound->trigger();
         f.table->close();
         QVERIFY(Timing::stopping());
         QVERIFY(!QFile::exists(f.ctx().SettingsFile));
-        QCOMPARE(savedBalance(f.ctx(), QStringLiteral("Quintarist")), std::optional<Money>(1234));
+        QCOMPARE(savedBalance(f.ctx(), QStringLiteral("Tester")), std::optional<Money>(1234));
     }
 
     void failedSaveIsTold() {
@@ -220,25 +218,85 @@ private slots:
 
     void newPlayerSavesAndTakesTheChosenPlayer() {
         f.open(3000);
-        f.ctx().CurrentPlayer = QStringLiteral("Quintarist");
         f.sound().played.clear();
         int rosters = 0;
         f.table->setRosterOpener([&](AppContext& ctx) {
             ++rosters;
             ctx.CurrentPlayer = QStringLiteral("Bob");
-            ctx.CurrentBalance = 700;
+            ctx.ChosenBalance = 700;
         });
         f.table->MenuFileNewPlayer->trigger();
         QCOMPARE(rosters, 1);
-        QCOMPARE(savedBalance(f.ctx(), QStringLiteral("Quintarist")), std::optional<Money>(3000));
+        QCOMPARE(savedBalance(f.ctx(), QStringLiteral("Tester")), std::optional<Money>(3000));
         QCOMPARE(f.table->windowTitle(), QStringLiteral("Quintaro - Bob"));
         QCOMPARE(f.balanceText(), QStringLiteral(" $700.00 "));
         QCOMPARE(f.count(QStringLiteral("ClickBg.wav")), 0);
     }
 
+    // The roster chooses another player while a hand is in play (and the
+    // table is shown for them): the hand, its bet and its winnings stay
+    // with the player who bet it, and the other sits down once it is over.
+    void aHandInPlayStaysWithThePlayerWhoBetIt() {
+        f.open(10000);
+        f.stackDeck(QStringLiteral("KXkxB"));
+        f.dealWithBet(QStringLiteral("100"));
+        QCOMPARE(f.savedBalance(), std::optional<Money>(9900));
+        f.ctx().CurrentPlayer = QStringLiteral("Ann");
+        f.ctx().ChosenBalance = 50;
+        f.table->Form_Activate();
+        QCOMPARE(f.table->windowTitle(), QStringLiteral("Quintaro - Tester"));
+        QCOMPARE(f.balanceText(), QStringLiteral(" $9,900.00 "));
+        f.hold({1, 2, 3, 4});
+        f.pressKey(Qt::Key_F12);
+        QCOMPARE(f.table->seatedPlayer(), QStringLiteral("Tester"));
+        QCOMPARE(savedBalance(f.ctx(), QStringLiteral("Tester")), std::optional<Money>(14900));
+        QCOMPARE(savedBalance(f.ctx(), QStringLiteral("Ann")), std::nullopt);
+
+        f.table->Form_Activate();
+        QCOMPARE(f.table->windowTitle(), QStringLiteral("Quintaro - Ann"));
+        QCOMPARE(f.balanceText(), QStringLiteral(" $50.00 "));
+        QCOMPARE(savedBalance(f.ctx(), QStringLiteral("Tester")), std::optional<Money>(14900));
+    }
+
+    // The player leaves (File > Exit) in the middle of a hand: the players
+    // file keeps what the player owns at that moment. During the deal's
+    // show the bet is not yet at stake (no hand is kept); during the win's
+    // sound and flash the hand is settled and its winnings are owed.
+    void leavingMidHandKeepsWhatThePlayerOwns_data() {
+        QTest::addColumn<QString>("wave");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<qint64>("kept");
+        QTest::newRow("the deal's show") << "deal.wav" << 3 << qint64(10000);
+        QTest::newRow("a card dealt") << "deal.wav" << 22 << qint64(9900);
+        QTest::newRow("the win") << "scor1.wav" << 1 << qint64(14900);
+    }
+    void leavingMidHandKeepsWhatThePlayerOwns() {
+        QFETCH(QString, wave);
+        QFETCH(int, nth);
+        QFETCH(qint64, kept);
+        f.open(10000);
+        f.stackDeck(QStringLiteral("KXkxB"));
+        int seen = 0;
+        f.sound().onPlay = [&](const QString& played) {
+            if (played == wave && ++seen == nth) {
+                f.table->MenuFileExit->trigger();
+            }
+        };
+        f.dealWithBet(QStringLiteral("100"));
+        if (!Timing::stopping()) {
+            f.hold({1, 2, 3, 4});
+            f.pressKey(Qt::Key_F12);
+        }
+        QVERIFY(Timing::stopping());
+        QCOMPARE(savedBalance(f.ctx(), QStringLiteral("Tester")), std::optional<Money>(kept));
+    }
+
     void newPlayerWaitsForTheRunningDeal() {
         f.open();
-        f.table->setRosterOpener([](AppContext&) {});
+        // The roster seats the same player again, with the balance the
+        // players file holds for them.
+        f.table->setRosterOpener(
+            [&](AppContext& ctx) { ctx.ChosenBalance = f.savedBalance().value_or(-1); });
         bool asked = false;
         f.sound().onPlay = [&](const QString&) {
             if (!asked) {

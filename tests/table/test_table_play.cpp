@@ -56,8 +56,8 @@ void verifyTalliesDescribe(const frmMain* t, const QString& cards) {
     for (QChar c : cards) {
         countCard(c, ranks, suits);
     }
-    QCOMPARE(t->Game().RankTally, ranks);
-    QCOMPARE(t->Game().SuitTally, suits);
+    QCOMPARE(t->Game().rankTally(), ranks);
+    QCOMPARE(t->Game().suitTally(), suits);
 }
 
 // Notes the back colour of a panel each time it paints.
@@ -96,19 +96,19 @@ private slots:
             QCOMPARE(t->SSPanel2[k]->backColor(), vbColor(0x00FFFF00));
         }
         QCOMPARE(f.status(), QStringLiteral("The cards have been shuffled.  Place your bet."));
-        QCOMPARE(int(t->Game().HandsSinceShuffle), 0);
-        QString sorted = t->Game().Deck;
+        QCOMPARE(int(t->Game().handsSinceShuffle()), 0);
+        QString sorted = t->Game().deck();
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(sorted, fullDeck());
-        QVERIFY(t->Game().Deck != fullDeck());
+        QVERIFY(t->Game().deck() != fullDeck());
         QCOMPARE(f.balanceText(), QStringLiteral(" $10,000.00 "));
         QVERIFY(t->txtCurrentBet->hasFocus());
     }
 
     void seededTableDealsTheSameCards() {
-        const QString first = f.table->Game().Deck;
+        const QString first = f.table->Game().deck();
         f.table->StartUpRoutine();
-        QCOMPARE(f.table->Game().Deck, first);
+        QCOMPARE(f.table->Game().deck(), first);
     }
 
     void wholeHand_data() {
@@ -163,9 +163,10 @@ private slots:
         f.pressKey(Qt::Key_F12);
 
         QCOMPARE(f.status(), finalName);
-        QCOMPARE(handName(t->Game().HandCategory), finalName);
+        QCOMPARE(handName(t->Game().line()), finalName);
         QCOMPARE(f.balanceText(), balance);
-        QCOMPARE(balanceCaption(f.ctx().CurrentBalance), balance);
+        // What the roster reads next is what the table shows.
+        QCOMPARE(balanceCaption(f.savedBalance().value_or(-1)), balance);
         QCOMPARE(f.count(wave), 1);
         QCOMPARE(f.count(QStringLiteral("scor1.wav")) + f.count(QStringLiteral("nohand.wav")), 1);
         QCOMPARE(t->SSPanel1->backColor(), vbColor(0x00800000));
@@ -213,7 +214,7 @@ private slots:
         f.waitIdle();
         QCOMPARE(lettersShown(f.table), shown);
         verifyTalliesDescribe(f.table, shown);
-        QCOMPARE(f.table->Game().Deck.size(), 52);
+        QCOMPARE(f.table->Game().deck().size(), 52);
     }
 
     void toggleMarksHoldAndDiscard() {
@@ -222,23 +223,23 @@ private slots:
         f.sound().played.clear();
 
         f.hold({3});
-        QVERIFY(t->Game().HoldMarks[3]);
+        QVERIFY(t->Game().held(3));
         QCOMPARE(t->btnDiscard[3]->text(), QStringLiteral("&3 - Hold"));
         QCOMPARE(t->btnDiscard[3]->foreColor(), vbColor(64));
         QCOMPARE(t->SSPanel2[3]->backColor(), vbColor(0x0080FF80));
         QCOMPARE(f.status(), QStringLiteral("Press F12 to draw"));
 
         f.hold({3});
-        QVERIFY(!t->Game().HoldMarks[3]);
+        QVERIFY(!t->Game().held(3));
         QCOMPARE(t->btnDiscard[3]->text(), QStringLiteral("&3 - Discard"));
         QCOMPARE(t->SSPanel2[3]->backColor(), vbColor(0x00800000));
         QCOMPARE(f.sound().played, QStringList({"bloop.wav", "bloop2.wav"}));
 
         // The picture and its frame do what the button does.
         QTest::mouseClick(t->picCard[5], Qt::LeftButton);
-        QVERIFY(t->Game().HoldMarks[5]);
+        QVERIFY(t->Game().held(5));
         QTest::mouseClick(t->SSPanel2[5], Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY(!t->Game().HoldMarks[5]);
+        QVERIFY(!t->Game().held(5));
         QCOMPARE(f.sound().played.size(), 4);
     }
 
@@ -256,7 +257,7 @@ private slots:
         f.sound().devices = devices;
         f.sound().played.clear();
         f.hold({2});
-        QVERIFY(f.table->Game().HoldMarks[2]);
+        QVERIFY(f.table->Game().held(2));
         QVERIFY(f.sound().played.isEmpty());
     }
 
@@ -358,11 +359,11 @@ private slots:
     void everyFifthDealReshuffles() {
         frmMain* t = f.table;
         for (int deal = 1; deal <= 6; ++deal) {
-            const QString before = t->Game().Deck;
+            const QString before = t->Game().deck();
             f.dealWithBet(QStringLiteral("10"));
             const QString rotated = before.mid(5) + before.left(5);
-            QCOMPARE(int(t->Game().HandsSinceShuffle), deal == 5 ? 0 : deal % 5);
-            QCOMPARE(t->Game().Deck == rotated, deal != 5);
+            QCOMPARE(int(t->Game().handsSinceShuffle()), deal == 5 ? 0 : deal % 5);
+            QCOMPARE(t->Game().deck() == rotated, deal != 5);
             f.hold({1, 2, 3, 4, 5});
             f.pressKey(Qt::Key_F12);
         }
@@ -472,7 +473,7 @@ private slots:
             QVERIFY(t->txtCurrentBet->isEnabled());
         } else {
             QCOMPARE(f.balanceText(), QStringLiteral(" $0.00 "));
-            QCOMPARE(f.ctx().CurrentBalance, Money{0});
+            QCOMPARE(f.savedBalance(), std::optional<Money>(0));
             QVERIFY(!t->txtCurrentBet->isEnabled());
             // F12 deals, and the deal asks again.
             f.messages().answer({false});

@@ -244,7 +244,7 @@ private slots:
         f.dealWithBet(QStringLiteral("100"));
         f.hold({1, 2, 3, 4});
         f.pressKey(Qt::Key_F12);
-        QCOMPARE(f.table->Game().HandCategory, qint16(RoyalFlush));
+        QCOMPARE(f.table->Game().category(), std::optional(Category::RoyalFlush));
         const double waited = Timing::waitedSeconds();
         if (fast) {
             QVERIFY2(waited <= durations::FastHandLimit, qPrintable(QString::number(waited)));

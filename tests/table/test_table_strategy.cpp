@@ -178,7 +178,7 @@ private slots:
         f.stackDeck(RoyalDraw);
         f.dealWithBet(QStringLiteral("100"));
         f.hold({2});
-        const QString deck = t->Game().Deck;
+        const QString deck = t->Game().deck();
 
         t->MenuPlayAnalyze->trigger();
 
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(int(t->analyzer->ranking().front().mask), 0b01111);
         QCOMPARE(t->analyzer->holdTable->item(0, 3)->text(), QStringLiteral("$2,755.32"));
         QCOMPARE(t->Game().holdMask(), 0b00010U);
-        QCOMPARE(t->Game().Deck, deck);
+        QCOMPARE(t->Game().deck(), deck);
         QVERIFY(f.holding());
         t->analyzer->close();
         QVERIFY(f.holding());
