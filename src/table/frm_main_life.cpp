@@ -13,6 +13,7 @@
 #include "shell/settings.h"
 #include "shell/timing.h"
 #include "shell/web_links.h"
+#include "table/bet_panel.h"
 #include "update/update_check.h"
 
 #include <QAction>
@@ -20,8 +21,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
@@ -42,7 +41,7 @@ bool frmMain::Form_Load() {
     QPointer<frmMain> self(this);
     CenterForm(this);
     // The panels grow down from the top of the filler strip.
-    promo = new PromoPanels(ctx, this, lblFiller[0]->y());
+    promo = new PromoPanels(ctx, this, fillerTop->y());
     if (!ctx.PlaySounds) {
         MenuFileUseSound->setChecked(false);
     }
@@ -90,7 +89,7 @@ void frmMain::Form_Activate() {
     if (seatPending && handInPlaySource) {
         resumeHandInPlay();
     }
-    if (txtCurrentBet->isEnabled()) {
+    if (betting->boxEnabled()) {
         readyBetBox();
     }
 }
