@@ -6,6 +6,7 @@
 #include "table/table_accessible.h"
 #include "table/table_game.h"
 #include "table/table_look.h"
+#include "table/table_scale.h"
 
 namespace quintaro {
 
@@ -22,7 +23,8 @@ BalanceLabel::BalanceLabel(const TableGame& game, QWidget* parent)
 }
 
 void BalanceLabel::showBalance(const QString& caption) {
-    setFont(fittedFont(designed, caption, width()));
+    setFont(
+        fittedFont(design_scale::scaled(designed, design_scale::factorOf(this)), caption, width()));
     setText(caption);
     rename(this, tr("Account balance: ") + caption.trimmed());
 }

@@ -7,6 +7,7 @@
 #include "table/table_accessible.h"
 #include "table/table_game.h"
 #include "table/table_look.h"
+#include "table/table_scale.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,11 +22,12 @@ constexpr double SmallestWonPoints = 5.0;
 
 // Large amounts take a smaller face rather than run into the balance.
 void fitText(QLabel* label) {
+    const double factor = design_scale::factorOf(label);
     QFont face = label->font();
-    face.setPointSizeF(WonPoints);
+    face.setPointSizeF(WonPoints * factor);
     while (QFontMetrics(face).horizontalAdvance(label->text()) > label->width() &&
-           face.pointSizeF() > SmallestWonPoints) {
-        face.setPointSizeF(face.pointSizeF() - 0.25);
+           face.pointSizeF() > SmallestWonPoints * factor) {
+        face.setPointSizeF(face.pointSizeF() - 0.25 * factor);
     }
     label->setFont(face);
 }
@@ -53,7 +55,9 @@ BetPanel::BetPanel(const TableGame& game, QWidget* parent)
     bet->setFont(betFont);
     connect(bet, &QLineEdit::textChanged, this, [this](const QString& text) {
         // The frame and the text margins take about eight pixels.
-        bet->setFont(fittedFont(betFont, text, bet->width() - 8));
+        const double factor = design_scale::factorOf(bet);
+        bet->setFont(fittedFont(design_scale::scaled(betFont, factor), text,
+                                bet->width() - static_cast<int>(8 * factor)));
     });
     // Typed text must pass the key filter; an input method would go round it.
     bet->setAttribute(Qt::WA_InputMethodEnabled, false);

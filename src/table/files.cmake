@@ -18,6 +18,7 @@ target_sources(quintaro_gui PRIVATE
   table/schedule_panel.h table/schedule_panel.cpp
   table/status_panel.h table/status_panel.cpp
   table/table_look.h
+  table/table_scale.h table/table_scale.cpp
   table/held_marker.h table/held_marker.cpp
   table/payout_schedule.h table/payout_schedule.cpp
   table/table_accessible.h table/table_accessible.cpp

@@ -14,13 +14,17 @@
 #include "table/status_panel.h"
 #include "table/table_accessible.h"
 #include "table/table_look.h"
+#include "table/table_scale.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quintaro {
 
@@ -32,16 +36,39 @@ namespace {
 constexpr int ClientWidthTw = 10290;
 constexpr int ClientHeightTw = 7620;
 
+// The smallest the table may be made, as a share of its designed size.
+constexpr double SmallestScale = 0.5;
+// Room for the window manager's title bar and borders, which are not known
+// before the window is first shown.
+constexpr QMargins FrameRoom(8, 40, 8, 8);
+
+QSize designedClient() {
+    return {tw(ClientWidthTw), tw(ClientHeightTw)};
+}
+
 // The client area: the card-table blue, bright at the top and fading to
-// black, over the 512-unit vertical scale.
+// black, over the 512-unit vertical scale. Its controls are laid out at
+// the largest factor of their designed places that fits it, centred.
 class TableClient : public QWidget {
 public:
     using QWidget::QWidget;
+
+    QSize sizeHint() const override { return designedClient(); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         paintGradient(painter, size(), cardTableGradient());
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        const QSize design = designedClient();
+        const double factor =
+            std::min(double(width()) / design.width(), double(height()) / design.height());
+        const QPoint offset((width() - static_cast<int>(std::lround(design.width() * factor))) / 2,
+                            (height() - static_cast<int>(std::lround(design.height() * factor))) /
+                                2);
+        design_scale::apply(this, factor, offset);
     }
 };
 
@@ -53,10 +80,10 @@ frmMain::frmMain(AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Quintaro"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     client = new TableClient(this);
-    client->setFixedSize(tw(ClientWidthTw), tw(ClientHeightTw));
+    client->setMinimumSize(designedClient() * SmallestScale);
     setCentralWidget(client);
 
     buildTable();
@@ -68,10 +95,24 @@ frmMain::frmMain(AppContext& context, QWidget* parent)
     connectFeedback();
     setUpAccessibility();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmMain::followFocus);
+}
 
-    // A fixed single border: the window keeps the size of its client area
-    // plus the menu bar.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+void frmMain::fitScreen() {
+    QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        resize(sizeHint());
+        return;
+    }
+    const QSize room = screen->availableGeometry().size().shrunkBy(FrameRoom);
+    const QSize design = designedClient();
+    const int menu = menuBar()->sizeHint().height();
+    const double factor = std::min({1.0, double(room.width()) / design.width(),
+                                    double(room.height() - menu) / design.height()});
+    // Always sized here: a window left to size itself is kept within two
+    // thirds of the screen.
+    const QSize fitted =
+        factor >= 1.0 ? design : (QSizeF(design) * std::max(factor, SmallestScale)).toSize();
+    resize(fitted.width(), fitted.height() + menu);
 }
 
 frmMain::~frmMain() = default;

@@ -142,6 +142,8 @@ protected:
 
 private:
     void buildTable();
+    // Smaller than designed, in proportion, when the screen is too small.
+    void fitScreen();
     void buildMenus();
     // The hold keys.
     void buildFeedback();

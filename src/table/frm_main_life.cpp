@@ -39,6 +39,7 @@ bool stillHere(const QPointer<frmMain>& table) {
 
 bool frmMain::Form_Load() {
     QPointer<frmMain> self(this);
+    fitScreen();
     CenterForm(this);
     // The panels grow down from the top of the filler strip.
     promo = new PromoPanels(ctx, this, fillerTop->y());
@@ -82,6 +83,10 @@ void frmMain::Form_Activate() {
         if (!stillHere(self)) {
             return;
         }
+        // A window that can be resized may get a frame of another size
+        // (a resize handle) than the one it was centred with before it was
+        // shown: centred once more on the frame it has.
+        CenterForm(this);
     }
     setWindowTitle(QStringLiteral("Quintaro - ") + ctx.CurrentPlayer);
     loadPlayerRules();

@@ -6,8 +6,11 @@
 #include "table/table_accessible.h"
 #include "table/table_game.h"
 #include "table/table_look.h"
+#include "table/table_scale.h"
 
 #include <QFontMetricsF>
+
+#include <cmath>
 
 namespace quintaro {
 
@@ -100,13 +103,15 @@ void SchedulePanel::showPayTable(const GameRules& rules) {
 
     // As many rows as the frame holds below the heading, in the largest
     // type that lets every line fit.
-    const int left = tw(480);
+    // Built at the table's scale, like the rest of the panel.
+    const double factor = design_scale::factorOf(this);
+    const int left = static_cast<int>(std::lround(tw(480) * factor));
     const int firstRow = heading->geometry().bottom() + 1;
-    const double width = this->width() - left - tw(240);
+    const double width = this->width() - left - tw(240) * factor;
     QList<QList<ScheduleEntry>> rows;
     QFont font;
     for (const double points : {8.25, 7.5, 7.0, 6.5, 6.0}) {
-        font = designFont(points);
+        font = designFont(points * factor);
         rows = wrapEntries(rules, font, width);
         if (firstRow + rows.size() * QFontMetrics(font).height() <= height()) {
             break;

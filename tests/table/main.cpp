@@ -15,6 +15,7 @@ QObject* newTestTableStrategy();
 QObject* newTestTablePlayFeel();
 QObject* newTestTableGames();
 QObject* newTestTableViews();
+QObject* newTestTableScale();
 
 // Several test classes in one executable; each runs with the shared
 // environment and all must pass.
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     tests.emplace_back(newTestTablePlayFeel());
     tests.emplace_back(newTestTableGames());
     tests.emplace_back(newTestTableViews());
+    tests.emplace_back(newTestTableScale());
     int failures = 0;
     for (const auto& test : tests) {
         failures += QTest::qExec(test.get(), argc, argv);
