@@ -26,33 +26,6 @@ export QT_SCALE_FACTOR=2
 start_program "$work/game.log"
 game_pid=$!
 
-# The frame's place and size on the screen: "x y width height".
-outer_geometry() {
-  local info X Y WIDTH HEIGHT extents l r t b
-  info=$(xwininfo -id "$1" 2>/dev/null)
-  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
-  HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
-  [ -n "$X" ] || return 1
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
-  IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
-  echo "$((X - l)) $((Y - t)) $((WIDTH + l + r)) $((HEIGHT + t + b))"
-}
-
-# Waits until the window stands still (an opening slide has ended).
-wait_still() {
-  local last now
-  last=$(outer_geometry "$1")
-  for _ in $(seq 40); do
-    sleep 0.5
-    now=$(outer_geometry "$1")
-    [ "$now" = "$last" ] && { echo "$now"; return 0; }
-    last=$now
-  done
-  return 1
-}
-
 step "adding a player"
 dialog=$(wait_window "^Add Player's Name$" 60) || fail "the add dialog did not open"
 add_player "$dialog"
