@@ -74,7 +74,7 @@ void waitForHand(quintaro::frmMain& table) {
 }
 
 void playHand(quintaro::frmMain& table) {
-    table.txtCurrentBet->setText(QStringLiteral("100"));
+    table.findChild<QLineEdit*>(QStringLiteral("bet"))->setText(QStringLiteral("100"));
     table.btnDeal_Click();
     waitForHand(table);
     // Hold what a quick player would: the first two cards.
@@ -149,7 +149,7 @@ int main(int argc, char* argv[]) {
     table.Form_Load();
     table.Game().seat(ctx.ChosenBalance);
     // The promotional panels run between hands, not in one.
-    table.promo = nullptr;
+    table.stopPromotions();
 
     std::printf("Waiting per hand (deal, hold two, draw, settle), %d hands each,\n"
                 "pauses plus the sounds waited for:\n",

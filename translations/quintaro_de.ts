@@ -296,6 +296,53 @@
     </message>
 </context>
 <context>
+    <name>quintaro::BalanceLabel</name>
+    <message>
+        <location filename="../src/table/balance_label.cpp" line="+19"/>
+        <location line="+8"/>
+        <source>Account balance: </source>
+        <translation>Kontostand: </translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::BetPanel</name>
+    <message>
+        <location filename="../src/table/bet_panel.cpp" line="+46"/>
+        <source>Current Bet:</source>
+        <translation>Einsatz:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Account Balance:</source>
+        <translation>Kontostand:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bet %1%   (F%2)</source>
+        <translation>%1 %   (F%2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bet %1% (F%2)</source>
+        <translation>%1 % setzen (F%2)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Betting</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current bet</source>
+        <translation>Aktueller Einsatz</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Won %1</source>
+        <translation>Gewinn %1</translation>
+    </message>
+</context>
+<context>
     <name>quintaro::CardCodes</name>
     <message>
         <location filename="../src/strategy/card_codes.cpp" line="+82"/>
@@ -425,6 +472,69 @@
         <source>%1 of %2</source>
         <comment>a card: rank of suit</comment>
         <translation>%2 %1</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::CardRow</name>
+    <message>
+        <location filename="../src/table/card_row.cpp" line="+31"/>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Card %1 held</source>
+        <translation>Karte %1 gehalten</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+3"/>
+        <source>Hold</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+3"/>
+        <source>Discard</source>
+        <translation>Abwerfen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Card %1: %2</source>
+        <translation>Karte %1: %2</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Card %1: %2%3</source>
+        <translation>Karte %1: %2%3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, held</source>
+        <translation>, gehalten</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::DealDrawPanel</name>
+    <message>
+        <location filename="../src/table/status_panel.cpp" line="+34"/>
+        <source>&gt;&gt;&gt;&gt;&gt;&gt;&gt;  F12 - Deal  &lt;&lt;&lt;&lt;&lt;&lt;&lt;</source>
+        <translation>&gt;&gt;&gt;&gt;&gt;&gt;&gt;  F12 - Geben  &lt;&lt;&lt;&lt;&lt;&lt;&lt;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&gt;&gt;&gt;&gt;&gt;&gt;&gt;  F12 - Draw  &lt;&lt;&lt;&lt;&lt;&lt;&lt;</source>
+        <translation>&gt;&gt;&gt;&gt;&gt;&gt;&gt;  F12 - Ziehen  &lt;&lt;&lt;&lt;&lt;&lt;&lt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Deal (F12)</source>
+        <translation>Geben (F12)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Draw (F12)</source>
+        <translation>Ziehen (F12)</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1113,26 @@
     </message>
 </context>
 <context>
+    <name>quintaro::SchedulePanel</name>
+    <message>
+        <location filename="../src/table/schedule_panel.cpp" line="+50"/>
+        <location line="+14"/>
+        <location line="+26"/>
+        <source>Winning Hands: Payout</source>
+        <translation>Gewinnhände: Auszahlung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>your own table</source>
+        <translation>Ihre eigene Tabelle</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Payout schedule, line %1</source>
+        <translation>Gewinnplan, Zeile %1</translation>
+    </message>
+</context>
+<context>
     <name>quintaro::Settings</name>
     <message>
         <location filename="../src/shell/settings.cpp" line="+43"/>
@@ -1059,7 +1189,7 @@ Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beende
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/history/statistics_window.cpp" line="+188"/>
+        <location filename="../src/history/statistics_window.cpp" line="+187"/>
         <source>Hand</source>
         <translation>Hand</translation>
     </message>
@@ -1275,6 +1405,19 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
     </message>
 </context>
 <context>
+    <name>quintaro::StatusPanel</name>
+    <message>
+        <location filename="../src/table/status_panel.cpp" line="-27"/>
+        <source>The cards have been shuffled.  Place your bet.</source>
+        <translation>Die Karten wurden gemischt.  Bitte setzen Sie.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+</context>
+<context>
     <name>quintaro::StrategyChartWindow</name>
     <message>
         <location filename="../src/strategy/chart_window.cpp" line="+47"/>
@@ -1424,49 +1567,12 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
 <context>
     <name>quintaro::frmMain</name>
     <message>
-        <location filename="../src/table/frm_main.cpp" line="+153"/>
-        <source>Welcome</source>
-        <translation>Willkommen</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>&gt;&gt;&gt;&gt;&gt;&gt;&gt;  F12 - Deal  &lt;&lt;&lt;&lt;&lt;&lt;&lt;</source>
-        <translation>&gt;&gt;&gt;&gt;&gt;&gt;&gt;  F12 - Geben  &lt;&lt;&lt;&lt;&lt;&lt;&lt;</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&gt;&gt;&gt;&gt;&gt;&gt;&gt;  F12 - Draw  &lt;&lt;&lt;&lt;&lt;&lt;&lt;</source>
-        <translation>&gt;&gt;&gt;&gt;&gt;&gt;&gt;  F12 - Ziehen  &lt;&lt;&lt;&lt;&lt;&lt;&lt;</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Current Bet:</source>
-        <translation>Einsatz:</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Account Balance:</source>
-        <translation>Kontostand:</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Bet %1%   (F%2)</source>
-        <translation>%1 %   (F%2)</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <location filename="../src/table/frm_main_access.cpp" line="+63"/>
-        <location filename="../src/table/frm_main_games.cpp" line="+128"/>
-        <source>Winning Hands: Payout</source>
-        <translation>Gewinnhände: Auszahlung</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location filename="../src/table/frm_main.cpp" line="+129"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>New &amp;Player</source>
         <translation>Neuer &amp;Spieler</translation>
     </message>
@@ -1486,22 +1592,22 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <translation>S&amp;piel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Bet %1% of Account Balance NOW</source>
         <translation>%1 % des Kontostands SOFORT setzen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Deal/Draw Cards</source>
         <translation>Karten geben/ziehen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+33"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
@@ -1511,7 +1617,7 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <translation>&amp;Kurzanleitung anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Make a Small &amp;Donation to Support this Program</source>
         <translation>Das Programm mit einer kleinen &amp;Spende unterstützen</translation>
     </message>
@@ -1526,7 +1632,7 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <translation>Nach &amp;Aktualisierungen suchen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;About</source>
         <translation>Ü&amp;ber Quintaro</translation>
     </message>
@@ -1536,120 +1642,32 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <translation>Strategie&amp;tabelle</translation>
     </message>
     <message>
-        <location filename="../src/table/frm_main_access.cpp" line="-30"/>
+        <location filename="../src/table/frm_main_access.cpp" line="+19"/>
         <source>Card table</source>
         <translation>Kartentisch</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Cards</source>
-        <translation>Karten</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Deal (F12)</source>
-        <translation>Geben (F12)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Draw (F12)</source>
-        <translation>Ziehen (F12)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Betting</source>
-        <translation>Einsatz</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Current bet</source>
-        <translation>Aktueller Einsatz</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+36"/>
-        <source>Account balance: </source>
-        <translation>Kontostand: </translation>
-    </message>
-    <message>
-        <location line="-34"/>
-        <source>Bet %1% (F%2)</source>
-        <translation>%1 % setzen (F%2)</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Card %1: %2</source>
-        <translation>Karte %1: %2</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location filename="../src/table/frm_main_play.cpp" line="+87"/>
-        <source>Hold</source>
-        <translation>Halten</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location filename="../src/table/frm_main_play.cpp" line="+0"/>
-        <source>Discard</source>
-        <translation>Abwerfen</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+26"/>
         <source>%1, won %2</source>
         <translation>%1, %2 gewonnen</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <source>Card %1: %2%3</source>
-        <translation>Karte %1: %2%3</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>, held</source>
-        <translation>, gehalten</translation>
-    </message>
-    <message>
-        <location filename="../src/table/frm_main_feedback.cpp" line="+43"/>
-        <source>Card %1 held</source>
-        <translation>Karte %1 gehalten</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location filename="../src/table/frm_main.cpp" line="-46"/>
         <source>&amp;Fast Play</source>
         <translation>S&amp;chnelles Spiel</translation>
     </message>
     <message>
-        <location line="+61"/>
-        <source>Won %1</source>
-        <translation>Gewinn %1</translation>
-    </message>
-    <message>
-        <location filename="../src/table/frm_main_games.cpp" line="-71"/>
+        <location line="+24"/>
         <source>&amp;Game...</source>
         <translation>Spiel&amp;variante...</translation>
     </message>
     <message>
-        <location line="+75"/>
-        <source>your own table</source>
-        <translation>Ihre eigene Tabelle</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Payout schedule, line %1</source>
-        <translation>Gewinnplan, Zeile %1</translation>
-    </message>
-    <message>
-        <location filename="../src/table/frm_main_life.cpp" line="+174"/>
+        <location filename="../src/table/frm_main_life.cpp" line="+173"/>
         <source>The balance of %1 (%2) could not be saved in the file %3.<byte value="xd"/>%4<byte value="xd"/><byte value="xd"/>No hand is dealt until it can be saved. Free some space on the disk that holds %5 (or make the file and its folder writable), then deal again.</source>
         <translation>Der Kontostand von %1 (%2) konnte nicht in der Datei %3 gespeichert werden.<byte value="xd"/>%4<byte value="xd"/><byte value="xd"/>Es wird keine Hand gegeben, bis er gespeichert werden kann. Schaffen Sie Platz auf dem Datenträger mit %5 (oder machen Sie die Datei und ihren Ordner beschreibbar), und geben Sie dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/table/frm_main_play.cpp" line="-61"/>
-        <source>The cards have been shuffled.  Place your bet.</source>
-        <translation>Die Karten wurden gemischt.  Bitte setzen Sie.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../src/table/frm_main_play.cpp" line="+26"/>
         <source>  -  Click on the cards you wish to hold</source>
         <translation>  -  Klicken Sie auf die Karten, die Sie halten möchten</translation>
     </message>
@@ -1684,17 +1702,17 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <translation>Dieser Einsatz ist zu hoch für den Tisch: Ein Royal Flush könnte darauf nicht ausgezahlt werden.  Bitte setzen Sie weniger.</translation>
     </message>
     <message>
-        <location filename="../src/table/frm_main_strategy.cpp" line="+39"/>
+        <location filename="../src/table/frm_main.cpp" line="-17"/>
         <source>&amp;Hint</source>
         <translation>&amp;Tipp</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;Trainer</source>
         <translation>T&amp;rainer</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>&amp;Analyze Hand...</source>
         <translation>Hand &amp;analysieren...</translation>
     </message>
@@ -1709,12 +1727,12 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <translation>Ü&amp;ben...</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../src/table/frm_main_strategy.cpp" line="+65"/>
         <source>Best hold: %1 — </source>
         <translation>Beste Wahl: %1 — </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source> bets</source>
         <translation> Einsätze</translation>
     </message>

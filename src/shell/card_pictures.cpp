@@ -407,7 +407,22 @@ void CardPicture::setNumber(int number) {
 void CardPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), vbColor(0x00FF8080));
-    p.drawPixmap(0, 0, cardPixmap(current, devicePixelRatioF()));
+    if (width() == CardPictureWidth) {
+        p.drawPixmap(0, 0, cardPixmap(current, devicePixelRatioF()));
+        return;
+    }
+    // Drawn larger or smaller: the picture is made anew at that size, so
+    // that it stays as sharp as at its own; kept here rather than in the
+    // shared cache, which would fill with every size a drag passes through.
+    const qreal screenRatio = devicePixelRatioF();
+    if (scaledPicture.isNull() || scaledNumber != current || scaledWidth != width()) {
+        const int key = isCardFace(current) || current == JokerKey ? current : BackKey;
+        scaledPicture = renderCard(key, screenRatio * width() / CardPictureWidth);
+        scaledPicture.setDevicePixelRatio(screenRatio);
+        scaledNumber = current;
+        scaledWidth = width();
+    }
+    p.drawPixmap(0, 0, scaledPicture);
 }
 
 QString cardSpokenName(int picture) {

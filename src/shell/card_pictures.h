@@ -37,6 +37,10 @@ protected:
 
 private:
     int current = 55;
+    // The picture at a size other than its own.
+    QPixmap scaledPicture;
+    int scaledNumber = 0;
+    int scaledWidth = 0;
 };
 
 } // namespace quintaro

@@ -1,6 +1,12 @@
 #include "table/bet_box.h"
 
+#include "shell/money.h"
+
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 
 namespace quintaro {
@@ -28,6 +34,81 @@ void BetBox::mouseReleaseEvent(QMouseEvent* event) {
             selectAll();
         }
     }
+}
+
+namespace {
+
+// A digit as the player's locale writes it, or an ASCII one.
+bool isBetDigit(QChar c, const QLocale& locale) {
+    if (c >= u'0' && c <= u'9') {
+        return true;
+    }
+    const QString zero = locale.zeroDigit();
+    if (zero.size() != 1) {
+        return false;
+    }
+    const int offset = c.unicode() - zero.at(0).unicode();
+    return offset >= 0 && offset <= 9;
+}
+
+} // namespace
+
+void BetBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // The deal may end the program; the key goes no further.
+        event->accept();
+        emit dealAsked();
+        return;
+    }
+    if (refuses(event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool BetBox::refuses(QKeyEvent* event) const {
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return false;
+    default:
+        break;
+    }
+    if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy)) {
+        return false;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        const MoneyReading pasted = readWholeAmount(QGuiApplication::clipboard()->text());
+        return pasted.kind != MoneyReading::Number || pasted.amount < 0;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool control = mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier);
+    if (control && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+        // Ctrl+letter types a control character: the clipboard shortcuts
+        // among them are refused like any other character.
+        return true;
+    }
+    const QString text = event->text();
+    if (text.isEmpty()) {
+        return false;
+    }
+    const QLocale locale;
+    if (text == locale.decimalPoint()) {
+        return false;
+    }
+    return !(text.size() == 1 && isBetDigit(text.at(0), locale));
 }
 
 } // namespace quintaro

@@ -13,6 +13,13 @@ target_sources(quintaro_gui PRIVATE
   table/frm_main_feedback.cpp table/frm_main_access.cpp
   table/frm_main_games.cpp table/game_dialog.h table/game_dialog.cpp
   table/bet_box.h table/bet_box.cpp
+  table/bet_panel.h table/bet_panel.cpp
+  table/balance_label.h table/balance_label.cpp
+  table/card_row.h table/card_row.cpp
+  table/schedule_panel.h table/schedule_panel.cpp
+  table/status_panel.h table/status_panel.cpp
+  table/table_look.h
+  table/table_scale.h table/table_scale.cpp
   table/held_marker.h table/held_marker.cpp
   table/payout_schedule.h table/payout_schedule.cpp
   table/table_accessible.h table/table_accessible.cpp

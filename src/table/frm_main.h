@@ -4,8 +4,6 @@
 #include "shell/money.h"
 #include "table/table_game.h"
 
-#include <QFont>
-#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -15,10 +13,7 @@
 #include <optional>
 
 class QAction;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
 class QShortcut;
 class QWindow;
 
@@ -26,21 +21,21 @@ namespace quintaro {
 
 struct AppContext;
 class BalanceKeeper;
-class CardPicture;
+class BetPanel;
+class CardRow;
+class DealDrawPanel;
 class HoldAnalyzer;
-class HeldMarker;
-class PayoutLine;
 class PromoPanels;
-class SSCommand;
-class SSPanel;
-class Shape;
+class SchedulePanel;
+class StatusPanel;
 class Timeline;
 
 // The card table: the view of one TableGame, with the window's life and
 // menus. It paces the hand, plays its sounds, asks the player and shows
 // what the game signals; every rule and all of the hand's state live in
-// the game. Controls are open so that tests can look at the table the way
-// a player does.
+// the game. It builds and wires its views (the card row, the status and
+// the F12 panel, the bet panel, the pay schedule), each of which shows what
+// the game signals by itself; tests find them by their object names.
 //
 // A deal and a draw are each a chain of steps on the table's Timeline
 // (every wait a named duration, every sound waited for by its length), so
@@ -134,96 +129,34 @@ public:
 
     bool AlreadyActivated = false;
 
-    // --- controls (arrays indexed as designed, unused slots empty) ---
-    QWidget* client = nullptr; // the client area with the gradient
-    Shape* Shape3 = nullptr;
-    Shape* Shape6 = nullptr;
-    SSPanel* SSPanel1 = nullptr;
-    std::array<SSPanel*, 6> SSPanel2{};
-    std::array<CardPicture*, 6> picCard{};
-    std::array<SSCommand*, 6> btnDiscard{};
-    SSPanel* SSPanelStatus = nullptr;
-    SSPanel* btnDeal = nullptr;
-    SSPanel* btnDraw = nullptr;
-    std::array<QLabel*, 5> lblFiller{};
-    QWidget* Frame1 = nullptr;
-    Shape* Shape5 = nullptr;
-    Shape* Shape7 = nullptr;
-    QLabel* lblCurrentBet = nullptr;
-    QLineEdit* txtCurrentBet = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* lblPlayersMoney = nullptr;
-    std::array<QPushButton*, 6> btnBet{};
-    QWidget* fraWinners = nullptr;
-    QLabel* Label1 = nullptr;
-    PayoutLine* lblScheduleTop = nullptr;    // One Pair ... Straight Flush
-    PayoutLine* lblScheduleBottom = nullptr; // Three of a Kind ... Royal Flush
-    QLabel* Label4_1 = nullptr;
-
-    QMenu* MenuFile = nullptr;
-    QAction* MenuFileNewPlayer = nullptr;
-    QAction* MenuFileUseSound = nullptr;
-    QAction* MenuFileExit = nullptr;
-    QMenu* MenuPlay = nullptr;
-    std::array<QAction*, 6> MenuPlayBetNow{};
-    QAction* MenuPlayDealOrDraw = nullptr;
-    QAction* MenuPlayStatistics = nullptr;
-    QAction* MenuPlayFastPlay = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* menuContents = nullptr;
-    QAction* MenuHelpShowQuickStart = nullptr;
-    QAction* MenuHelpDonation = nullptr;
-    QAction* MenuHelpStakewise = nullptr;
-    QAction* MenuHelpCheckForUpdates = nullptr;
-    QAction* menuAbout = nullptr;
-    QAction* MenuPlayHint = nullptr;
-    QAction* MenuPlayTrainer = nullptr;
-    QAction* MenuPlayAnalyze = nullptr;
-    QAction* MenuPlayGame = nullptr;
-    QPointer<HoldAnalyzer> analyzer; // while open
-
-    PromoPanels* promo = nullptr;
-
-    // --- beside the designed table ---
-    std::array<HeldMarker*, 6> heldMarker{}; // over each held card until the next deal
-    QLabel* lblWon = nullptr;                // "Won $200.00" until the next deal
-    std::array<QShortcut*, 11> holdKeys{};   // 1-5, then the keypad 1-5 at 6-10
-    QList<PayoutLine*> gameSchedule;         // the pay lines of a game other than the own
-    QString handResult;                      // "Two Pair, won $200.00", "No Hand"
-    QPointer<QWidget> resultHolder;          // the control that tells it
+    // The hold analyzer the table opened, while it is open.
+    HoldAnalyzer* openAnalyzer() const;
+    // No promotional panels after a hand from now on.
+    void stopPromotions() { promo = nullptr; }
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildCardArea();
-    void buildBetArea();
-    void buildPayoutArea();
+    void buildTable();
+    // Smaller than designed, in proportion, when the screen is too small.
+    void fitScreen();
     void buildMenus();
-    // Held markers, the amount won, the hold keys and Fast Play.
+    // The hold keys.
     void buildFeedback();
     void connectFeedback();
-    void showWin(Money payout, int category);
     const durations::HandPacing& pacing() const;
-    // Names and roles for assistive tools, keyboard reach, announcements.
+    // The window's names for assistive tools and its Tab order.
     void setUpAccessibility();
     void connectAccessibility();
-    void describeCard(int place);
     // Hands the last result to the control that has the keyboard once the
     // hand is over, where a screen reader reads it.
     void tellHandResult();
-    bool panelKeyPress(QObject* watched, QEvent* event);
 
     void connectGame();
     void followFocus(QWindow* window);
     bool activatedFromOwnWindow() const;
-    void showBalance(Money balance);
-    void showCard(int place, QChar card);
-    void showHold(int place, bool hold);
-    // The frame a click gives a card, after its hold mark.
-    void paintHoldFrame(int place);
     // Reads and checks the bet and starts the deal's show; false when no
     // deal starts.
     bool dealHand();
@@ -254,23 +187,50 @@ private:
     void setDealDrawEnabled(bool enabled);
     void setQuickBetsEnabled(bool enabled);
     void finishHand();
-    bool betKeyPress(QKeyEvent* event);
 
-    void buildStrategyItems();
+    void connectStrategyItems();
     // The trainer's question before a draw; false to go back to holding
     // (or when the table went away meanwhile).
     bool trainerAllowsDraw();
 
-    void buildGameItems();
-    // The pay table of the game in play under the cards.
-    void showPayTable();
+    void connectGameItems();
     // The chosen player's game, once per player and between hands.
     void loadPlayerRules();
 
     AppContext& ctx;
     TableGame* game = nullptr;
-    QFont BalanceFont; // as designed; smaller only for amounts that need it
-    QFont BetBoxFont;
+
+    // --- the views ---
+    QWidget* client = nullptr; // the client area with the gradient
+    CardRow* cardRow = nullptr;
+    StatusPanel* status = nullptr;
+    DealDrawPanel* dealPanel = nullptr;
+    DealDrawPanel* drawPanel = nullptr;
+    QWidget* fillerTop = nullptr; // the first of the grey lines under the panels
+    BetPanel* betting = nullptr;
+    SchedulePanel* schedule = nullptr;
+    PromoPanels* promo = nullptr;
+
+    // --- the menus ---
+    QMenu* MenuFile = nullptr;
+    QAction* MenuFileNewPlayer = nullptr;
+    QAction* MenuFileUseSound = nullptr;
+    QAction* MenuFileExit = nullptr;
+    QMenu* MenuPlay = nullptr;
+    std::array<QAction*, 6> MenuPlayBetNow{};
+    QAction* MenuPlayDealOrDraw = nullptr;
+    QAction* MenuPlayStatistics = nullptr;
+    QAction* MenuPlayFastPlay = nullptr;
+    QAction* MenuPlayHint = nullptr;
+    QAction* MenuPlayTrainer = nullptr;
+    QAction* MenuPlayAnalyze = nullptr;
+    QAction* MenuPlayGame = nullptr;
+    QMenu* mnuHelp = nullptr;
+
+    QPointer<HoldAnalyzer> analyzer;       // while open
+    std::array<QShortcut*, 11> holdKeys{}; // 1-5, then the keypad 1-5 at 6-10
+    QString handResult;                    // "Two Pair, won $200.00", "No Hand"
+    QPointer<QWidget> resultHolder;        // the control that tells it
     std::function<void(AppContext&)> rosterOpener;
     std::function<std::optional<HandInPlay>(const QString&)> handInPlaySource;
     // A player has just sat down: the next activation takes up their hand.

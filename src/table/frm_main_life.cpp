@@ -13,13 +13,12 @@
 #include "shell/timing.h"
 #include "shell/web_links.h"
 #include "table/balance_keeper.h"
+#include "table/bet_panel.h"
 #include "update/update_check.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
@@ -38,9 +37,10 @@ bool stillHere(const QPointer<frmMain>& table) {
 
 bool frmMain::Form_Load() {
     QPointer<frmMain> self(this);
+    fitScreen();
     CenterForm(this);
     // The panels grow down from the top of the filler strip.
-    promo = new PromoPanels(ctx, this, lblFiller[0]->y());
+    promo = new PromoPanels(ctx, this, fillerTop->y());
     if (!ctx.PlaySounds) {
         MenuFileUseSound->setChecked(false);
     }
@@ -81,6 +81,10 @@ void frmMain::Form_Activate() {
         if (!stillHere(self)) {
             return;
         }
+        // A window that can be resized may get a frame of another size
+        // (a resize handle) than the one it was centred with before it was
+        // shown: centred once more on the frame it has.
+        CenterForm(this);
     }
     // A player sits down between hands only: on the way to the table, or
     // chosen by the roster since. A hand in play stays its player's
@@ -93,12 +97,12 @@ void frmMain::Form_Activate() {
     }
     setWindowTitle(QStringLiteral("Quintaro - ") + keeper->player());
     // Written again in the locale of the moment.
-    showBalance(game->balance());
+    betting->showBalance(game->balance());
     loadPlayerRules();
     if (seatPending && handInPlaySource) {
         resumeHandInPlay();
     }
-    if (txtCurrentBet->isEnabled()) {
+    if (betting->boxEnabled()) {
         readyBetBox();
     }
 }

@@ -12,18 +12,16 @@
 #include "shell/timing.h"
 #include "shell/widgets.h"
 #include "table/balance_keeper.h"
+#include "table/bet_panel.h"
+#include "table/card_row.h"
+#include "table/status_panel.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace quintaro {
 
 namespace {
 
-const char* const ShuffledText =
-    QT_TRANSLATE_NOOP("quintaro::frmMain", "The cards have been shuffled.  Place your bet.");
 const char* const HoldInstruction =
     QT_TRANSLATE_NOOP("quintaro::frmMain", "  -  Click on the cards you wish to hold");
 const char* const DrawPrompt = QT_TRANSLATE_NOOP("quintaro::frmMain", "Press F12 to draw");
@@ -41,15 +39,6 @@ const char* const BetTooLargeMessage = QT_TRANSLATE_NOOP(
     "quintaro::frmMain", "This bet is too large for the table: a Royal Flush could not be paid out "
                          "on it.  Please place a smaller bet.");
 
-constexpr unsigned int ResetFrame = 0x00FFFF00;
-constexpr unsigned int HoldFrame = 0x0080FF80;
-constexpr unsigned int DiscardFrame = 0x00800000;
-constexpr unsigned int SettledFrame = 0x00C00000;
-constexpr unsigned int DiscardText = 192;
-constexpr unsigned int HoldText = 64;
-constexpr unsigned int FlashGreen = 0x0000FF00;
-constexpr unsigned int FlashBlue = 0x00800000;
-
 // After a modal box or a save that may have told the player something: is
 // the table still there to touch?
 bool stillHere(const QPointer<frmMain>& table) {
@@ -60,35 +49,6 @@ bool stillHere(const QPointer<frmMain>& table) {
 
 void frmMain::connectGame() {
     keeper = new BalanceKeeper(ctx, *game, this);
-    connect(game, &TableGame::balanceChanged, this, &frmMain::showBalance);
-    connect(game, &TableGame::cardChanged, this, &frmMain::showCard);
-    connect(game, &TableGame::holdChanged, this, &frmMain::showHold);
-    connect(game, &TableGame::shuffled, this,
-            [this] { SSPanelStatus->setCaption(tr(ShuffledText)); });
-    connect(game, &TableGame::handNamed, this,
-            [this](int category) { SSPanelStatus->setCaption(game->lineName(category)); });
-    connect(game, &TableGame::newGameStarted, this,
-            [this] { txtCurrentBet->setText(currencyText(TableGame::NewGameBet)); });
-}
-
-void frmMain::showBalance(Money balance) {
-    const QString caption = balanceCaption(balance);
-    lblPlayersMoney->setFont(fittedFont(BalanceFont, caption, lblPlayersMoney->width()));
-    lblPlayersMoney->setText(caption);
-}
-
-void frmMain::showCard(int place, QChar card) {
-    picCard[place]->setNumber(card.isNull() ? CardBackPicture : cardPicture(card));
-}
-
-void frmMain::showHold(int place, bool hold) {
-    btnDiscard[place]->setForeColor(vbColor(hold ? HoldText : DiscardText));
-    btnDiscard[place]->setText(
-        QStringLiteral("&%1 - %2").arg(place).arg(hold ? tr("Hold") : tr("Discard")));
-}
-
-void frmMain::paintHoldFrame(int place) {
-    SSPanel2[place]->setBackColor(vbColor(game->held(place) ? HoldFrame : DiscardFrame));
 }
 
 void frmMain::setSeedSource(std::function<std::uint64_t()> source) {
@@ -101,13 +61,11 @@ bool frmMain::StartUpRoutine() {
 }
 
 bool frmMain::showResetTable() {
-    for (int k = 1; k <= 5; ++k) {
-        btnDiscard[k]->hide();
-        SSPanel2[k]->setBackColor(vbColor(ResetFrame));
-    }
-    btnDeal->show();
-    btnDraw->hide();
-    txtCurrentBet->setEnabled(true);
+    cardRow->setHoldButtonsVisible(false);
+    cardRow->paintFrames(CardRow::Frames::Reset);
+    dealPanel->show();
+    drawPanel->hide();
+    betting->setBoxEnabled(true);
     readyBetBox();
     return !Timing::stopping();
 }
@@ -133,20 +91,19 @@ bool frmMain::NewGame() {
 }
 
 void frmMain::readyBetBox() {
-    txtCurrentBet->setFocus();
-    txtCurrentBet->selectAll();
+    betting->readyBox();
 }
 
 void frmMain::setDealDrawEnabled(bool enabled) {
-    btnDraw->setEnabled(enabled);
-    btnDeal->setEnabled(enabled);
+    drawPanel->setEnabled(enabled);
+    dealPanel->setEnabled(enabled);
     MenuPlayDealOrDraw->setEnabled(enabled);
 }
 
 void frmMain::setQuickBetsEnabled(bool enabled) {
+    betting->setQuickBetsEnabled(enabled);
     for (int n = 1; n <= 5; ++n) {
-        btnBet[n]->setEnabled(enabled);
-        MenuPlayBetNow[n]->setEnabled(enabled);
+        MenuPlayBetNow[static_cast<std::size_t>(n)]->setEnabled(enabled);
     }
 }
 
@@ -189,7 +146,7 @@ bool frmMain::refuseBet(const QString& text) {
     QPointer<frmMain> self(this);
     ctx.messages->critical(QString(), text, this);
     if (stillHere(self)) {
-        txtCurrentBet->setEnabled(true);
+        betting->setBoxEnabled(true);
         readyBetBox();
     }
     return false;
@@ -212,7 +169,7 @@ bool frmMain::dealHand() {
     QPointer<frmMain> self(this);
     // A bet is taken as written or not at all: cents, or more decimals
     // than the currency has, are no bet rather than a rounded one.
-    const MoneyReading typed = readWholeAmount(txtCurrentBet->text());
+    const MoneyReading typed = readWholeAmount(betting->betText());
     Money bet = typed.amount;
 
     // Out of money comes first, whatever the box holds.
@@ -234,7 +191,7 @@ bool frmMain::dealHand() {
             return false;
         }
         if (!betAll) {
-            txtCurrentBet->setEnabled(true);
+            betting->setBoxEnabled(true);
             readyBetBox();
             return false;
         }
@@ -247,7 +204,7 @@ bool frmMain::dealHand() {
     case TableGame::BetCheck::TooLargeForTable:
         return refuseBet(tr(BetTooLargeMessage));
     case TableGame::BetCheck::NoBet:
-        txtCurrentBet->setText(currencyText(bet));
+        betting->setBetText(currencyText(bet));
         return refuseBet(tr(NoBetMessage));
     default:
         break;
@@ -263,7 +220,7 @@ bool frmMain::dealHand() {
     if (!game->takeBet(bet)) {
         return false;
     }
-    txtCurrentBet->setText(currencyText(bet));
+    betting->setBetText(currencyText(bet));
 
     setDealDrawEnabled(false);
     setQuickBetsEnabled(false);
@@ -278,7 +235,7 @@ void frmMain::showDealFace(int face) {
     }
     // Faces 1-50 only: the last two never flash by. With sounds on, each
     // face waits for its click instead of its pause.
-    picCard[face % 5 + 1]->setNumber(game->randomFace());
+    cardRow->showFace(face % 5 + 1, game->randomFace());
     const double wait = ctx.PlaySounds && handPace->dealSounds
                             ? PlayGameSound(ctx, QStringLiteral("deal.wav"), false)
                             : handPace->dealFace;
@@ -309,13 +266,11 @@ void frmMain::dealCard(int place) {
 
 void frmMain::finishDealing() {
     game->finishDeal();
-    btnDeal->hide();
-    for (int k = 1; k <= 5; ++k) {
-        btnDiscard[k]->show();
-    }
-    txtCurrentBet->setEnabled(false);
-    btnDraw->show();
-    SSPanelStatus->setCaption(game->lineName(game->line()) + tr(HoldInstruction));
+    dealPanel->hide();
+    cardRow->setHoldButtonsVisible(true);
+    betting->setBoxEnabled(false);
+    drawPanel->show();
+    status->setCaption(game->lineName(game->line()) + tr(HoldInstruction));
     setDealDrawEnabled(true);
     endHandStep();
 }
@@ -341,18 +296,12 @@ bool frmMain::resumeHandInPlay() {
     if (!hand || !game->resumeHand(*hand)) {
         return false;
     }
-    btnDeal->hide();
-    for (int k = 1; k <= 5; ++k) {
-        // Places the draw had already replaced keep their cards.
-        btnDiscard[k]->setVisible(game->canToggle(k));
-        if (game->held(k)) {
-            paintHoldFrame(k);
-        }
-    }
-    txtCurrentBet->setText(currencyText(hand->bet));
-    txtCurrentBet->setEnabled(false);
-    btnDraw->show();
-    SSPanelStatus->setCaption(tr(ResumedText) + game->lineName(game->line()) + tr(HoldInstruction));
+    dealPanel->hide();
+    cardRow->showHoldButtonsWhereMarkable();
+    betting->setBetText(currencyText(hand->bet));
+    betting->setBoxEnabled(false);
+    drawPanel->show();
+    status->setCaption(tr(ResumedText) + game->lineName(game->line()) + tr(HoldInstruction));
     setQuickBetsEnabled(false);
     setDealDrawEnabled(true);
     return true;
@@ -362,17 +311,17 @@ void frmMain::btnDiscard_Click(int place) {
     if (!game->toggleHold(place)) {
         return;
     }
-    paintHoldFrame(place);
+    cardRow->paintMark(place);
     const bool hold = game->held(place);
     if (!pacing().holdSounds) {
-        SSPanelStatus->setCaption(tr(DrawPrompt));
+        status->setCaption(tr(DrawPrompt));
         return;
     }
     // The prompt follows the click's sound, and whatever comes next on the
     // table waits for it.
     const double sound =
         PlayGameSound(ctx, hold ? QStringLiteral("bloop.wav") : QStringLiteral("bloop2.wav"), true);
-    pace->after(sound, [this] { SSPanelStatus->setCaption(tr(DrawPrompt)); });
+    pace->after(sound, [this] { status->setCaption(tr(DrawPrompt)); });
 }
 
 void frmMain::picCard_Click(int place) {
@@ -403,9 +352,7 @@ void frmMain::startDraw() {
     beginHandStep();
     setDealDrawEnabled(false);
     setQuickBetsEnabled(false);
-    for (int k = 1; k <= 5; ++k) {
-        btnDiscard[k]->hide();
-    }
+    cardRow->setHoldButtonsVisible(false);
     game->beginDraw();
     drawNextCard();
 }
@@ -423,9 +370,7 @@ void frmMain::drawNextCard() {
 
 void frmMain::CalculateWinnings() {
     QPointer<frmMain> self(this);
-    for (int k = 1; k <= 5; ++k) {
-        SSPanel2[k]->setBackColor(vbColor(SettledFrame));
-    }
+    cardRow->paintFrames(CardRow::Frames::Settled);
     const std::optional<TableGame::Settlement> settled = game->settle();
     if (!settled) {
         return;
@@ -450,7 +395,7 @@ void frmMain::flashWin(const TableGame::Settlement& settlement, int colour) {
         payOut();
         return;
     }
-    SSPanel1->setBackColor(vbColor(colour % 2 == 0 ? FlashGreen : FlashBlue));
+    cardRow->lightPlate(colour % 2 == 0);
     pace->after(handPace->winFlash,
                 [this, settlement, colour] { flashWin(settlement, colour + 1); });
 }
@@ -479,12 +424,12 @@ void frmMain::payOut() {
 }
 
 void frmMain::finishDraw() {
-    btnDraw->hide();
-    btnDeal->show();
+    drawPanel->hide();
+    dealPanel->show();
     if (game->outOfMoney()) {
-        txtCurrentBet->setEnabled(false);
+        betting->setBoxEnabled(false);
     } else {
-        txtCurrentBet->setEnabled(true);
+        betting->setBoxEnabled(true);
         readyBetBox();
     }
     setDealDrawEnabled(true);

@@ -10,14 +10,15 @@
 #include "shell/timing.h"
 #include "shell/widgets.h"
 #include "strategy/analyzer_window.h"
-#include "strategy/drill_window.h"
 #include "strategy/hold_advice.h"
 #include "strategy/hold_analyzer.h"
+#include "table/bet_panel.h"
+#include "table/card_row.h"
+#include "table/status_panel.h"
 #include "table/table_return.h"
 
 #include <QAction>
 #include <QFontMetrics>
-#include <QLineEdit>
 #include <QMenu>
 
 namespace quintaro {
@@ -34,26 +35,7 @@ std::optional<DealtCards> cardsOnTable(const TableGame& game) {
 
 } // namespace
 
-void frmMain::buildStrategyItems() {
-    MenuPlay->addSeparator();
-    MenuPlayHint = MenuPlay->addAction(tr("&Hint"));
-    // Ctrl+H leaves plain letters and digits to the bet box and the hold keys.
-    MenuPlayHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    MenuPlayHint->setEnabled(false);
-    connect(MenuPlayHint, &QAction::triggered, this, &frmMain::MenuPlayHint_Click);
-
-    MenuPlayTrainer = MenuPlay->addAction(tr("&Trainer"));
-    MenuPlayTrainer->setCheckable(true);
-    MenuPlayTrainer->setChecked(ctx.Trainer);
-    connect(MenuPlayTrainer, &QAction::triggered, this, &frmMain::MenuPlayTrainer_Click);
-
-    MenuPlayAnalyze = MenuPlay->addAction(tr("&Analyze Hand..."));
-    connect(MenuPlayAnalyze, &QAction::triggered, this, &frmMain::MenuPlayAnalyze_Click);
-    MenuPlayStatistics = MenuPlay->addAction(tr("&Statistics..."));
-    connect(MenuPlayStatistics, &QAction::triggered, this, &frmMain::MenuPlayStatistics_Click);
-    connect(MenuPlay->addAction(tr("&Drill...")), &QAction::triggered, this,
-            [this] { ShowDrill(this, ctx.historyFile(), ctx.CurrentPlayer, game->rules()); });
-
+void frmMain::connectStrategyItems() {
     connect(game, &TableGame::phaseChanged, this, [this](TableGame::Phase phase) {
         MenuPlayHint->setEnabled(phase == TableGame::Phase::Holding);
         // An analyzer left open follows each new hand.
@@ -77,18 +59,17 @@ void frmMain::MenuPlayHint_Click() {
     for (int k = 1; k <= 5; ++k) {
         const bool hold = ((best.mask >> (k - 1)) & 1U) != 0;
         if (game->held(k) != hold && game->toggleHold(k)) {
-            paintHoldFrame(k);
+            cardRow->paintMark(k);
         }
     }
     const QString held = tr("Best hold: %1 \u2014 ").arg(heldCardsText(*cards, best.mask));
     QString caption = held + holdWorthText(best, game->bet());
     // At a very large bet the money would run past the panel: the value in
     // bets says it all.
-    if (QFontMetrics(SSPanelStatus->font()).horizontalAdvance(caption) >
-        SSPanelStatus->width() - 8) {
+    if (QFontMetrics(status->font()).horizontalAdvance(caption) > status->width() - 8) {
         caption = held + QLocale().toString(best.value(), 'f', 2) + tr(" bets");
     }
-    SSPanelStatus->setCaption(caption);
+    status->setCaption(caption);
 }
 
 void frmMain::MenuPlayTrainer_Click() {
@@ -133,6 +114,10 @@ bool frmMain::trainerAllowsDraw() {
     return drawAnyway && !handRunning && game->holding();
 }
 
+HoldAnalyzer* frmMain::openAnalyzer() const {
+    return analyzer.data();
+}
+
 void frmMain::MenuPlayAnalyze_Click() {
     // The hand in play, at its bet; between hands an empty hand at the bet
     // the box holds.
@@ -142,7 +127,7 @@ void frmMain::MenuPlayAnalyze_Click() {
         cards = cardsOnTable(*game);
         bet = game->bet();
     } else {
-        bet = readMoney(txtCurrentBet->text());
+        bet = readMoney(betting->betText());
     }
     ShowHoldAnalyzer(analyzer, this, cards, bet > 0 ? bet : 1);
     analyzer->setGame(game->rules().game(), game->rules().pays);

@@ -3,6 +3,7 @@
 #include "shell/widgets.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace quintaro {
@@ -82,6 +83,38 @@ private:
     }
 };
 
+// Space or Enter on a focused panel clicks it, as a button would.
+class PanelKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        auto* panel = qobject_cast<SSPanel*>(watched);
+        if (panel == nullptr || panel->focusPolicy() == Qt::NoFocus) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier) {
+            return false;
+        }
+        switch (key->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (panel->isEnabled()) {
+                emit panel->clicked();
+            }
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 QAccessibleInterface* drawnControlFactory(const QString&, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
@@ -139,6 +172,11 @@ void redescribe(QWidget* widget, const QString& description) {
 void announce(QWidget* widget) {
     QAccessibleEvent event(widget, QAccessible::Alert);
     tell(event);
+}
+
+void clickOnKeys(SSPanel* panel) {
+    panel->setFocusPolicy(Qt::TabFocus);
+    panel->installEventFilter(new PanelKeys(panel));
 }
 
 void setAccessibilityListener(std::function<void(QObject*, QAccessible::Event)> heard) {

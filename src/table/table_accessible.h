@@ -8,6 +8,8 @@ class QWidget;
 
 namespace quintaro {
 
+class SSPanel;
+
 // The table draws its own controls (panels that click, card frames, the
 // schedule's entries, the held badges), which Qt's accessibility knows only
 // as plain widgets. A widget given a role here is offered to assistive
@@ -29,6 +31,11 @@ void rename(QWidget* widget, const QString& name);
 void redescribe(QWidget* widget, const QString& description);
 // Announces a moment worth telling (a hand's result) from that widget.
 void announce(QWidget* widget);
+
+// Lets the keyboard reach a panel that clicks: Tab stops on it (a click
+// keeps the focus where it was), and Space or Enter clicks it, as on a
+// button.
+void clickOnKeys(SSPanel* panel);
 
 // Hears every event the table sends to the tools, beside them; for tests,
 // which run where no tool listens and Qt drops the events unsent.

@@ -2,6 +2,7 @@
 // the test that kills a player in the middle of a hand. Prints one line per
 // settled hand.
 
+#include "support/table_controls.h"
 #include "support/table_wait.h"
 #include "support/test_env.h"
 #include "table/frm_main.h"
@@ -31,8 +32,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     for (int hand = 1;; ++hand) {
-        table->txtCurrentBet->setText(QStringLiteral("10"));
-        QTest::keyClick(table->txtCurrentBet, Qt::Key_Return);
+        test::betBox(table)->setText(QStringLiteral("10"));
+        QTest::keyClick(test::betBox(table), Qt::Key_Return);
         test::waitForTable(table);
         table->btnDiscard_Click(1 + hand % 5);
         table->btnDraw_Click();

@@ -11,6 +11,7 @@
 #include "shell/timing.h"
 #include "shell/widgets.h"
 #include "support/players_fixtures.h"
+#include "support/table_controls.h"
 #include "support/table_wait.h"
 #include "support/test_env.h"
 #include "table/frm_main.h"
@@ -151,17 +152,17 @@ private slots:
         switch (interruption) {
         case Interruption::NewPlayer:
             nextPlayer = bob;
-            table->MenuFileNewPlayer->trigger();
+            menuItem(table, QStringLiteral("newPlayer"))->trigger();
             QCOMPARE(table->windowTitle(), QStringLiteral("Quintaro - Bob"));
             QCOMPARE(table->Game().phase(), TableGame::Phase::Betting);
-            QVERIFY(table->btnBet[1]->isEnabled());
-            QVERIFY(table->MenuPlayBetNow[5]->isEnabled());
-            QVERIFY(table->txtCurrentBet->isEnabled());
+            QVERIFY(quickBet(table, 1)->isEnabled());
+            QVERIFY(menuItem(table, QStringLiteral("betNow%1").arg(5))->isEnabled());
+            QVERIFY(betBox(table)->isEnabled());
             nextPlayer = ann;
-            table->MenuFileNewPlayer->trigger();
+            menuItem(table, QStringLiteral("newPlayer"))->trigger();
             break;
         case Interruption::Exit:
-            table->MenuFileExit->trigger();
+            menuItem(table, QStringLiteral("exit"))->trigger();
             leaveProgram();
             sitDown(ann);
             break;
@@ -181,7 +182,7 @@ private slots:
             leaveProgram();
             sitDown(ann);
             QCOMPARE(table->Game().card(3), rest.at(0));
-            QVERIFY(!table->btnDiscard[3]->isVisible());
+            QVERIFY(!holdButton(table, 3)->isVisible());
             QVERIFY(!table->Game().canToggle(3));
             break;
         case Interruption::CrashMidDeal:
@@ -196,19 +197,19 @@ private slots:
 
         QCOMPARE(table->windowTitle(), QStringLiteral("Quintaro - Ann"));
         QVERIFY(table->Game().holding());
-        QVERIFY(table->SSPanelStatus->caption().startsWith(QStringLiteral("Hand resumed: ")));
-        QVERIFY(table->btnDraw->isVisible());
-        QVERIFY(!table->btnDeal->isVisible());
-        QVERIFY(!table->txtCurrentBet->isEnabled());
-        QVERIFY(!table->btnBet[1]->isEnabled());
-        QCOMPARE(table->txtCurrentBet->text(), QStringLiteral("$10.00"));
+        QVERIFY(statusPanel(table)->caption().startsWith(QStringLiteral("Hand resumed: ")));
+        QVERIFY(drawPanel(table)->isVisible());
+        QVERIFY(!dealPanel(table)->isVisible());
+        QVERIFY(!betBox(table)->isEnabled());
+        QVERIFY(!quickBet(table, 1)->isEnabled());
+        QCOMPARE(betBox(table)->text(), QStringLiteral("$10.00"));
         QCOMPARE(table->Game().balance(), Money{990});
-        QCOMPARE(table->lblPlayersMoney->text(), QStringLiteral(" $990.00 "));
+        QCOMPARE(balanceLabel(table)->text(), QStringLiteral(" $990.00 "));
         for (int k = 1; k <= 5; ++k) {
             QCOMPARE(table->Game().dealtCard(k), top.at(k - 1));
             QCOMPARE(table->Game().held(k), k <= 2);
         }
-        QCOMPARE(table->btnDiscard[1]->text(), QStringLiteral("&1 - Hold"));
+        QCOMPARE(holdButton(table, 1)->text(), QStringLiteral("&1 - Hold"));
 
         table->btnDraw_Click();
 
@@ -223,9 +224,9 @@ private slots:
 
         // Settled once: sitting down again starts a new hand.
         nextPlayer = ann;
-        table->MenuFileNewPlayer->trigger();
+        menuItem(table, QStringLiteral("newPlayer"))->trigger();
         QCOMPARE(table->Game().phase(), TableGame::Phase::Betting);
-        QVERIFY(table->btnDeal->isVisible());
+        QVERIFY(dealPanel(table)->isVisible());
         QCOMPARE(table->Game().balance(), 990 + payout);
         QCOMPARE(handsRecorded(ann), 1);
     }
@@ -248,11 +249,11 @@ private slots:
         deal(QStringLiteral("10"));
         const QString annCards = cardsOf(table->Game());
         nextPlayer = bob;
-        table->MenuFileNewPlayer->trigger();
+        menuItem(table, QStringLiteral("newPlayer"))->trigger();
         deal(QStringLiteral("20"));
         QVERIFY(table->Game().holding());
         nextPlayer = ann;
-        table->MenuFileNewPlayer->trigger();
+        menuItem(table, QStringLiteral("newPlayer"))->trigger();
         QCOMPARE(cardsOf(table->Game()), annCards);
         QCOMPARE(table->Game().bet(), Money{10});
         QCOMPARE(handsInPlay(), 2);
@@ -260,7 +261,7 @@ private slots:
         waitForTable(table);
         QCOMPARE(handsInPlay(), 1);
         nextPlayer = bob;
-        table->MenuFileNewPlayer->trigger();
+        menuItem(table, QStringLiteral("newPlayer"))->trigger();
         QCOMPARE(table->Game().bet(), Money{20});
         QCOMPARE(table->Game().balance(), Money{480});
     }
@@ -272,7 +273,7 @@ private slots:
         QVERIFY(sitDown(bob));
         QVERIFY(writePlayerRules(tc->ctx.SettingsFile, ann, joker));
         nextPlayer = ann;
-        table->MenuFileNewPlayer->trigger();
+        menuItem(table, QStringLiteral("newPlayer"))->trigger();
         QCOMPARE(table->Game().rules(), joker);
         deal(QStringLiteral("10"));
         QVERIFY(table->Game().holding());

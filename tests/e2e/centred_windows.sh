@@ -34,34 +34,6 @@ game_pid=$!
 
 # --- helpers ---------------------------------------------------------------
 
-# The frame's place and size: "x y width height". (xwininfo, not xdotool,
-# whose place of a framed window is off by the frame.)
-outer_geometry() {
-  local info X Y WIDTH HEIGHT extents l r t b
-  info=$(xwininfo -id "$1" 2>/dev/null)
-  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
-  HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
-  [ -n "$X" ] || return 1
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
-  IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
-  echo "$((X - l)) $((Y - t)) $((WIDTH + l + r)) $((HEIGHT + t + b))"
-}
-
-# Waits until the window stands still (an opening slide has ended).
-wait_still() {
-  local last now
-  last=$(outer_geometry "$1")
-  for _ in $(seq 40); do
-    sleep 0.5
-    now=$(outer_geometry "$1")
-    [ "$now" = "$last" ] && { echo "$now"; return 0; }
-    last=$now
-  done
-  return 1
-}
-
 # Fails unless the window's frame lies in the middle of the screen (one
 # pixel either way for odd sizes).
 check_centred() {

@@ -1,4 +1,5 @@
 #include "support/table_wait.h"
+#include "support/table_controls.h"
 
 #include "cards/cards.h"
 #include "table/frm_main.h"
@@ -46,8 +47,8 @@ void stackDeck(frmMain* table, const QString& top) {
 }
 
 void dealWithBet(frmMain* table, const QString& bet) {
-    table->txtCurrentBet->setText(bet);
-    QTest::keyClick(table->txtCurrentBet, Qt::Key_Return);
+    betBox(table)->setText(bet);
+    QTest::keyClick(betBox(table), Qt::Key_Return);
     waitForTable(table);
 }
 

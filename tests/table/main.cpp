@@ -14,6 +14,8 @@ QObject* newTestTableLife();
 QObject* newTestTableStrategy();
 QObject* newTestTablePlayFeel();
 QObject* newTestTableGames();
+QObject* newTestTableViews();
+QObject* newTestTableScale();
 
 // Several test classes in one executable; each runs with the shared
 // environment and all must pass.
@@ -29,6 +31,8 @@ int main(int argc, char* argv[]) {
     tests.emplace_back(newTestTableStrategy());
     tests.emplace_back(newTestTablePlayFeel());
     tests.emplace_back(newTestTableGames());
+    tests.emplace_back(newTestTableViews());
+    tests.emplace_back(newTestTableScale());
     int failures = 0;
     for (const auto& test : tests) {
         failures += QTest::qExec(test.get(), argc, argv);

@@ -1,4 +1,5 @@
 #include "table_fixture.h"
+#include "support/table_controls.h"
 
 #include "players/players_file.h"
 #include "shell/card_pictures.h"
@@ -51,14 +52,14 @@ void TableFixture::stackDeck(const QString& top) {
 }
 
 void TableFixture::dealWithBet(const QString& betText) {
-    table->txtCurrentBet->setText(betText);
-    QTest::keyClick(table->txtCurrentBet, Qt::Key_Return);
+    betBox(table)->setText(betText);
+    QTest::keyClick(betBox(table), Qt::Key_Return);
     waitIdle();
 }
 
 void TableFixture::hold(const QList<int>& places) {
     for (int k : places) {
-        QTest::mouseClick(table->btnDiscard[k], Qt::LeftButton);
+        QTest::mouseClick(holdButton(table, k), Qt::LeftButton);
     }
     waitIdle();
 }
@@ -84,23 +85,23 @@ std::optional<Money> TableFixture::savedBalance() const {
 }
 
 QString TableFixture::balanceText() const {
-    return table->lblPlayersMoney->text();
+    return balanceLabel(table)->text();
 }
 
 QString TableFixture::betText() const {
-    return table->txtCurrentBet->text();
+    return betBox(table)->text();
 }
 
 QString TableFixture::status() const {
-    return table->SSPanelStatus->caption();
+    return statusPanel(table)->caption();
 }
 
 int TableFixture::picture(int place) const {
-    return table->picCard[place]->number();
+    return cardFace(table, place)->number();
 }
 
 bool TableFixture::holding() const {
-    return !table->btnDraw->isHidden();
+    return !drawPanel(table)->isHidden();
 }
 
 } // namespace quintaro::test

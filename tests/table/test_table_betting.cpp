@@ -1,3 +1,4 @@
+#include "support/table_controls.h"
 #include "table_fixture.h"
 
 #include <QAction>
@@ -61,7 +62,7 @@ private slots:
         if (byKey) {
             f.pressKey(static_cast<Qt::Key>(Qt::Key_F4 + share));
         } else {
-            QTest::mouseClick(f.table->btnBet[share], Qt::LeftButton);
+            QTest::mouseClick(quickBet(f.table, share), Qt::LeftButton);
             f.waitIdle();
         }
         QCOMPARE(f.betText(), bet);
@@ -82,8 +83,8 @@ private slots:
 
     void quickBetReplacesWhatIsTyped() {
         f.open();
-        f.table->txtCurrentBet->clear();
-        QTest::keyClicks(f.table->txtCurrentBet, QStringLiteral("123"));
+        betBox(f.table)->clear();
+        QTest::keyClicks(betBox(f.table), QStringLiteral("123"));
         f.pressKey(Qt::Key_F7);
         QCOMPARE(f.betText(), QStringLiteral("$3,000.00"));
         QCOMPARE(f.balanceText(), QStringLiteral(" $7,000.00 "));
@@ -93,14 +94,14 @@ private slots:
         f.open();
         f.dealWithBet(QStringLiteral("100"));
         f.pressKey(Qt::Key_F5);
-        QTest::mouseClick(f.table->btnBet[2], Qt::LeftButton);
+        QTest::mouseClick(quickBet(f.table, 2), Qt::LeftButton);
         QCOMPARE(f.balanceText(), QStringLiteral(" $9,900.00 "));
         QVERIFY(f.holding());
     }
 
     void betBoxTakesDigitsOnly() {
         f.open();
-        QLineEdit* box = f.table->txtCurrentBet;
+        QLineEdit* box = betBox(f.table);
         box->clear();
         // The decimal separator goes in, for amounts written with cents.
         QTest::keyClicks(box, QStringLiteral("12a.5-$ "));
@@ -117,9 +118,9 @@ private slots:
 
     void enterDealsTheTypedAmount() {
         f.open();
-        f.table->txtCurrentBet->clear();
-        QTest::keyClicks(f.table->txtCurrentBet, QStringLiteral("250"));
-        QTest::keyClick(f.table->txtCurrentBet, Qt::Key_Enter);
+        betBox(f.table)->clear();
+        QTest::keyClicks(betBox(f.table), QStringLiteral("250"));
+        QTest::keyClick(betBox(f.table), Qt::Key_Enter);
         f.waitIdle();
         QCOMPARE(f.balanceText(), QStringLiteral(" $9,750.00 "));
         QCOMPARE(f.betText(), QStringLiteral("$250.00"));
@@ -198,9 +199,9 @@ private slots:
         QCOMPARE(int(f.table->Game().handsSinceShuffle()), dealt ? 1 : 0);
         if (!dealt) {
             // Ready for another try.
-            QVERIFY(f.table->txtCurrentBet->isEnabled());
-            QVERIFY(f.table->txtCurrentBet->hasFocus());
-            QCOMPARE(f.table->txtCurrentBet->selectedText(), betAfter);
+            QVERIFY(betBox(f.table)->isEnabled());
+            QVERIFY(betBox(f.table)->hasFocus());
+            QCOMPARE(betBox(f.table)->selectedText(), betAfter);
             QCOMPARE(f.count(QStringLiteral("deal.wav")), 0);
         }
     }
@@ -209,10 +210,10 @@ private slots:
     // cut them off.
     void largeAmountsFit() {
         f.open(std::numeric_limits<Money>::max() / 2);
-        const QLabel* balance = f.table->lblPlayersMoney;
+        const QLabel* balance = balanceLabel(f.table);
         QVERIFY(QFontMetrics(balance->font()).horizontalAdvance(balance->text()) <=
                 balance->width());
-        QLineEdit* box = f.table->txtCurrentBet;
+        QLineEdit* box = betBox(f.table);
         box->setText(currencyText(std::numeric_limits<Money>::max() / 1000));
         QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->text()) <= box->width() - 8);
         box->setText(QStringLiteral("$100.00"));
@@ -235,7 +236,7 @@ private slots:
         f.pressKey(Qt::Key_F12);
         // The next deal takes the bet the box shows, not nothing.
         const Money before = f.table->Game().balance();
-        QTest::keyClick(f.table->txtCurrentBet, Qt::Key_Return);
+        QTest::keyClick(betBox(f.table), Qt::Key_Return);
         f.waitIdle();
         QVERIFY(f.messages().shown.isEmpty());
         QCOMPARE(f.table->Game().balance(), before - 100);
@@ -291,7 +292,7 @@ private slots:
         const QLocale previous;
         QLocale::setDefault(QLocale(locale));
         f.table->Form_Activate();
-        QLineEdit* box = f.table->txtCurrentBet;
+        QLineEdit* box = betBox(f.table);
         box->clear();
         if (pasted) {
             QGuiApplication::clipboard()->setText(entry);
@@ -328,9 +329,9 @@ private slots:
     void enteringTheBetBoxSelectsItsText() {
         QFETCH(int, way);
         f.open(10000);
-        QLineEdit* box = f.table->txtCurrentBet;
+        QLineEdit* box = betBox(f.table);
         box->setText(QStringLiteral("$100.00"));
-        f.table->btnBet[1]->setFocus();
+        quickBet(f.table, 1)->setFocus();
         QVERIFY(!box->hasFocus());
         box->setCursorPosition(3);
         switch (way) {
@@ -352,7 +353,7 @@ private slots:
 
     void selectAllAndCopyWorkInTheBetBox() {
         f.open(10000);
-        QLineEdit* box = f.table->txtCurrentBet;
+        QLineEdit* box = betBox(f.table);
         box->clear();
         QTest::keyClicks(box, QStringLiteral("123"));
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);

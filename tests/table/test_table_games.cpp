@@ -1,5 +1,6 @@
 #include "shell/app_context.h"
 #include "shell/card_pictures.h"
+#include "support/table_controls.h"
 #include "table/game_dialog.h"
 #include "table/payout_schedule.h"
 #include "table/table_return.h"
@@ -34,7 +35,7 @@ void stackGameDeck(frmMain* t, const QString& top) {
 
 QString scheduleText(const frmMain* t) {
     QStringList lines;
-    for (const PayoutLine* line : t->gameSchedule) {
+    for (const PayoutLine* line : gameScheduleLines(t)) {
         lines << line->text();
     }
     return lines.join(QLatin1Char('\n'));
@@ -42,7 +43,7 @@ QString scheduleText(const frmMain* t) {
 
 QList<int> litEntries(const frmMain* t) {
     QList<int> lit;
-    for (const PayoutLine* line : t->gameSchedule) {
+    for (const PayoutLine* line : gameScheduleLines(t)) {
         for (const PayoutEntry* entry : line->entries()) {
             if (entry->isLit()) {
                 lit << entry->category();
@@ -69,10 +70,10 @@ private slots:
     void ownGameIsTheDefaultWithTheDescribedSchedule() {
         frmMain* t = f.table;
         QCOMPARE(t->Game().rules(), GameRules::standard());
-        QVERIFY(t->lblScheduleTop->isVisible());
-        QVERIFY(t->lblScheduleBottom->isVisible());
-        QVERIFY(t->gameSchedule.isEmpty());
-        QCOMPARE(t->Label1->text(), QStringLiteral("Winning Hands: Payout"));
+        QVERIFY(scheduleLine(t, 0)->isVisible());
+        QVERIFY(scheduleLine(t, 1)->isVisible());
+        QVERIFY(gameScheduleLines(t).isEmpty());
+        QCOMPARE(scheduleHeading(t)->text(), QStringLiteral("Winning Hands: Payout"));
         QCOMPARE(t->Game().deck().size(), 52);
     }
 
@@ -101,11 +102,11 @@ private slots:
         QFETCH(QString, balance);
         frmMain* t = f.table;
         t->setGameChooser([](const GameRules&) { return fullPay(GameId::Deuces); });
-        t->MenuPlayGame->trigger();
+        menuItem(t, QStringLiteral("game"))->trigger();
         QCOMPARE(t->Game().rules(), fullPay(GameId::Deuces));
 
-        QVERIFY(t->lblScheduleTop->isHidden());
-        QVERIFY(t->lblScheduleBottom->isHidden());
+        QVERIFY(scheduleLine(t, 0)->isHidden());
+        QVERIFY(scheduleLine(t, 1)->isHidden());
         const QString shown = scheduleText(t);
         for (const char* entry :
              {"Three of a Kind : 1-1", "Straight : 2-1", "Flush : 2-1", "Full House : 3-1",
@@ -114,9 +115,9 @@ private slots:
             QVERIFY2(shown.contains(QLatin1String(entry)), entry);
         }
         // Every line fits the window.
-        for (const PayoutLine* row : t->gameSchedule) {
-            QVERIFY(row->geometry().right() < t->fraWinners->width());
-            QVERIFY(row->geometry().bottom() < t->fraWinners->height());
+        for (const PayoutLine* row : gameScheduleLines(t)) {
+            QVERIFY(row->geometry().right() < schedulePanel(t)->width());
+            QVERIFY(row->geometry().bottom() < schedulePanel(t)->height());
         }
 
         stackGameDeck(t, cards);
@@ -158,7 +159,7 @@ private slots:
         f.ctx().CurrentPlayer = QStringLiteral("Other");
         t->Form_Activate();
         QCOMPARE(t->Game().rules(), GameRules::standard());
-        QVERIFY(t->lblScheduleTop->isVisible());
+        QVERIFY(scheduleLine(t, 0)->isVisible());
         f.ctx().CurrentPlayer = QStringLiteral("Tester");
         t->Form_Activate();
         QCOMPARE(t->Game().rules(), mine);
@@ -181,7 +182,7 @@ private slots:
         QVERIFY(t->chooseGame(id == GameId::Own ? GameRules::standard() : fullPay(id)));
         stackGameDeck(t, QStringLiteral("BMZes"));
         f.dealWithBet(QStringLiteral("100"));
-        t->MenuPlayHint->trigger();
+        menuItem(t, QStringLiteral("hint"))->trigger();
         for (int k = 1; k <= 5; ++k) {
             QCOMPARE(t->Game().held(k), held[k - 1]);
         }
@@ -191,11 +192,11 @@ private slots:
     void gameChangesOnlyBetweenHands() {
         frmMain* t = f.table;
         f.dealWithBet(QStringLiteral("100"));
-        QVERIFY(!t->MenuPlayGame->isEnabled());
+        QVERIFY(!menuItem(t, QStringLiteral("game"))->isEnabled());
         QVERIFY(!t->chooseGame(fullPay(GameId::Jacks)));
         QCOMPARE(t->Game().rules(), GameRules::standard());
         f.pressKey(Qt::Key_F12);
-        QVERIFY(t->MenuPlayGame->isEnabled());
+        QVERIFY(menuItem(t, QStringLiteral("game"))->isEnabled());
     }
 
     void dialogEditsOnlyTheOwnTableAndShowsItsReturn() {

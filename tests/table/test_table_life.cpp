@@ -2,6 +2,7 @@
 #include "shell/settings.h"
 #include "shell/timing.h"
 #include "shell/widgets.h"
+#include "support/table_controls.h"
 #include "table_fixture.h"
 
 #include <QAction>
@@ -48,16 +49,16 @@ private slots:
         QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
         QCOMPARE(menus[1]->text(), QStringLiteral("&Play"));
         QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
-        QCOMPARE(menuItemTexts(f.table->MenuFile),
+        QCOMPARE(menuItemTexts(tableMenu(f.table, QStringLiteral("fileMenu"))),
                  QStringList({"New &Player", "Use &Sound Effects", "-", "E&xit"}));
         // The designed items come first; what the game adds follows a
         // separator after them.
         QCOMPARE(
-            menuItemTexts(f.table->MenuPlay).mid(0, 8),
+            menuItemTexts(tableMenu(f.table, QStringLiteral("playMenu"))).mid(0, 8),
             QStringList({"Bet 10% of Account Balance NOW\tF5", "Bet 20% of Account Balance NOW\tF6",
                          "Bet 30% of Account Balance NOW\tF7", "Bet 40% of Account Balance NOW\tF8",
                          "Bet 50% of Account Balance NOW\tF9", "-", "Deal/Draw Cards\tF12", "-"}));
-        QCOMPARE(menuItemTexts(f.table->mnuHelp),
+        QCOMPARE(menuItemTexts(tableMenu(f.table, QStringLiteral("helpMenu"))),
                  QStringList({"&Contents\tF1", "Show &Quick Start Information", "-",
                               "Make a Small &Donation to Support this Program",
                               "Are you ready for a real &Stakewise?", "-", "Check for &Updates",
@@ -75,7 +76,7 @@ private slots:
         QVERIFY(table != nullptr);
         QVERIFY(table->isVisible());
         QCOMPARE(table->windowTitle(), QStringLiteral("Quintaro - Ann"));
-        QCOMPARE(table->lblPlayersMoney->text(), QStringLiteral(" $2,500.00 "));
+        QCOMPARE(balanceLabel(table)->text(), QStringLiteral(" $2,500.00 "));
         QCOMPARE(tc.sound.played.count(QStringLiteral("ClickBg.wav")), 1);
 
         tc.ctx.CurrentPlayer = QStringLiteral("Bob");
@@ -84,26 +85,26 @@ private slots:
         table->Form_Activate();
         QCOMPARE(tc.ctx.cardTable.data(), first.data());
         QCOMPARE(table->windowTitle(), QStringLiteral("Quintaro - Bob"));
-        QCOMPARE(table->lblPlayersMoney->text(), QStringLiteral(" $700.00 "));
+        QCOMPARE(balanceLabel(table)->text(), QStringLiteral(" $700.00 "));
         QCOMPARE(tc.sound.played.count(QStringLiteral("ClickBg.wav")), 1);
         delete table;
     }
 
     void loadWithSoundsOffShowsNoCheckMark() {
         f.open(10000, false);
-        QVERIFY(!f.table->MenuFileUseSound->isChecked());
+        QVERIFY(!menuItem(f.table, QStringLiteral("useSound"))->isChecked());
     }
 
     void useSoundEffectsSwitchesAndPlaysASample() {
         f.open(10000, false);
         f.sound().devices = 0; // the sample does not ask for a device
-        f.table->MenuFileUseSound->trigger();
+        menuItem(f.table, QStringLiteral("useSound"))->trigger();
         QVERIFY(f.ctx().PlaySounds);
-        QVERIFY(f.table->MenuFileUseSound->isChecked());
+        QVERIFY(menuItem(f.table, QStringLiteral("useSound"))->isChecked());
         QCOMPARE(f.sound().played, QStringList{QStringLiteral("deal.wav")});
-        f.table->MenuFileUseSound->trigger();
+        menuItem(f.table, QStringLiteral("useSound"))->trigger();
         QVERIFY(!f.ctx().PlaySounds);
-        QVERIFY(!f.table->MenuFileUseSound->isChecked());
+        QVERIFY(!menuItem(f.table, QStringLiteral("useSound"))->isChecked());
         QCOMPARE(f.sound().played.size(), 1);
     }
 
@@ -114,7 +115,7 @@ private slots:
         f.dealWithBet(QStringLiteral("100"));
         f.table->Form_Activate();
         QCOMPARE(f.balanceText(), QStringLiteral(" $9,900.00 "));
-        QVERIFY(!f.table->txtCurrentBet->isEnabled());
+        QVERIFY(!betBox(f.table)->isEnabled());
     }
 
     // A message box closed over the table, or a trip to another program,
@@ -130,7 +131,7 @@ private slots:
         QFETCH(bool, messageBox);
         QFETCH(bool, readied);
         f.open();
-        QLineEdit* box = f.table->txtCurrentBet;
+        QLineEdit* box = betBox(f.table);
         box->setText(QStringLiteral("12"));
         box->setCursorPosition(1);
         QVERIFY(!box->hasSelectedText());
@@ -167,7 +168,7 @@ private slots:
         QFETCH(bool, sounds);
         QFETCH(QString, written);
         f.open(4321, sounds);
-        f.table->MenuFileExit->trigger();
+        menuItem(f.table, QStringLiteral("exit"))->trigger();
         QVERIFY(Timing::stopping());
         QCOMPARE(ReadSetting(QStringLiteral("Quintaro"), QStringLiteral("Play Sounds"), QString(),
                              f.ctx().SettingsFile),
@@ -177,7 +178,7 @@ private slots:
 
     void closeBoxSavesAndEndsWithoutTheSetting() {
         f.open(1234);
-        f.table->MenuFileUseSound->trigger();
+        menuItem(f.table, QStringLiteral("useSound"))->trigger();
         f.table->close();
         QVERIFY(Timing::stopping());
         QVERIFY(!QFile::exists(f.ctx().SettingsFile));
@@ -210,8 +211,8 @@ private slots:
 
     void webLinksFromTheHelpMenu() {
         f.open();
-        f.table->MenuHelpDonation->trigger();
-        f.table->MenuHelpStakewise->trigger();
+        menuItem(f.table, QStringLiteral("donation"))->trigger();
+        menuItem(f.table, QStringLiteral("stakewise"))->trigger();
         QCOMPARE(f.tc->shell.opened.size(), 2);
         QCOMPARE(f.tc->shell.owners.value(0), static_cast<QWidget*>(f.table.data()));
     }
@@ -225,7 +226,7 @@ private slots:
             ctx.CurrentPlayer = QStringLiteral("Bob");
             ctx.ChosenBalance = 700;
         });
-        f.table->MenuFileNewPlayer->trigger();
+        menuItem(f.table, QStringLiteral("newPlayer"))->trigger();
         QCOMPARE(rosters, 1);
         QCOMPARE(savedBalance(f.ctx(), QStringLiteral("Tester")), std::optional<Money>(3000));
         QCOMPARE(f.table->windowTitle(), QStringLiteral("Quintaro - Bob"));
@@ -279,7 +280,7 @@ private slots:
         int seen = 0;
         f.sound().onPlay = [&](const QString& played) {
             if (played == wave && ++seen == nth) {
-                f.table->MenuFileExit->trigger();
+                menuItem(f.table, QStringLiteral("exit"))->trigger();
             }
         };
         f.dealWithBet(QStringLiteral("100"));
@@ -301,7 +302,7 @@ private slots:
         f.sound().onPlay = [&](const QString&) {
             if (!asked) {
                 asked = true;
-                f.table->MenuFileNewPlayer->trigger();
+                menuItem(f.table, QStringLiteral("newPlayer"))->trigger();
                 QVERIFY(f.table->handInPlay());
             }
         };
@@ -363,7 +364,7 @@ private slots:
         if (draw) {
             f.table->btnDraw_Click();
         } else {
-            f.table->txtCurrentBet->setText(QStringLiteral("100"));
+            betBox(f.table)->setText(QStringLiteral("100"));
             f.table->btnDeal_Click();
         }
         f.waitIdle();

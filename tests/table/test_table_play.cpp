@@ -1,6 +1,7 @@
 #include "shell/card_pictures.h"
 #include "shell/geometry.h"
 #include "shell/widgets.h"
+#include "support/table_controls.h"
 #include "table_fixture.h"
 
 #include <QAction>
@@ -24,16 +25,17 @@ Controls controlsOf(const frmMain* t) {
     bool quick = true;
     bool discards = true;
     for (int k = 1; k <= 5; ++k) {
-        quick = quick && t->btnBet[k]->isEnabled() && t->MenuPlayBetNow[k]->isEnabled();
-        discards = discards && !t->btnDiscard[k]->isHidden();
+        quick = quick && quickBet(t, k)->isEnabled() &&
+                menuItem(t, QStringLiteral("betNow%1").arg(k))->isEnabled();
+        discards = discards && !holdButton(t, k)->isHidden();
     }
-    return {!t->btnDeal->isHidden(),
-            t->btnDeal->isEnabled(),
-            !t->btnDraw->isHidden(),
-            t->btnDraw->isEnabled(),
-            t->MenuPlayDealOrDraw->isEnabled(),
+    return {!dealPanel(t)->isHidden(),
+            dealPanel(t)->isEnabled(),
+            !drawPanel(t)->isHidden(),
+            drawPanel(t)->isEnabled(),
+            menuItem(t, QStringLiteral("dealOrDraw"))->isEnabled(),
             quick,
-            t->txtCurrentBet->isEnabled(),
+            betBox(t)->isEnabled(),
             discards};
 }
 
@@ -42,7 +44,7 @@ QString lettersShown(const frmMain* t) {
     QString shown;
     for (int k = 1; k <= 5; ++k) {
         for (QChar c : fullDeck()) {
-            if (cardPicture(c) == t->picCard[k]->number()) {
+            if (cardPicture(c) == cardFace(t, k)->number()) {
                 shown.append(c);
             }
         }
@@ -92,8 +94,8 @@ private slots:
         frmMain* t = f.table;
         for (int k = 1; k <= 5; ++k) {
             QCOMPARE(f.picture(k), 55);
-            QVERIFY(t->btnDiscard[k]->isHidden());
-            QCOMPARE(t->SSPanel2[k]->backColor(), vbColor(0x00FFFF00));
+            QVERIFY(holdButton(t, k)->isHidden());
+            QCOMPARE(cardFrame(t, k)->backColor(), vbColor(0x00FFFF00));
         }
         QCOMPARE(f.status(), QStringLiteral("The cards have been shuffled.  Place your bet."));
         QCOMPARE(int(t->Game().handsSinceShuffle()), 0);
@@ -102,7 +104,7 @@ private slots:
         QCOMPARE(sorted, fullDeck());
         QVERIFY(t->Game().deck() != fullDeck());
         QCOMPARE(f.balanceText(), QStringLiteral(" $10,000.00 "));
-        QVERIFY(t->txtCurrentBet->hasFocus());
+        QVERIFY(betBox(t)->hasFocus());
     }
 
     void seededTableDealsTheSameCards() {
@@ -153,8 +155,8 @@ private slots:
                  dealtName + QStringLiteral("  -  Click on the cards you wish to hold"));
         QVERIFY(f.holding());
         for (int k = 1; k <= 5; ++k) {
-            QCOMPARE(t->btnDiscard[k]->text(), QStringLiteral("&%1 - Discard").arg(k));
-            QCOMPARE(t->btnDiscard[k]->foreColor(), vbColor(192));
+            QCOMPARE(holdButton(t, k)->text(), QStringLiteral("&%1 - Discard").arg(k));
+            QCOMPARE(holdButton(t, k)->foreColor(), vbColor(192));
         }
         QCOMPARE(lettersShown(t), cards.left(5));
 
@@ -169,12 +171,12 @@ private slots:
         QCOMPARE(balanceCaption(f.savedBalance().value_or(-1)), balance);
         QCOMPARE(f.count(wave), 1);
         QCOMPARE(f.count(QStringLiteral("scor1.wav")) + f.count(QStringLiteral("nohand.wav")), 1);
-        QCOMPARE(t->SSPanel1->backColor(), vbColor(0x00800000));
+        QCOMPARE(cardPlate(t)->backColor(), vbColor(0x00800000));
         for (int k = 1; k <= 5; ++k) {
-            QCOMPARE(t->SSPanel2[k]->backColor(), vbColor(0x00C00000));
+            QCOMPARE(cardFrame(t, k)->backColor(), vbColor(0x00C00000));
         }
         QVERIFY(!f.holding());
-        QVERIFY(t->txtCurrentBet->isEnabled());
+        QVERIFY(betBox(t)->isEnabled());
     }
 
     void winFlashesAndLossDoesNot_data() {
@@ -189,11 +191,11 @@ private slots:
         f.stackDeck(cards);
         f.dealWithBet(QStringLiteral("100"));
         f.hold({1, 2, 3, 4, 5});
-        PaintRecorder recorder(f.table->SSPanel1);
+        PaintRecorder recorder(cardPlate(f.table));
         f.ctx().PlaySounds = false; // the flash does not depend on sound
         f.pressKey(Qt::Key_F12);
         QCOMPARE(recorder.colours.count(vbColor(0x0000FF00)), greens);
-        QCOMPARE(f.table->SSPanel1->backColor(), vbColor(0x00800000));
+        QCOMPARE(cardPlate(f.table)->backColor(), vbColor(0x00800000));
     }
 
     void drawReplacesDiscardsInOrder_data() {
@@ -224,21 +226,21 @@ private slots:
 
         f.hold({3});
         QVERIFY(t->Game().held(3));
-        QCOMPARE(t->btnDiscard[3]->text(), QStringLiteral("&3 - Hold"));
-        QCOMPARE(t->btnDiscard[3]->foreColor(), vbColor(64));
-        QCOMPARE(t->SSPanel2[3]->backColor(), vbColor(0x0080FF80));
+        QCOMPARE(holdButton(t, 3)->text(), QStringLiteral("&3 - Hold"));
+        QCOMPARE(holdButton(t, 3)->foreColor(), vbColor(64));
+        QCOMPARE(cardFrame(t, 3)->backColor(), vbColor(0x0080FF80));
         QCOMPARE(f.status(), QStringLiteral("Press F12 to draw"));
 
         f.hold({3});
         QVERIFY(!t->Game().held(3));
-        QCOMPARE(t->btnDiscard[3]->text(), QStringLiteral("&3 - Discard"));
-        QCOMPARE(t->SSPanel2[3]->backColor(), vbColor(0x00800000));
+        QCOMPARE(holdButton(t, 3)->text(), QStringLiteral("&3 - Discard"));
+        QCOMPARE(cardFrame(t, 3)->backColor(), vbColor(0x00800000));
         QCOMPARE(f.sound().played, QStringList({"bloop.wav", "bloop2.wav"}));
 
         // The picture and its frame do what the button does.
-        QTest::mouseClick(t->picCard[5], Qt::LeftButton);
+        QTest::mouseClick(cardFace(t, 5), Qt::LeftButton);
         QVERIFY(t->Game().held(5));
-        QTest::mouseClick(t->SSPanel2[5], Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseClick(cardFrame(t, 5), Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(!t->Game().held(5));
         QCOMPARE(f.sound().played.size(), 4);
     }
@@ -262,10 +264,10 @@ private slots:
     }
 
     void cardClicksWhileBettingDoNothing() {
-        QTest::mouseClick(f.table->picCard[1], Qt::LeftButton);
-        QTest::mouseClick(f.table->SSPanel2[2], Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(f.table->SSPanel2[1]->backColor(), vbColor(0x00FFFF00));
-        QCOMPARE(f.table->SSPanel2[2]->backColor(), vbColor(0x00FFFF00));
+        QTest::mouseClick(cardFace(f.table, 1), Qt::LeftButton);
+        QTest::mouseClick(cardFrame(f.table, 2), Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(cardFrame(f.table, 1)->backColor(), vbColor(0x00FFFF00));
+        QCOMPARE(cardFrame(f.table, 2)->backColor(), vbColor(0x00FFFF00));
         QVERIFY(f.sound().played.isEmpty());
         QCOMPARE(f.status(), QStringLiteral("The cards have been shuffled.  Place your bet."));
     }
@@ -277,7 +279,7 @@ private slots:
         f.sound().onPlay = [&](const QString& wave) {
             if (wave == QStringLiteral("deal.wav") && !clicked) {
                 clicked = true;
-                QTest::mouseClick(f.table->picCard[5], Qt::LeftButton);
+                QTest::mouseClick(cardFace(f.table, 5), Qt::LeftButton);
             }
         };
         f.pressKey(Qt::Key_F12);
@@ -286,7 +288,7 @@ private slots:
     }
 
     void f12DealsThenDraws() {
-        f.table->txtCurrentBet->setText(QStringLiteral("100"));
+        betBox(f.table)->setText(QStringLiteral("100"));
         f.pressKey(Qt::Key_F12);
         QVERIFY(f.holding());
         QCOMPARE(f.balanceText(), QStringLiteral(" $9,900.00 "));
@@ -381,7 +383,7 @@ private slots:
         if (draw) {
             f.dealWithBet(QStringLiteral("100"));
         } else {
-            f.table->txtCurrentBet->setText(QStringLiteral("100"));
+            betBox(f.table)->setText(QStringLiteral("100"));
         }
         int turnsMidHand = 0;
         QTimer turn;
@@ -421,7 +423,7 @@ private slots:
                 return;
             }
             tried = true;
-            QTest::keyClick(t->txtCurrentBet, Qt::Key_Return);
+            QTest::keyClick(betBox(t), Qt::Key_Return);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
             t->btnDeal_Click();
@@ -464,17 +466,17 @@ private slots:
                  QStringLiteral("Sorry, you're out of money!!!  You probably just ran into a bit "
                                 "of bad luck, would you like to start a new game?"));
         QVERIFY(!f.holding());
-        QVERIFY(t->btnDeal->isEnabled());
+        QVERIFY(dealPanel(t)->isEnabled());
         if (newGame) {
             QCOMPARE(f.balanceText(), QStringLiteral(" $10,000.00 "));
             QCOMPARE(f.betText(), QStringLiteral("$100.00"));
             QCOMPARE(f.picture(1), 55);
-            QCOMPARE(t->SSPanel2[1]->backColor(), vbColor(0x00FFFF00));
-            QVERIFY(t->txtCurrentBet->isEnabled());
+            QCOMPARE(cardFrame(t, 1)->backColor(), vbColor(0x00FFFF00));
+            QVERIFY(betBox(t)->isEnabled());
         } else {
             QCOMPARE(f.balanceText(), QStringLiteral(" $0.00 "));
             QCOMPARE(f.savedBalance(), std::optional<Money>(0));
-            QVERIFY(!t->txtCurrentBet->isEnabled());
+            QVERIFY(!betBox(t)->isEnabled());
             // F12 deals, and the deal asks again.
             f.messages().answer({false});
             f.pressKey(Qt::Key_F12);

@@ -4,6 +4,7 @@
 #include "shell/settings.h"
 #include "shell/timing.h"
 #include "shell/widgets.h"
+#include "support/table_controls.h"
 #include "support/test_env.h"
 #include "table/held_marker.h"
 #include "table/payout_schedule.h"
@@ -31,7 +32,7 @@ QString accessibleName(QWidget* widget) {
 // Lit entries by category, over both lines of the schedule.
 QList<int> litEntries(const frmMain* t) {
     QList<int> lit;
-    for (const PayoutLine* line : {t->lblScheduleTop, t->lblScheduleBottom}) {
+    for (const PayoutLine* line : {scheduleLine(t, 0), scheduleLine(t, 1)}) {
         for (const PayoutEntry* entry : line->entries()) {
             if (entry->isLit()) {
                 lit.append(entry->category());
@@ -44,7 +45,7 @@ QList<int> litEntries(const frmMain* t) {
 QList<int> markedPlaces(const frmMain* t) {
     QList<int> marked;
     for (int k = 1; k <= 5; ++k) {
-        if (t->heldMarker[k]->isVisible()) {
+        if (heldBadge(t, k)->isVisible()) {
             marked.append(k);
         }
     }
@@ -131,17 +132,18 @@ private slots:
         QVERIFY(!f.holding());
         QCOMPARE(markedPlaces(t), holds);
         QCOMPARE(litEntries(t), lit);
-        QCOMPARE(t->lblWon->isVisible(), !won.isEmpty());
+        QCOMPARE(wonLabel(t)->isVisible(), !won.isEmpty());
         if (!won.isEmpty()) {
-            QCOMPARE(t->lblWon->text(), won);
-            QVERIFY(QFontMetrics(t->lblWon->font()).horizontalAdvance(won) <= t->lblWon->width());
+            QCOMPARE(wonLabel(t)->text(), won);
+            QVERIFY(QFontMetrics(wonLabel(t)->font()).horizontalAdvance(won) <=
+                    wonLabel(t)->width());
         }
 
         f.dealWithBet(QStringLiteral("100"));
         QVERIFY(f.holding());
         QVERIFY(markedPlaces(t).isEmpty());
         QVERIFY(litEntries(t).isEmpty());
-        QVERIFY(!t->lblWon->isVisible());
+        QVERIFY(!wonLabel(t)->isVisible());
     }
 
     // Unlit, each schedule line must draw exactly as the one label it
@@ -158,23 +160,23 @@ private slots:
         QFETCH(QPoint, at);
         QFETCH(int, category);
         frmMain* t = f.table;
-        PayoutLine* shown = line == 0 ? t->lblScheduleTop : t->lblScheduleBottom;
-        const QImage drawn = t->fraWinners->grab().toImage();
+        PayoutLine* shown = line == 0 ? scheduleLine(t, 0) : scheduleLine(t, 1);
+        const QImage drawn = schedulePanel(t)->grab().toImage();
 
         shown->hide();
-        QLabel reference(scheduleLineText(line), t->fraWinners);
+        QLabel reference(scheduleLineText(line), schedulePanel(t));
         reference.setFont(shown->font());
         reference.setPalette(shown->palette());
         reference.move(at);
         reference.adjustSize();
         reference.show();
-        const QImage expected = t->fraWinners->grab().toImage();
+        const QImage expected = schedulePanel(t)->grab().toImage();
         reference.hide();
         shown->show();
         QCOMPARE(drawn, expected);
 
         shown->setLit(category);
-        const QImage lit = t->fraWinners->grab().toImage();
+        const QImage lit = schedulePanel(t)->grab().toImage();
         QVERIFY(lit != expected);
         const PayoutEntry* entry = nullptr;
         for (const PayoutEntry* e : shown->entries()) {
@@ -183,7 +185,7 @@ private slots:
             }
         }
         QVERIFY(entry != nullptr);
-        const QRect litArea(entry->mapTo(t->fraWinners, QPoint(0, 0)), entry->size());
+        const QRect litArea(entry->mapTo(schedulePanel(t), QPoint(0, 0)), entry->size());
         for (int y = 0; y < lit.height(); ++y) {
             for (int x = 0; x < lit.width(); ++x) {
                 if (!litArea.contains(x, y) && lit.pixel(x, y) != expected.pixel(x, y)) {
@@ -198,8 +200,8 @@ private slots:
         frmMain* t = f.table;
         AppContext& ctx = f.ctx();
         QVERIFY(!ctx.FastPlay);
-        QVERIFY(!t->MenuPlayFastPlay->isChecked());
-        t->MenuPlayFastPlay->trigger();
+        QVERIFY(!menuItem(t, QStringLiteral("fastPlay"))->isChecked());
+        menuItem(t, QStringLiteral("fastPlay"))->trigger();
         QVERIFY(ctx.FastPlay);
         QCOMPARE(ReadSetting(QStringLiteral("Quintaro"), QStringLiteral("Fast Play"), QString(),
                              ctx.SettingsFile),
@@ -209,7 +211,7 @@ private slots:
         ReadSettings(next);
         QVERIFY(next.FastPlay);
 
-        t->MenuPlayFastPlay->trigger();
+        menuItem(t, QStringLiteral("fastPlay"))->trigger();
         QVERIFY(!ctx.FastPlay);
         ReadSettings(next);
         QVERIFY(!next.FastPlay);
@@ -264,32 +266,32 @@ private slots:
             told.append({object, type});
         });
         f.stackDeck(QStringLiteral("BOLmq"));
-        QCOMPARE(accessibleName(t->SSPanel2[2]), QStringLiteral("Card 2: face down"));
+        QCOMPARE(accessibleName(cardFrame(t, 2)), QStringLiteral("Card 2: face down"));
         f.dealWithBet(QStringLiteral("100"));
         const QStringList dealt = {"Card 1: two of clubs", "Card 2: two of hearts",
                                    "Card 3: queen of clubs", "Card 4: king of spades",
                                    "Card 5: four of diamonds"};
         for (int k = 1; k <= 5; ++k) {
-            QCOMPARE(accessibleName(t->SSPanel2[k]), dealt[k - 1]);
+            QCOMPARE(accessibleName(cardFrame(t, k)), dealt[k - 1]);
         }
         told.clear();
         f.pressKey(Qt::Key_2);
-        QAccessibleInterface* card = QAccessible::queryAccessibleInterface(t->SSPanel2[2]);
+        QAccessibleInterface* card = QAccessible::queryAccessibleInterface(cardFrame(t, 2));
         QCOMPARE(card->text(QAccessible::Name), QStringLiteral("Card 2: two of hearts, held"));
         QCOMPARE(card->role(), QAccessible::Button);
         QVERIFY(card->state().checkable && card->state().checked);
-        QVERIFY(told.contains({t->SSPanel2[2], QAccessible::NameChanged}));
+        QVERIFY(told.contains({cardFrame(t, 2), QAccessible::NameChanged}));
 
         told.clear();
         f.pressKey(Qt::Key_F12);
-        QVERIFY(told.contains({t->SSPanelStatus, QAccessible::Alert}));
+        QVERIFY(told.contains({statusPanel(t), QAccessible::Alert}));
         setAccessibilityListener(nullptr);
 
-        QCOMPARE(accessibleName(t->SSPanel2[2]), QStringLiteral("Card 2: two of hearts, held"));
-        QCOMPARE(accessibleName(t->btnDeal), QStringLiteral("Deal (F12)"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(t->btnDeal)->role(), QAccessible::Button);
-        QCOMPARE(accessibleName(t->SSPanelStatus), f.status());
-        QCOMPARE(accessibleName(t->lblPlayersMoney),
+        QCOMPARE(accessibleName(cardFrame(t, 2)), QStringLiteral("Card 2: two of hearts, held"));
+        QCOMPARE(accessibleName(dealPanel(t)), QStringLiteral("Deal (F12)"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(dealPanel(t))->role(), QAccessible::Button);
+        QCOMPARE(accessibleName(statusPanel(t)), f.status());
+        QCOMPARE(accessibleName(balanceLabel(t)),
                  QStringLiteral("Account balance: ") + f.balanceText().trimmed());
     }
 
@@ -321,10 +323,10 @@ private slots:
             }
         });
         f.pressKey(Qt::Key_F12);
-        QVERIFY(t->txtCurrentBet->hasFocus());
-        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(t->txtCurrentBet);
+        QVERIFY(betBox(t)->hasFocus());
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(betBox(t));
         QCOMPARE(box->text(QAccessible::Description), result);
-        QVERIFY(told.contains({t->txtCurrentBet, QAccessible::DescriptionChanged}));
+        QVERIFY(told.contains({betBox(t), QAccessible::DescriptionChanged}));
         QVERIFY(toldWhileFocused);
 
         // The same result of the next hand is told again: the deal forgets it.
@@ -335,7 +337,7 @@ private slots:
         told.clear();
         f.pressKey(Qt::Key_F12);
         QCOMPARE(box->text(QAccessible::Description), result);
-        QVERIFY(told.contains({t->txtCurrentBet, QAccessible::DescriptionChanged}));
+        QVERIFY(told.contains({betBox(t), QAccessible::DescriptionChanged}));
         setAccessibilityListener(nullptr);
     }
 
@@ -357,20 +359,20 @@ private slots:
         }
         QList<QWidget*> wanted;
         for (int k = 1; k <= 5; ++k) {
-            wanted << t->SSPanel2[k];
-            wanted << (dealt ? static_cast<QWidget*>(t->btnDiscard[k]) : t->btnBet[k]);
+            wanted << cardFrame(t, k);
+            wanted << (dealt ? static_cast<QWidget*>(holdButton(t, k)) : quickBet(t, k));
         }
-        wanted << (dealt ? t->btnDraw : t->btnDeal);
+        wanted << (dealt ? drawPanel(t) : dealPanel(t));
         if (!dealt) {
-            wanted << t->txtCurrentBet;
+            wanted << betBox(t);
         }
         for (QWidget* w : wanted) {
             QVERIFY2(reached.count(w) == 1, qPrintable(accessibleName(w)));
         }
         if (!dealt) {
             // Space on the focused Deal panel deals.
-            t->txtCurrentBet->setText(QStringLiteral("100"));
-            t->btnDeal->setFocus(Qt::TabFocusReason);
+            betBox(t)->setText(QStringLiteral("100"));
+            dealPanel(t)->setFocus(Qt::TabFocusReason);
             f.pressKey(Qt::Key_Space);
             QVERIFY(f.holding());
         }

@@ -3,6 +3,7 @@
 #include "shell/settings.h"
 #include "shell/widgets.h"
 #include "strategy/hold_analyzer.h"
+#include "support/table_controls.h"
 #include "table_fixture.h"
 
 #include <QAction>
@@ -44,7 +45,7 @@ private slots:
 
     void itemsFollowThePlayMenu() {
         QStringList texts;
-        for (const QAction* item : f.table->MenuPlay->actions()) {
+        for (const QAction* item : tableMenu(f.table, QStringLiteral("playMenu"))->actions()) {
             texts.append(item->isSeparator()
                              ? QStringLiteral("-")
                              : item->text() + QLatin1Char('\t') +
@@ -53,8 +54,8 @@ private slots:
         QCOMPARE(texts.mid(7), QStringList({"-", "&Fast Play\tCtrl+F", "-", "&Hint\tCtrl+H",
                                             "&Trainer\t", "&Analyze Hand...\t", "&Statistics...\t",
                                             "&Drill...\t", "-", "&Game...\t"}));
-        QVERIFY(f.table->MenuPlayTrainer->isCheckable());
-        QVERIFY(!f.table->MenuPlayTrainer->isChecked());
+        QVERIFY(menuItem(f.table, QStringLiteral("trainer"))->isCheckable());
+        QVERIFY(!menuItem(f.table, QStringLiteral("trainer"))->isChecked());
     }
 
     void trainerAsksOnlyWhenTheHoldIsWorse_data() {
@@ -83,7 +84,7 @@ private slots:
         QFETCH(bool, drawAnyway);
         frmMain* t = f.table;
         if (trainer) {
-            t->MenuPlayTrainer->trigger();
+            menuItem(t, QStringLiteral("trainer"))->trigger();
         }
         f.stackDeck(cards);
         f.dealWithBet(QStringLiteral("100"));
@@ -108,22 +109,22 @@ private slots:
             QCOMPARE(t->Game().holdMask(), marked);
             QCOMPARE(t->Game().phase(), TableGame::Phase::Holding);
             QCOMPARE(f.balanceText(), QStringLiteral(" $9,900.00 "));
-            QVERIFY(t->btnDraw->isEnabled());
+            QVERIFY(drawPanel(t)->isEnabled());
             for (int k = 1; k <= 5; ++k) {
-                QVERIFY(!t->btnDiscard[k]->isHidden());
+                QVERIFY(!holdButton(t, k)->isHidden());
             }
         }
     }
 
     void trainerChoiceIsSaved() {
-        f.table->MenuPlayTrainer->trigger();
+        menuItem(f.table, QStringLiteral("trainer"))->trigger();
         QVERIFY(f.ctx().Trainer);
         AppContext later;
         later.SettingsFile = f.ctx().SettingsFile;
         ReadSettings(later);
         QVERIFY(later.Trainer);
 
-        f.table->MenuPlayTrainer->trigger();
+        menuItem(f.table, QStringLiteral("trainer"))->trigger();
         ReadSettings(later);
         QVERIFY(!later.Trainer);
         QCOMPARE(GetProfileString(later.SettingsFile, QStringLiteral("Quintaro"),
@@ -133,10 +134,10 @@ private slots:
 
     void hintMarksTheBestHold() {
         frmMain* t = f.table;
-        QVERIFY(!t->MenuPlayHint->isEnabled());
+        QVERIFY(!menuItem(t, QStringLiteral("hint"))->isEnabled());
         f.stackDeck(RoyalDraw);
         f.dealWithBet(QStringLiteral("100"));
-        QVERIFY(t->MenuPlayHint->isEnabled());
+        QVERIFY(menuItem(t, QStringLiteral("hint"))->isEnabled());
         f.hold({5, 1});
         f.sound().played.clear();
 
@@ -145,8 +146,8 @@ private slots:
         QCOMPARE(t->Game().holdMask(), 0b01111U);
         for (int k = 1; k <= 5; ++k) {
             const bool hold = k != 5;
-            QCOMPARE(t->SSPanel2[k]->backColor(), vbColor(hold ? HoldFrame : DiscardFrame));
-            QVERIFY(t->btnDiscard[k]->text().endsWith(hold ? QStringLiteral("Hold")
+            QCOMPARE(cardFrame(t, k)->backColor(), vbColor(hold ? HoldFrame : DiscardFrame));
+            QVERIFY(holdButton(t, k)->text().endsWith(hold ? QStringLiteral("Hold")
                                                            : QStringLiteral("Discard")));
         }
         QCOMPARE(f.status(),
@@ -155,7 +156,7 @@ private slots:
 
         f.pressKey(Qt::Key_F12);
         QVERIFY(!f.holding());
-        QVERIFY(!t->MenuPlayHint->isEnabled());
+        QVERIFY(!menuItem(t, QStringLiteral("hint"))->isEnabled());
     }
 
     // The largest bet the table takes still leaves the hint readable.
@@ -166,11 +167,11 @@ private slots:
         f.stackDeck(RoyalDraw);
         f.dealWithBet(QString::number(bet));
         QVERIFY(f.holding());
-        f.table->MenuPlayHint->trigger();
+        menuItem(f.table, QStringLiteral("hint"))->trigger();
         QVERIFY2(f.status().startsWith(QStringLiteral("Best hold: ") + BestOfRoyalDraw),
                  qPrintable(f.status()));
-        QVERIFY(QFontMetrics(f.table->SSPanelStatus->font()).horizontalAdvance(f.status()) <=
-                f.table->SSPanelStatus->width() - 8);
+        QVERIFY(QFontMetrics(statusPanel(f.table)->font()).horizontalAdvance(f.status()) <=
+                statusPanel(f.table)->width() - 8);
     }
 
     void analyzerShowsTheHandWithoutChangingIt() {
@@ -180,16 +181,16 @@ private slots:
         f.hold({2});
         const QString deck = t->Game().deck();
 
-        t->MenuPlayAnalyze->trigger();
+        menuItem(t, QStringLiteral("analyze"))->trigger();
 
-        QVERIFY(!t->analyzer.isNull());
-        QCOMPARE(t->analyzer->cardsEdit->text(), QStringLiteral("KH QH JH TH 2C"));
-        QCOMPARE(int(t->analyzer->ranking().front().mask), 0b01111);
-        QCOMPARE(t->analyzer->holdTable->item(0, 3)->text(), QStringLiteral("$2,755.32"));
+        QVERIFY(t->openAnalyzer() != nullptr);
+        QCOMPARE(t->openAnalyzer()->cardsEdit->text(), QStringLiteral("KH QH JH TH 2C"));
+        QCOMPARE(int(t->openAnalyzer()->ranking().front().mask), 0b01111);
+        QCOMPARE(t->openAnalyzer()->holdTable->item(0, 3)->text(), QStringLiteral("$2,755.32"));
         QCOMPARE(t->Game().holdMask(), 0b00010U);
         QCOMPARE(t->Game().deck(), deck);
         QVERIFY(f.holding());
-        t->analyzer->close();
+        t->openAnalyzer()->close();
         QVERIFY(f.holding());
         QCOMPARE(t->Game().holdMask(), 0b00010U);
     }

@@ -1,0 +1,131 @@
+#include "table/schedule_panel.h"
+
+#include "shell/geometry.h"
+#include "table/game_rules.h"
+#include "table/payout_schedule.h"
+#include "table/table_accessible.h"
+#include "table/table_game.h"
+#include "table/table_look.h"
+#include "table/table_scale.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+
+namespace quintaro {
+
+namespace {
+
+const QString Separator = QStringLiteral("   |   ");
+
+QString entryText(const GameRules& rules, int line) {
+    return rules.lineName(line) + QStringLiteral(" : ") + QString::number(rules.pay(line)) +
+           QStringLiteral("-1");
+}
+
+// The entries in rows no wider than width, lowest line first.
+QList<QList<ScheduleEntry>> wrapEntries(const GameRules& rules, const QFont& font, double width) {
+    const QFontMetricsF metrics(font);
+    QList<QList<ScheduleEntry>> rows;
+    QString row;
+    for (int line = 1; line <= rules.lineCount(); ++line) {
+        const QString text = entryText(rules, line);
+        if (rows.isEmpty() || metrics.horizontalAdvance(row + Separator + text) > width) {
+            rows.append(QList<ScheduleEntry>());
+            row.clear();
+        } else {
+            rows.last().last().separator = Separator;
+            row += Separator;
+        }
+        rows.last().append({line, text, QString()});
+        row += text;
+    }
+    return rows;
+}
+
+} // namespace
+
+SchedulePanel::SchedulePanel(const TableGame& game, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("schedule"));
+    setGeometry(twRect(360, 6720, 9585, 900));
+    setBackground(this, vbColor(0x00800000));
+
+    heading = makeLabel(this, tr("Winning Hands: Payout"), designFont(8.25, true), Qt::white);
+    heading->setObjectName(QStringLiteral("scheduleHeading"));
+    heading->move(tw(600), tw(75));
+    heading->adjustSize();
+
+    const QFont lineFont = designFont(8.25);
+    top = new PayoutLine(0, lineFont, Qt::white, this);
+    top->setObjectName(QStringLiteral("scheduleTop"));
+    top->placeText({tw(960), tw(360)});
+    bottom = new PayoutLine(1, lineFont, Qt::white, this);
+    bottom->setObjectName(QStringLiteral("scheduleBottom"));
+    bottom->placeText({tw(480), tw(600)});
+
+    setAccessibleRole(this, QAccessible::Grouping);
+    setAccessibleName(tr("Winning Hands: Payout"));
+
+    connect(&game, &TableGame::rulesChanged, this, &SchedulePanel::showPayTable);
+    connect(&game, &TableGame::betTaken, this, [this] { light(-1); });
+    connect(&game, &TableGame::tableReset, this, [this] { light(-1); });
+    connect(&game, &TableGame::paid, this, [this](const TableGame::Settlement& settlement) {
+        if (settlement.win()) {
+            light(settlement.category);
+        }
+    });
+}
+
+void SchedulePanel::light(int category) {
+    top->setLit(category);
+    bottom->setLit(category);
+    for (PayoutLine* line : std::as_const(gameLines)) {
+        line->setLit(category);
+    }
+}
+
+void SchedulePanel::showPayTable(const GameRules& rules) {
+    qDeleteAll(gameLines);
+    gameLines.clear();
+    const bool own = rules.ownGame();
+    top->setVisible(own);
+    bottom->setVisible(own);
+    const QString title = tr("Winning Hands: Payout");
+    heading->setText(own ? title
+                         : title + QStringLiteral("   \u2014   %1, %2")
+                                       .arg(gameName(rules.game()), rules.playerTable()
+                                                                        ? tr("your own table")
+                                                                        : tableName(rules.table)));
+    heading->adjustSize();
+    if (own) {
+        return;
+    }
+
+    // As many rows as the frame holds below the heading, in the largest
+    // type that lets every line fit.
+    // Built at the table's scale, like the rest of the panel.
+    const double factor = design_scale::factorOf(this);
+    const int left = static_cast<int>(std::lround(tw(480) * factor));
+    const int firstRow = heading->geometry().bottom() + 1;
+    const double width = this->width() - left - tw(240) * factor;
+    QList<QList<ScheduleEntry>> rows;
+    QFont font;
+    for (const double points : {8.25, 7.5, 7.0, 6.5, 6.0}) {
+        font = designFont(points * factor);
+        rows = wrapEntries(rules, font, width);
+        if (firstRow + rows.size() * QFontMetrics(font).height() <= height()) {
+            break;
+        }
+    }
+    const int rowHeight = QFontMetrics(font).height();
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        auto* line = new PayoutLine(rows[r], tr("Payout schedule, line %1").arg(r + 1), font,
+                                    Qt::white, this);
+        line->setObjectName(QStringLiteral("gameSchedule%1").arg(r + 1));
+        line->placeText({left, firstRow + static_cast<int>(r) * rowHeight});
+        line->show();
+        gameLines.append(line);
+    }
+}
+
+} // namespace quintaro
