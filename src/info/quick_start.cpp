@@ -139,8 +139,7 @@ void QuickStart::Form_Load() {
 bool QuickStart::event(QEvent* event) {
     const bool result = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate) {
-        // Run after the activation has been delivered: the motion lets
-        // events run, and the window may be gone before it ends.
+        // After the activation has been delivered, as the window's own step.
         QMetaObject::invokeMethod(this, &QuickStart::Form_Activate, Qt::QueuedConnection);
     }
     return result;
@@ -159,12 +158,7 @@ void QuickStart::btnCloseWindow_Click() {
         return;
     }
     closing = true;
-    const QPointer<QuickStart> self(this);
-    SlideOut(ctx, this, QStringLiteral("LEFT"));
-    if (self.isNull() || Timing::stopping()) {
-        return;
-    }
-    close();
+    SlideOut(ctx, this, QStringLiteral("LEFT"), [this] { close(); });
 }
 
 bool QuickStart::eventFilter(QObject* watched, QEvent* event) {

@@ -60,29 +60,30 @@ bool frmMain::Form_Load() {
             }
         }
         repaint();
-        // Quick Start follows a moment after the table is up; loading goes
-        // on meanwhile, and nobody waits for the window to close.
-        const auto ms =
-            static_cast<int>(std::lround(durations::BeforeQuickStart * 1000.0 * Timing::factor()));
-        QTimer::singleShot(ms, this, [this] {
-            if (!Timing::stopping()) {
-                ShowQuickStartWindow(ctx, true);
-            }
+        // Quick Start follows a moment after the table has slid in; loading
+        // goes on meanwhile, and nobody waits for the window to close.
+        WhenSlidIn(this, [this] {
+            const auto ms = static_cast<int>(
+                std::lround(durations::BeforeQuickStart * 1000.0 * Timing::factor()));
+            QTimer::singleShot(ms, this, [this] {
+                if (!Timing::stopping()) {
+                    ShowQuickStartWindow(ctx, true);
+                }
+            });
         });
     }
     return true;
 }
 
 void frmMain::Form_Activate() {
-    QPointer<frmMain> self(this);
     if (!AlreadyActivated) {
-        // Set first: the slide lets events run, and a second activation
-        // arriving meanwhile must not slide the window again.
+        // The rest of the activation follows the arrival; an activation
+        // meanwhile leaves it to the arrival.
         AlreadyActivated = true;
-        SlideIn(ctx, this, QStringLiteral("LEFT"));
-        if (!stillHere(self)) {
-            return;
-        }
+        SlideIn(ctx, this, QStringLiteral("LEFT"), [this] { Form_Activate(); });
+    }
+    if (SlidingIn(this)) {
+        return;
     }
     setWindowTitle(QStringLiteral("Quintaro - ") + ctx.CurrentPlayer);
     loadPlayerRules();
@@ -97,7 +98,7 @@ void frmMain::Form_Activate() {
 
 void frmMain::setHandInPlaySource(std::function<std::optional<HandInPlay>(const QString&)> source) {
     handInPlaySource = std::move(source);
-    if (AlreadyActivated && seatPending && handInPlaySource) {
+    if (AlreadyActivated && !SlidingIn(this) && seatPending && handInPlaySource) {
         resumeHandInPlay();
     }
 }

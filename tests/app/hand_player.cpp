@@ -30,6 +30,7 @@ int main(int argc, char* argv[]) {
     if (table == nullptr) {
         return 1;
     }
+    test::waitForTable(table);
     for (int hand = 1;; ++hand) {
         table->txtCurrentBet->setText(QStringLiteral("10"));
         QTest::keyClick(table->txtCurrentBet, Qt::Key_Return);
