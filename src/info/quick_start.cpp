@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -229,13 +228,6 @@ void ShowQuickStartWindow(AppContext& ctx, bool modal) {
     }
     window->raise();
     window->activateWindow();
-    if (!modal || window.isNull() || Timing::stopping()) {
-        return;
-    }
-    // Waits here until the window is gone, or the program ends at once.
-    QEventLoop loop;
-    QObject::connect(window.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 } // namespace quintaro

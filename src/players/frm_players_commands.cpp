@@ -15,14 +15,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace quintaro {
 
@@ -288,7 +290,7 @@ void frmPlayers::closeEvent(QCloseEvent* event) {
     }
 }
 
-void ShowRoster(AppContext& ctx, bool modal) {
+void ShowRoster(AppContext& ctx, bool modal, std::function<void()> whenGone) {
     QPointer<frmPlayers>& roster = shownRoster();
     if (roster.isNull() || roster->isUnloaded()) {
         roster = new frmPlayers(ctx);
@@ -306,13 +308,24 @@ void ShowRoster(AppContext& ctx, bool modal) {
     } else {
         bringForward(roster);
     }
-    if (!modal || roster->isUnloaded()) {
+    if (!whenGone) {
         return;
     }
-    QEventLoop loop;
-    QObject::connect(roster.data(), &frmPlayers::unloaded, &loop, &QEventLoop::quit);
-    QObject::connect(roster.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::DialogExec);
+    // Once, whether the roster is unloaded or simply deleted.
+    auto pending = std::make_shared<std::function<void()>>(std::move(whenGone));
+    const auto gone = [pending] {
+        if (*pending && !Timing::stopping()) {
+            std::exchange(*pending, nullptr)();
+        }
+    };
+    if (roster->isUnloaded()) {
+        gone();
+        return;
+    }
+    QObject::connect(roster.data(), &frmPlayers::unloaded, roster.data(), gone,
+                     Qt::QueuedConnection);
+    QObject::connect(roster.data(), &QObject::destroyed, QCoreApplication::instance(), gone,
+                     Qt::QueuedConnection);
 }
 
 } // namespace quintaro

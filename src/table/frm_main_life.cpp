@@ -213,13 +213,17 @@ void frmMain::MenuFileNewPlayer_Click() {
     seatPending = true;
     if (rosterOpener) {
         rosterOpener(ctx);
-    } else {
-        ShowRoster(ctx, true);
-    }
-    if (!stillHere(self)) {
+        if (stillHere(self)) {
+            Form_Activate();
+        }
         return;
     }
-    Form_Activate();
+    // The modal roster keeps the table from input until it has gone.
+    ShowRoster(ctx, true, [self] {
+        if (stillHere(self)) {
+            self->Form_Activate();
+        }
+    });
 }
 
 void frmMain::setRosterOpener(std::function<void(AppContext&)> opener) {

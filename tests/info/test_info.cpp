@@ -168,20 +168,19 @@ private slots:
         QCOMPARE(env->ctx.ShowQuickStart, false);
     }
 
-    void modalShowingReturnsWhenClosed() {
+    // Modal, the window keeps the others from input, but the call returns
+    // at once: nobody waits for a window the player may leave open.
+    void modalShowingHoldsNoCaller() {
         env->ctx.ShowQuickStart = true;
-        bool closedByUser = false;
-        QTimer::singleShot(0, [&] {
-            QuickStart* w = quintaro::OpenQuickStartWindow();
-            QVERIFY(w);
-            QCOMPARE(w->windowModality(), Qt::ApplicationModal);
-            w->chkDoNotShowAgain->setChecked(true);
-            closedByUser = true;
-            w->btnCloseWindow->click();
-        });
         quintaro::ShowQuickStartWindow(env->ctx, true);
-        QVERIFY(closedByUser);
-        QVERIFY(quintaro::OpenQuickStartWindow() == nullptr);
+        QPointer<QuickStart> w = quintaro::OpenQuickStartWindow();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(QApplication::activeModalWidget(), w.data());
+        w->chkDoNotShowAgain->setChecked(true);
+        w->btnCloseWindow->click();
+        QTRY_VERIFY(quintaro::OpenQuickStartWindow() == nullptr);
         QCOMPARE(storedShowQuickStart(), QString("No"));
         QCOMPARE(env->ctx.ShowQuickStart, false);
     }

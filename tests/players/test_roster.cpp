@@ -690,16 +690,20 @@ private slots:
         QVERIFY(frmPlayers::AlreadyActivated);
     }
 
-    void modalRosterReturnsWhenAPlayerIsChosen() {
+    // The modal roster returns at once and tells its caller, once, when a
+    // player has been chosen and it has gone.
+    void modalRosterTellsWhenAPlayerIsChosen() {
         writeAnnBobCy();
-        QTimer::singleShot(0, [] {
-            auto* shown = qobject_cast<frmPlayers*>(QApplication::activeModalWidget());
-            QVERIFY(shown != nullptr);
-            QVERIFY(shown->LstScores->isVisible());
-            selectRow(shown->LstScores, 2);
-            QTest::keyClick(shown->LstScores, Qt::Key_Return);
-        });
-        ShowRoster(tc->ctx, true);
+        int gone = 0;
+        ShowRoster(tc->ctx, true, [&] { ++gone; });
+        auto* shown = qobject_cast<frmPlayers*>(QApplication::activeModalWidget());
+        QVERIFY(shown != nullptr);
+        roster = shown;
+        QVERIFY(shown->LstScores->isVisible());
+        QCOMPARE(gone, 0);
+        selectRow(shown->LstScores, 2);
+        QTest::keyClick(shown->LstScores, Qt::Key_Return);
+        QTRY_COMPARE(gone, 1);
         QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("Ann"));
         QCOMPARE(tc->ctx.CurrentBalance, Money{100});
     }
