@@ -32,16 +32,18 @@ double PlayGameSound(AppContext& ctx, const QString& fileName, bool checkDevice 
 // window has gone or the program is ending. A motion asked for while
 // another of the same window runs follows it.
 //
-// While a window slides it takes no input (keys, shortcuts, clicks): what
-// the window does once it has arrived, or before it goes, must not start
-// halfway through the slide. A close asked for meanwhile reaches the
-// window, whose way out follows the slide as a motion of its own. A roll leaves
-// the input to the window, which decides for itself (the add dialog
-// keeps a click for the end of its roll).
+// A window may refuse input (keys, shortcuts, clicks) while it slides in,
+// where what it does once it has arrived must come first (the card table
+// takes its player only then). Otherwise input reaches a moving window as
+// it always has, and the window decides (the add dialog keeps a click for
+// the end of its roll); a close asked for meanwhile reaches it too, and
+// its way out follows the motion as a motion of its own.
 using MotionDone = std::function<void()>;
+enum class WhileSliding { TakesInput, RefusesInput };
 void RollOpen(AppContext& ctx, QWidget* window, const QString& direction, MotionDone done = {});
 void RollClose(AppContext& ctx, QWidget* window, const QString& direction, MotionDone done = {});
-void SlideIn(AppContext& ctx, QWidget* window, const QString& direction, MotionDone done = {});
+void SlideIn(AppContext& ctx, QWidget* window, const QString& direction, MotionDone done = {},
+             WhileSliding input = WhileSliding::TakesInput);
 void SlideOut(AppContext& ctx, QWidget* window, const QString& direction, MotionDone done = {});
 
 // True once SlideIn has brought the window to its place, so that what

@@ -53,7 +53,8 @@ Timeline* motionOf(QWidget* window) {
     return line;
 }
 
-// Keeps input away from a sliding window and its children. Installed on
+// Keeps input away from a window sliding in that refuses it, and from its
+// children. Installed on
 // the application once; it only looks at input events. The window
 // manager's close is not input of this kind: each window maps it to its
 // own way out, which follows the slide (Quick Start's slide-out) or waits
@@ -199,7 +200,7 @@ bool usable(QWidget* window) {
     return window != nullptr && !Timing::stopping();
 }
 
-// From the slide's first step to its last the window takes no input.
+// From the slide's first step to its last the window refuses input.
 void startSliding(QWidget* window) {
     SlideInputGuard::install();
     window->setProperty(slidingProperty, true);
@@ -270,7 +271,8 @@ void RollClose(AppContext& ctx, QWidget* window, const QString& direction, Motio
     });
 }
 
-void SlideIn(AppContext& ctx, QWidget* window, const QString& direction, MotionDone done) {
+void SlideIn(AppContext& ctx, QWidget* window, const QString& direction, MotionDone done,
+             WhileSliding input) {
     if (!usable(window)) {
         return;
     }
@@ -285,7 +287,7 @@ void SlideIn(AppContext& ctx, QWidget* window, const QString& direction, MotionD
     const auto moveTop = [left](QWidget* win, int v) { win->move(left, v); };
     const auto moveLeft = [top](QWidget* win, int v) { win->move(v, top); };
     bool moved = windowsCanMove();
-    if (moved) {
+    if (moved && input == WhileSliding::RefusesInput) {
         motion.then([](QWidget* win) { startSliding(win); });
     }
     if (!moved) {
@@ -372,7 +374,6 @@ void SlideOut(AppContext& ctx, QWidget* window, const QString& direction, Motion
     // The sound first; the slide follows once it has been heard, from
     // wherever the window is by then.
     motion.then([&ctx, direction, done = std::move(done)](QWidget* win) mutable {
-        startSliding(win);
         const double length = PlayWaveFile(ctx, QStringLiteral("message2.wav"));
         motionOf(win)->after(
             length, [w = QPointer<QWidget>(win), direction, done = std::move(done)]() mutable {
@@ -402,7 +403,6 @@ void SlideOut(AppContext& ctx, QWidget* window, const QString& direction, Motion
                 }
                 slide.then([left, top, done = std::move(done)](QWidget* win) {
                     const QPointer<QWidget> self(win);
-                    stopSliding(win);
                     win->hide();
                     if (self.isNull()) {
                         return;

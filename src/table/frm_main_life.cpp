@@ -80,7 +80,10 @@ void frmMain::Form_Activate() {
         // The rest of the activation follows the arrival; an activation
         // meanwhile leaves it to the arrival.
         AlreadyActivated = true;
-        SlideIn(ctx, this, QStringLiteral("LEFT"), [this] { Form_Activate(); });
+        // Nothing reaches the table before it has its player.
+        SlideIn(
+            ctx, this, QStringLiteral("LEFT"), [this] { Form_Activate(); },
+            WhileSliding::RefusesInput);
     }
     if (SlidingIn(this)) {
         return;

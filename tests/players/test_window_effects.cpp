@@ -48,6 +48,11 @@ protected:
 
 using Motion = void (*)(AppContext&, QWidget*, const QString&, MotionDone);
 
+// SlideIn as the other motions are called.
+void slideIn(AppContext& ctx, QWidget* window, const QString& direction, MotionDone done) {
+    SlideIn(ctx, window, direction, std::move(done));
+}
+
 // Lets the window's motion run to its end (each frame waits 0 ms here).
 bool motionEnds(const QPointer<QWidget>& window) {
     return test::waitUntil([&] { return window.isNull() || !MotionRunning(window); });
@@ -139,7 +144,7 @@ private slots:
         QFETCH(int, motion);
         QFETCH(QString, sound);
         QFETCH(bool, visible);
-        const Motion motions[] = {RollOpen, RollClose, SlideIn, SlideOut};
+        const Motion motions[] = {RollOpen, RollClose, slideIn, SlideOut};
         const QString words[] = {QStringLiteral("UP"), QStringLiteral("DOWN"),
                                  QStringLiteral("SIDEWAYS"), QStringLiteral("")};
         StepRecorder steps(window);
@@ -188,7 +193,7 @@ private slots:
         QFETCH(QString, direction);
         const QRect screen = window->screen()->geometry();
         StepRecorder steps(window);
-        (in ? SlideIn : SlideOut)(tc->ctx, window, direction, {});
+        (in ? slideIn : SlideOut)(tc->ctx, window, direction, {});
         QVERIFY(motionEnds(window));
         QVERIFY(steps.places.size() > 2);
         // The last step of a slide-out is near its end (the offscreen
@@ -220,7 +225,7 @@ private slots:
     }
     void motionsReturnAtOnceAndTellTheirEnd() {
         QFETCH(int, motion);
-        const Motion motions[] = {RollOpen, RollClose, SlideIn, SlideOut};
+        const Motion motions[] = {RollOpen, RollClose, slideIn, SlideOut};
         const QString words[] = {QStringLiteral("DOWN"), QStringLiteral("UP"),
                                  QStringLiteral("LEFT"), QStringLiteral("RIGHT")};
         StepRecorder steps(window);
@@ -246,16 +251,20 @@ private slots:
         QCOMPARE(tc->sound.played.size(), 1);
     }
 
-    // Keys and clicks reach a sliding window only once it has arrived; a
-    // rolling one takes them all along. The window manager's close reaches
-    // both, to be taken up by the window's own way out.
-    void slidingWindowTakesNoInput_data() {
-        QTest::addColumn<bool>("slide");
-        QTest::newRow("slide in") << true;
-        QTest::newRow("roll open") << false;
+    // Keys and clicks reach a window that refuses them while it slides in
+    // only once it has arrived; other moving windows take them all along.
+    // The window manager's close reaches every one, to be taken up by the
+    // window's own way out.
+    void slidingWindowMayRefuseInput_data() {
+        QTest::addColumn<int>("motion");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("slide in, refusing") << 0 << true;
+        QTest::newRow("slide in") << 1 << false;
+        QTest::newRow("roll open") << 2 << false;
     }
-    void slidingWindowTakesNoInput() {
-        QFETCH(bool, slide);
+    void slidingWindowMayRefuseInput() {
+        QFETCH(int, motion);
+        QFETCH(bool, refused);
         auto* edit = new QLineEdit(window);
         auto* button = new QPushButton(QStringLiteral("Go"), window);
         button->move(0, 40);
@@ -276,7 +285,12 @@ private slots:
                 return false;
             }
         } closeCount(&closes);
-        (slide ? SlideIn : RollOpen)(tc->ctx, window, QStringLiteral("DOWN"), {});
+        if (motion == 2) {
+            RollOpen(tc->ctx, window, QStringLiteral("DOWN"), {});
+        } else {
+            SlideIn(tc->ctx, window, QStringLiteral("DOWN"), {},
+                    refused ? WhileSliding::RefusesInput : WhileSliding::TakesInput);
+        }
         QVERIFY(MotionRunning(window));
         edit->setFocus();
         QTest::keyClicks(edit, QStringLiteral("ab"));
@@ -287,14 +301,14 @@ private slots:
         QSpontaneKeyEvent::setSpontaneous(&close);
         qApp->notify(window, &close);
         QVERIFY(MotionRunning(window));
-        QCOMPARE(edit->text(), slide ? QString() : QStringLiteral("ab"));
-        QCOMPARE(clicks, slide ? 0 : 1);
+        QCOMPARE(edit->text(), refused ? QString() : QStringLiteral("ab"));
+        QCOMPARE(clicks, refused ? 0 : 1);
         QCOMPARE(closes, 1);
         QVERIFY(motionEnds(window));
         QTest::keyClicks(edit, QStringLiteral("c"));
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(edit->text(), slide ? QStringLiteral("c") : QStringLiteral("abc"));
-        QCOMPARE(clicks, slide ? 1 : 2);
+        QCOMPARE(edit->text(), refused ? QStringLiteral("c") : QStringLiteral("abc"));
+        QCOMPARE(clicks, refused ? 1 : 2);
         window->removeEventFilter(&closeCount);
     }
 
