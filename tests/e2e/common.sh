@@ -58,14 +58,15 @@ install_build() {
   [ -x "$program" ] || fail "no quintaro command in $prefix/bin"
 }
 
-# An X server of the check's own, 1280 x 1024, on a free display; with
-# "openbox", the window manager too, with its own defaults only. -noreset:
+# An X server of the check's own, $screen_size (1280x1024 unless the check
+# sets it), on a free display; with "openbox", the window manager too,
+# with its own defaults only. -noreset:
 # by default the server resets when its last client leaves, and a client
 # connecting during the reset (openbox, after the xdotool probe) may be
 # refused.
 start_x() {
   step "starting Xvfb${1:+ and $1}"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+  Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
