@@ -20,7 +20,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QEventLoop>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
@@ -55,26 +54,38 @@ void closeAllWindows() {
 
 // The roster slides in at its first activation. A question asked before
 // it has arrived would stand in front of a roster that is not there yet,
-// which then jumps and slides once the question is answered. Without a
-// window manager nothing may activate it: then the wait is short.
-void waitForRosterInPlace(const AppContext& ctx) {
+// which then jumps and slides once the question is answered: ask runs once
+// the slide has ended. Without a window manager nothing may activate the
+// roster: then ask runs after a short wait for the activation.
+void whenRosterInPlace(const AppContext& ctx, AskQuestion ask) {
     const QPointer<QWidget> roster = findWindowTitled(ctx.AppTitle);
-    const auto arrived = [&roster] {
-        return roster.isNull() || !roster->isVisible() || HasSlidIn(roster) || Timing::stopping();
+    const auto unseen = [roster] {
+        return roster.isNull() || !roster->isVisible() || HasSlidIn(roster);
     };
-    if (arrived()) {
+    if (unseen()) {
+        ask();
         return;
     }
-    QEventLoop loop;
-    QTimer poll;
+    if (SlidingIn(roster)) {
+        WhenSlidIn(roster, std::move(ask));
+        return;
+    }
+    // Until the activation starts the slide, nothing tells of it.
+    auto* poll = new QTimer(qApp);
     const QDeadlineTimer deadline(3000);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (arrived() || deadline.hasExpired()) {
-            loop.quit();
-        }
-    });
-    poll.start(20);
-    loop.exec();
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, roster, unseen, deadline, ask = std::move(ask)] {
+                         if (Timing::stopping()) {
+                             poll->deleteLater();
+                         } else if (!unseen() && SlidingIn(roster)) {
+                             poll->deleteLater();
+                             WhenSlidIn(roster, ask);
+                         } else if (unseen() || deadline.hasExpired()) {
+                             poll->deleteLater();
+                             ask();
+                         }
+                     });
+    poll->start(20);
 }
 
 void setProgramIcon() {
@@ -220,7 +231,7 @@ int Main(QApplication& app) {
     connectWindows(ctx, &statistics);
 
     ShowRoster(ctx, false);
-    FirstRunVersionCheck(ctx, [&ctx] { waitForRosterInPlace(ctx); });
+    FirstRunVersionCheck(ctx, [&ctx](AskQuestion ask) { whenRosterInPlace(ctx, std::move(ask)); });
 
     // Ending the program before the loop runs leaves nothing to wait for.
     int code = 0;

@@ -5,6 +5,7 @@
 #include "shell/durations.h"
 #include "shell/effects.h"
 #include "shell/geometry.h"
+#include "shell/timeline.h"
 #include "shell/timing.h"
 #include "shell/web_links.h"
 #include "shell/widgets.h"
@@ -109,6 +110,8 @@ AboutBox::AboutBox(AppContext& context, QWidget* parent)
     pnlStakewise->hide();
     connect(pnlStakewise, &SSPanel::clicked, this, [this] { OpenStakewisePage(ctx); });
 
+    panelSteps = new Timeline(this);
+
     OK = new SSCommand(this);
     OK->setText(tr("&Ok"));
     OK->setFont(sansFont(12.0, false));
@@ -135,8 +138,7 @@ void AboutBox::paintEvent(QPaintEvent*) {
 bool AboutBox::event(QEvent* event) {
     const bool result = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate) {
-        // Run after the activation has been delivered: the motion lets
-        // events run, and the window may be gone before it ends.
+        // After the activation has been delivered, as the box's own step.
         QMetaObject::invokeMethod(this, &AboutBox::Form_Activate, Qt::QueuedConnection);
     }
     return result;
@@ -150,37 +152,31 @@ void AboutBox::Form_Activate() {
     lblVersion->setText(tr("Version %1").arg(ctx.AppVersion));
     sizeToText(lblVersion);
     update();
-    if (closing) {
+    if (closing || Timing::stopping()) {
         return;
     }
 
-    // An activation during a running animation starts a new one; the old
-    // one stops at its next pause, as it does when the box closes or goes.
-    const int run = ++animationRun;
-    const QPointer<AboutBox> self(this);
-    const auto stop = [&] {
-        return self.isNull() || Timing::stopping() || self->closing || self->animationRun != run;
-    };
+    // An activation during a running animation starts a new one in place
+    // of the old, as does nothing once the box closes or goes.
+    panelSteps->clear();
     setPanelHeight(0);
     btnStakewise->show();
     pnlStakewise->show();
-    for (int h = 1; h <= 95; h += 5) {
-        setPanelHeight(h);
-        Timing::Pause(durations::PanelGrowStep);
-        if (stop()) {
-            return;
-        }
+    setPanelHeight(1);
+    const double wait = durations::PanelGrowStep;
+    for (int h = 6; h <= 95; h += 5) {
+        panelSteps->after(wait, [this, h] { setPanelHeight(h); });
     }
+    // Each colour shows for a blink; the growth's last height for a step.
+    double before = wait;
     for (int blink = 0; blink < 7; ++blink) {
         for (const unsigned int colour : {olive, yellow, olive}) {
-            pnlStakewise->setBackColor(vbColor(colour));
-            Timing::Pause(durations::PanelBlink);
-            if (stop()) {
-                return;
-            }
+            panelSteps->after(before,
+                              [this, colour] { pnlStakewise->setBackColor(vbColor(colour)); });
+            before = durations::PanelBlink;
         }
     }
-    ++animationsDone;
+    panelSteps->after(before, [this] { ++animationsDone; });
 }
 
 void AboutBox::keyPressEvent(QKeyEvent* event) {
@@ -196,12 +192,8 @@ void AboutBox::OK_Click() {
         return;
     }
     closing = true;
-    const QPointer<AboutBox> self(this);
-    SlideOut(ctx, this, QStringLiteral("UP"));
-    if (self.isNull() || Timing::stopping()) {
-        return;
-    }
-    accept();
+    panelSteps->clear();
+    SlideOut(ctx, this, QStringLiteral("UP"), [this] { accept(); });
 }
 
 void ShowAboutBox(AppContext& ctx) {

@@ -10,6 +10,7 @@ struct AppContext;
 class ChipIcon;
 class SSCommand;
 class SSPanel;
+class Timeline;
 
 // The about box: title, version, notices, and a panel for Stakewise that
 // grows and blinks each time the box becomes active. OK and Escape slide it
@@ -47,7 +48,7 @@ private:
 
     AppContext& ctx;
     bool closing = false;
-    int animationRun = 0;
+    Timeline* panelSteps = nullptr; // the panel's growth and blink
     int animationsDone = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "shell/app_context.h"
 #include "shell/durations.h"
 #include "shell/geometry.h"
+#include "shell/timeline.h"
 #include "shell/timing.h"
 #include "shell/web_links.h"
 
@@ -38,7 +39,7 @@ void setUnitHeight(SSPanel* panel, int units) {
 } // namespace
 
 PromoPanels::PromoPanels(AppContext& context, QWidget* table, int fillerTop)
-    : QObject(table), ctx(context) {
+    : QObject(table), ctx(context), steps(new Timeline(this)) {
     QWidget* host = clientArea(table);
     // Created bottom first, so that the later ones cover the earlier.
     pnlStakewise =
@@ -90,7 +91,8 @@ void PromoPanels::raiseInOrder() {
     }
 }
 
-void PromoPanels::rotate() {
+void PromoPanels::rotate(std::function<void()> done) {
+    steps->clear();
     switch (schedule.settle()) {
     case PromoAction::ShowBargainly:
         growAndBlink(pnlBargainly, vbColor(olive), vbColor(yellow), 61);
@@ -107,62 +109,78 @@ void PromoPanels::rotate() {
     case PromoAction::None:
         break;
     }
+    if (done) {
+        if (steps->busy()) {
+            steps->after(0.0, std::move(done));
+        } else {
+            done();
+        }
+    }
+}
+
+bool PromoPanels::running() const {
+    return steps->busy();
 }
 
 void PromoPanels::growAndBlink(SSPanel* target, const QColor& base, const QColor& bright,
                                int lastHeight) {
-    // The pauses let the player close the table or end the program; after
-    // each one, only what still exists is touched.
-    const QPointer<PromoPanels> self(this);
+    // Each step touches only what still exists: the player may close the
+    // table between two of them.
     const QPointer<SSPanel> panel(target);
-    const auto gone = [&] { return self.isNull() || panel.isNull() || Timing::stopping(); };
-    if (gone()) {
+    if (panel.isNull() || Timing::stopping()) {
         return;
     }
     setUnitHeight(panel, 0);
     raiseInOrder();
     panel->show();
-    for (int h = 1; h <= lastHeight; h += 5) {
-        setUnitHeight(panel, h);
-        Timing::Pause(durations::PanelGrowStep);
-        if (gone()) {
-            return;
-        }
+    setUnitHeight(panel, 1);
+    const double grow = durations::PanelGrowStep;
+    for (int h = 6; h <= lastHeight; h += 5) {
+        steps->after(grow, [panel, h] {
+            if (!panel.isNull()) {
+                setUnitHeight(panel, h);
+            }
+        });
     }
+    // Each colour shows for a blink; the growth's last height for a step.
+    double before = grow;
     for (int blink = 0; blink < 7; ++blink) {
         for (const QColor& colour : {base, bright, base}) {
-            panel->setBackColor(colour);
-            Timing::Pause(durations::PanelBlink);
-            if (gone()) {
-                return;
-            }
+            steps->after(before, [panel, colour] {
+                if (!panel.isNull()) {
+                    panel->setBackColor(colour);
+                }
+            });
+            before = durations::PanelBlink;
         }
     }
+    // The last colour shows for a blink before what follows.
+    steps->after(before, [] {});
 }
 
 void PromoPanels::shrinkAndHide() {
-    const QPointer<PromoPanels> self(this);
-    const auto gone = [&] { return self.isNull() || Timing::stopping(); };
     const auto panels = [this] {
         return std::array<SSPanel*, 3>{pnlStakewise.data(), pnlDonation.data(),
                                        pnlBargainly.data()};
     };
-    for (int h = 70; h >= 5; h -= 5) {
+    const auto shrinkTo = [panels](int h) {
         for (SSPanel* panel : panels()) {
             if (panel != nullptr) {
                 setUnitHeight(panel, h);
             }
         }
-        Timing::Pause(durations::PanelGrowStep);
-        if (gone()) {
-            return;
-        }
+    };
+    shrinkTo(70);
+    for (int h = 65; h >= 5; h -= 5) {
+        steps->after(durations::PanelGrowStep, [shrinkTo, h] { shrinkTo(h); });
     }
-    for (SSPanel* panel : panels()) {
-        if (panel != nullptr) {
-            panel->hide();
+    steps->after(durations::PanelGrowStep, [panels] {
+        for (SSPanel* panel : panels()) {
+            if (panel != nullptr) {
+                panel->hide();
+            }
         }
-    }
+    });
 }
 
 } // namespace quintaro

@@ -7,11 +7,14 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QWidget;
 
 namespace quintaro {
 
 struct AppContext;
+class Timeline;
 
 // The three promotional panels of the card table and their rotation
 // between hands. The panels live on the table (on its central widget when
@@ -24,8 +27,12 @@ public:
     PromoPanels(AppContext& ctx, QWidget* table, int fillerTop);
 
     // The last step of every settlement that does not end in a new game:
-    // counts the hand and grows, blinks or clears the panels for it.
-    void rotate();
+    // counts the hand and grows, blinks or clears the panels for it, on
+    // steps of its own; done runs once they are over (at once when there
+    // are none). A rotation cut short by the table's going runs no done.
+    void rotate(std::function<void()> done = {});
+    // True while the panels grow, blink or shrink.
+    bool running() const;
 
     qint16 settledHandCount() const { return schedule.SettledHandCount; }
 
@@ -43,6 +50,7 @@ private:
 
     AppContext& ctx;
     PromoSchedule schedule;
+    Timeline* steps;
 };
 
 } // namespace quintaro

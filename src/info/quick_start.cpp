@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -139,8 +138,7 @@ void QuickStart::Form_Load() {
 bool QuickStart::event(QEvent* event) {
     const bool result = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate) {
-        // Run after the activation has been delivered: the motion lets
-        // events run, and the window may be gone before it ends.
+        // After the activation has been delivered, as the window's own step.
         QMetaObject::invokeMethod(this, &QuickStart::Form_Activate, Qt::QueuedConnection);
     }
     return result;
@@ -159,12 +157,7 @@ void QuickStart::btnCloseWindow_Click() {
         return;
     }
     closing = true;
-    const QPointer<QuickStart> self(this);
-    SlideOut(ctx, this, QStringLiteral("LEFT"));
-    if (self.isNull() || Timing::stopping()) {
-        return;
-    }
-    close();
+    SlideOut(ctx, this, QStringLiteral("LEFT"), [this] { close(); });
 }
 
 bool QuickStart::eventFilter(QObject* watched, QEvent* event) {
@@ -235,13 +228,6 @@ void ShowQuickStartWindow(AppContext& ctx, bool modal) {
     }
     window->raise();
     window->activateWindow();
-    if (!modal || window.isNull() || Timing::stopping()) {
-        return;
-    }
-    // Waits here until the window is gone, or the program ends at once.
-    QEventLoop loop;
-    QObject::connect(window.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 } // namespace quintaro

@@ -47,8 +47,10 @@ private:
     bool closing = false;
 };
 
-// Shows the Quick Start window; modal returns when it has closed. One
-// window at a time: when it is already open, it comes to the front.
+// Shows the Quick Start window and returns at once; modal, it keeps the
+// other windows from input until it has closed, but nobody waits for it.
+// One window at a time: when it is already open, it comes to the front
+// and stays modeless.
 void ShowQuickStartWindow(AppContext& ctx, bool modal);
 
 // The open Quick Start window, if any.

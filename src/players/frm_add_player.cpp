@@ -113,10 +113,10 @@ void frmAddPlayer::btnOkCancel_Click(int index) {
 void frmAddPlayer::unload() {
     unloading = true;
     setResult(QDialog::Accepted);
-    QPointer<frmAddPlayer> self(this);
-    // Rolling up ends with the window hidden, which ends the modal wait.
+    // Rolling up ends with the window hidden, which ends the modal wait;
+    // the program ending meanwhile ends it too.
     RollClose(ctx, this, QStringLiteral("UP"));
-    if (!self.isNull() && isVisible()) {
+    if (Timing::stopping() && isVisible()) {
         hide();
     }
 }
@@ -134,15 +134,12 @@ void frmAddPlayer::changeEvent(QEvent* event) {
             return;
         }
         rolling = true;
-        QPointer<frmAddPlayer> self(this);
-        RollOpen(ctx, this, QStringLiteral("DOWN"));
-        if (self.isNull()) {
-            return;
-        }
-        rolling = false;
-        if (pendingClick >= 0) {
-            btnOkCancel_Click(std::exchange(pendingClick, -1));
-        }
+        RollOpen(ctx, this, QStringLiteral("DOWN"), [this] {
+            rolling = false;
+            if (pendingClick >= 0) {
+                btnOkCancel_Click(std::exchange(pendingClick, -1));
+            }
+        });
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "players/players_file.h"
 
 #include <QMainWindow>
@@ -92,8 +94,10 @@ private:
     QString toldUnread; // the unread lines last told of
 };
 
-// Shows the roster: modeless at start-up; modal from the card table's New
-// Player, returning when the roster has gone.
-void ShowRoster(AppContext& ctx, bool modal);
+// Shows the roster and returns at once: modeless at start-up; modal from
+// the card table's New Player, keeping the other windows from input until
+// it has gone. whenGone runs once the roster has gone (a player chosen, or
+// closed), unless the program is ending.
+void ShowRoster(AppContext& ctx, bool modal, std::function<void()> whenGone = {});
 
 } // namespace quintaro

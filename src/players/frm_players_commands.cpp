@@ -6,6 +6,7 @@
 #include "players/frm_players.h"
 #include "players/roster_list.h"
 #include "shell/app_context.h"
+#include "shell/effects.h"
 #include "shell/single_instance.h"
 #include "shell/timing.h"
 #include "shell/web_links.h"
@@ -14,15 +15,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
-#include <QScopedValueRollback>
 #include <QSet>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace quintaro {
 
@@ -85,12 +87,12 @@ void frmPlayers::connectHelpItems() {
 }
 
 void frmPlayers::choosePlayer(RosterList* list) {
-    // Opening the card table may let events run; a second choice meanwhile
-    // would seat another player at the table the first one is using.
+    // The roster stays until the card table has slid in; a second choice
+    // meanwhile would seat another player at the table the first one is
+    // using.
     if (choosing) {
         return;
     }
-    const QScopedValueRollback<bool> guard(choosing, true);
     const int row = list->currentEntry();
     if (row < 0) {
         ctx.messages->information(tr(kNoPlayerTitle),
@@ -99,6 +101,7 @@ void frmPlayers::choosePlayer(RosterList* list) {
                                   this);
         return;
     }
+    choosing = true;
     // The name as the file holds it, not as the padded entry shows it, so
     // that the save at the end of play finds the record again.
     const qsizetype record = list->entries()->playerAt(row);
@@ -109,9 +112,23 @@ void frmPlayers::choosePlayer(RosterList* list) {
     if (ctx.showCardTable) {
         ctx.showCardTable(list == LstScores);
     }
-    if (!self.isNull()) {
-        unload();
+    if (self.isNull()) {
+        return;
     }
+    const auto leave = [self] {
+        if (!self.isNull() && self->choosing) {
+            self->choosing = false;
+            self->unload();
+        }
+    };
+    QWidget* table = ctx.cardTable.data();
+    if (table == nullptr) {
+        leave();
+        return;
+    }
+    // A table that goes before it has arrived lets the roster go as well.
+    connect(table, &QObject::destroyed, this, leave);
+    WhenSlidIn(table, leave);
 }
 
 void frmPlayers::MenuFileAddPlayer_Click() {
@@ -273,7 +290,7 @@ void frmPlayers::closeEvent(QCloseEvent* event) {
     }
 }
 
-void ShowRoster(AppContext& ctx, bool modal) {
+void ShowRoster(AppContext& ctx, bool modal, std::function<void()> whenGone) {
     QPointer<frmPlayers>& roster = shownRoster();
     if (roster.isNull() || roster->isUnloaded()) {
         roster = new frmPlayers(ctx);
@@ -291,13 +308,24 @@ void ShowRoster(AppContext& ctx, bool modal) {
     } else {
         bringForward(roster);
     }
-    if (!modal || roster->isUnloaded()) {
+    if (!whenGone) {
         return;
     }
-    QEventLoop loop;
-    QObject::connect(roster.data(), &frmPlayers::unloaded, &loop, &QEventLoop::quit);
-    QObject::connect(roster.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::DialogExec);
+    // Once, whether the roster is unloaded or simply deleted.
+    auto pending = std::make_shared<std::function<void()>>(std::move(whenGone));
+    const auto gone = [pending] {
+        if (*pending && !Timing::stopping()) {
+            std::exchange(*pending, nullptr)();
+        }
+    };
+    if (roster->isUnloaded()) {
+        gone();
+        return;
+    }
+    QObject::connect(roster.data(), &frmPlayers::unloaded, roster.data(), gone,
+                     Qt::QueuedConnection);
+    QObject::connect(roster.data(), &QObject::destroyed, QCoreApplication::instance(), gone,
+                     Qt::QueuedConnection);
 }
 
 } // namespace quintaro

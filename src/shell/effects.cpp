@@ -9,10 +9,12 @@
 #include <QLayout>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace quintaro {
 
@@ -86,17 +88,31 @@ void fitToScreen(QWidget* window, const QMargins& frame) {
     }
 }
 
-// Centres the window again when its real frame turns out to differ from
-// the one it was centred with, unless something has moved it meanwhile (a
-// slide, the player). Goes away once the window has been shown.
+// Checks a newly shown window's place against its real frame, whatever
+// order the window manager's events come in: each move, resize, showing
+// and activation is looked at, and the last word is a check once nothing
+// has changed for a while. A window that is not where centring on its real
+// frame puts it is centred again, as long as only the window manager has
+// moved it (by no more than the frame's own size, whichever way it applied
+// the frame); one the player or a slide has moved is left alone, and a
+// slide is waited for. Goes away once the window is settled on its frame,
+// hidden, or after a few seconds (a window without a window manager gets
+// no frame).
 constexpr char watcherName[] = "quintaroFrameWatcher";
+constexpr int settleMs = 400;
+constexpr int giveUpMs = 5000;
+constexpr int mostCorrections = 3;
 
 class FrameWatcher : public QObject {
 public:
-    FrameWatcher(QWidget* window, QPoint placed, QMargins assumed)
-        : QObject(window), window(window), placed(placed), assumed(assumed) {
+    FrameWatcher(QWidget* window, QPoint placed) : QObject(window), window(window), placed(placed) {
         setObjectName(QString::fromLatin1(watcherName));
         window->installEventFilter(this);
+        settle.setSingleShot(true);
+        connect(&settle, &QTimer::timeout, this, [this] { check(true); });
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, this, &FrameWatcher::done);
+        giveUp.start(giveUpMs);
     }
 
 protected:
@@ -109,7 +125,7 @@ protected:
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::WindowActivate:
-            check(event->type() == QEvent::WindowActivate);
+            check(false);
             break;
         case QEvent::Hide:
             done();
@@ -121,37 +137,69 @@ protected:
     }
 
 private:
-    void check(bool activated) {
-        if (!window->isVisible()) {
+    void check(bool settled) {
+        if (finished || !window->isVisible()) {
+            return;
+        }
+        if (MotionRunning(window)) {
+            // Its slide decides the place for now; look again afterwards.
+            settle.start(settleMs);
             return;
         }
         const QMargins frame = frameOf(window);
-        if (!frame.isNull()) {
-            lastFrame() = frame;
-            const QRect outer = window->frameGeometry();
-            // Depending on the window system the frame or the window
-            // itself ends up where it was put.
-            const bool untouched =
-                outer.topLeft() == placed || window->geometry().topLeft() == placed;
-            if (frame != assumed && untouched) {
-                fitToScreen(window, frame);
-                window->move(centredPlace(window, window->size().grownBy(frame)));
+        if (frame.isNull()) {
+            // The frame may come after the showing and the activation, with
+            // no event of the window's own, or never (no window manager):
+            // look again until giving up.
+            settle.start(settleMs);
+            return;
+        }
+        lastFrame() = frame;
+        const QPoint target = centredPlace(window, window->size().grownBy(frame));
+        const QPoint now = window->frameGeometry().topLeft();
+        if (now != target) {
+            if (!movedByWindowManager(now, frame) || corrections == mostCorrections) {
+                done();
+                return;
             }
+            ++corrections;
+            fitToScreen(window, frame);
+            placed = centredPlace(window, window->size().grownBy(frame));
+            window->move(placed);
+        }
+        if (settled) {
             done();
-        } else if (activated) {
-            // Activated without a frame: there is none to wait for.
-            done();
+        } else {
+            settle.start(settleMs);
         }
     }
 
+    // Where the window manager puts a window asked for at placed: its
+    // frame there, or its inside there, or anything in between.
+    bool movedByWindowManager(QPoint now, const QMargins& frame) const {
+        const QPoint off = now - placed;
+        const int across = frame.left() + frame.right();
+        const int down = frame.top() + frame.bottom();
+        return std::abs(off.x()) <= across && std::abs(off.y()) <= down;
+    }
+
     void done() {
+        if (finished) {
+            return;
+        }
+        finished = true;
+        settle.stop();
+        giveUp.stop();
         window->removeEventFilter(this);
         deleteLater();
     }
 
     QWidget* window;
     QPoint placed;
-    QMargins assumed;
+    QTimer settle;
+    QTimer giveUp;
+    int corrections = 0;
+    bool finished = false;
 };
 
 } // namespace
@@ -181,7 +229,7 @@ void CenterForm(QWidget* window) {
         const auto watchers = window->findChildren<QObject*>(QString::fromLatin1(watcherName),
                                                              Qt::FindDirectChildrenOnly);
         qDeleteAll(watchers);
-        new FrameWatcher(window, place, frame);
+        new FrameWatcher(window, place);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 class QSize;
 class QWidget;
@@ -23,15 +25,39 @@ double PlayGameSound(AppContext& ctx, const QString& fileName, bool checkDevice 
 
 // Window motions. Directions are "UP", "DOWN", "LEFT", "RIGHT" in any
 // case; an unknown one makes no motion but keeps the sound and the
-// closing steps.
-void RollOpen(AppContext& ctx, QWidget* window, const QString& direction);
-void RollClose(AppContext& ctx, QWidget* window, const QString& direction);
-void SlideIn(AppContext& ctx, QWidget* window, const QString& direction);
-void SlideOut(AppContext& ctx, QWidget* window, const QString& direction);
+// closing steps. Each step is one display frame (durations::MotionFrame,
+// times Timing's factor) on a timeline of the window's own: the call
+// returns at once and the event loop turns between the frames. done runs
+// once the motion and the sound that ends it are over; never when the
+// window has gone or the program is ending. A motion asked for while
+// another of the same window runs follows it.
+//
+// A window may refuse input (keys, shortcuts, clicks) while it slides in,
+// where what it does once it has arrived must come first (the card table
+// takes its player only then). Otherwise input reaches a moving window as
+// it always has, and the window decides (the add dialog keeps a click for
+// the end of its roll); a close asked for meanwhile reaches it too, and
+// its way out follows the motion as a motion of its own.
+using MotionDone = std::function<void()>;
+enum class WhileSliding { TakesInput, RefusesInput };
+void RollOpen(AppContext& ctx, QWidget* window, const QString& direction, MotionDone done = {});
+void RollClose(AppContext& ctx, QWidget* window, const QString& direction, MotionDone done = {});
+void SlideIn(AppContext& ctx, QWidget* window, const QString& direction, MotionDone done = {},
+             WhileSliding input = WhileSliding::TakesInput);
+void SlideOut(AppContext& ctx, QWidget* window, const QString& direction, MotionDone done = {});
 
 // True once SlideIn has brought the window to its place, so that what
 // should follow the arrival can wait for it.
 bool HasSlidIn(const QWidget* window);
+// True from the start of the window's slide-in until its arrival, when
+// what waits for the arrival runs.
+bool SlidingIn(const QWidget* window);
+// True while a motion of the window runs or waits for its sound.
+bool MotionRunning(const QWidget* window);
+// Runs step once the window's slide-in has brought it to its place and
+// its sound has been heard, after the slide's own done; at once when no
+// slide-in of the window runs. Goes with the window.
+void WhenSlidIn(QWidget* window, std::function<void()> step);
 
 // Places the window in the middle of its screen.
 void CenterForm(QWidget* window);

@@ -234,6 +234,8 @@ SingleInstance::Reply SingleInstance::sendActivate(const QString& serverName, in
             if (!waitForListener) {
                 return Reply::NobodyThere;
             }
+            // Not pacing: no window is up yet and no event is waited for;
+            // the start waits a moment for a copy that is starting to listen.
             QThread::msleep(100);
             continue;
         }

@@ -1,12 +1,6 @@
 #include "shell/timing.h"
 
-#include "shell/durations.h"
-
-#include <QCoreApplication>
-#include <QThread>
-
 #include <atomic>
-#include <cmath>
 
 namespace quintaro {
 
@@ -22,33 +16,6 @@ void noteWait(double seconds) {
     }
 }
 } // namespace
-
-void Timing::processEvents() {
-    if (QCoreApplication::instance() != nullptr) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-}
-
-void Timing::Pause(double seconds) {
-    noteWait(seconds);
-    processEvents();
-    const double ms = std::max(0.0, seconds * 1000.0 * timeFactor.load());
-    const auto whole = static_cast<unsigned long>(std::lround(ms));
-    if (whole > 0 && !stopRequested.load()) {
-        QThread::msleep(whole);
-    }
-    processEvents();
-}
-
-void Timing::frame() {
-    noteWait(durations::MotionFrame);
-    processEvents();
-    const auto ms = static_cast<unsigned long>(
-        std::lround(durations::MotionFrame * 1000.0 * timeFactor.load()));
-    if (ms > 0 && !stopRequested.load()) {
-        QThread::msleep(ms);
-    }
-}
 
 void Timing::setFactor(double factor) {
     timeFactor.store(factor);

@@ -2,31 +2,24 @@
 
 namespace quintaro {
 
-// Every wait of the program goes through here, so that tests can run the
-// animations at full speed (factor 0) and an immediate end of the program
-// can cut every loop short.
+// Every wait of the program is a timer step (shell/timeline.h) of
+// seconds * factor, so that tests run the animations at full speed (factor
+// 0); an immediate end of the program stops every step that is still to
+// come.
 class Timing {
 public:
-    // Lets events run, sleeps seconds * factor, lets events run again.
-    static void Pause(double seconds);
-    // Lets events run, then waits one display frame, so a motion step shows.
-    static void frame();
-    // Lets pending events run once.
-    static void processEvents();
-
     static void setFactor(double factor);
     static double factor();
 
     // The waiting asked for so far, in seconds before the time factor, so
     // that a test or a benchmark can weigh a hand's pacing on any clock.
-    // Waits that do not go through Pause or frame (a synchronous sound)
-    // add themselves with addWaited.
+    // Each timeline step adds its wait with addWaited.
     static double waitedSeconds();
     static void addWaited(double seconds);
     static void resetWaited();
 
-    // Set when the program is ending at once: loops check it after every
-    // step and stop touching their windows.
+    // Set when the program is ending at once: no further step runs, and
+    // what is left stops touching its windows.
     static void requestStop();
     static bool stopping();
     static void resetStop();

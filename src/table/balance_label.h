@@ -21,7 +21,6 @@ public:
     void showBalance(Money balance);
 
 private:
-
     QFont designed;
 };
 

@@ -120,7 +120,7 @@ frmMain::~frmMain() = default;
 bool frmMain::idle() const {
     // Once the program is ending no step runs any more, so a hand cut
     // short is as still as one that has ended.
-    return !pace->busy() && (!handRunning || Timing::stopping());
+    return !pace->busy() && !MotionRunning(this) && (!handRunning || Timing::stopping());
 }
 
 // The views in the order they lie over each other, bottom first.

@@ -58,33 +58,40 @@ bool frmMain::Form_Load() {
             }
         }
         repaint();
-        // Quick Start follows a moment after the table is up; loading goes
-        // on meanwhile, and nobody waits for the window to close.
-        const auto ms =
-            static_cast<int>(std::lround(durations::BeforeQuickStart * 1000.0 * Timing::factor()));
-        QTimer::singleShot(ms, this, [this] {
-            if (!Timing::stopping()) {
-                ShowQuickStartWindow(ctx, true);
-            }
+        // Quick Start follows a moment after the table has slid in; loading
+        // goes on meanwhile, and nobody waits for the window to close.
+        WhenSlidIn(this, [this] {
+            const auto ms = static_cast<int>(
+                std::lround(durations::BeforeQuickStart * 1000.0 * Timing::factor()));
+            QTimer::singleShot(ms, this, [this] {
+                if (!Timing::stopping()) {
+                    ShowQuickStartWindow(ctx, true);
+                }
+            });
         });
     }
     return true;
 }
 
 void frmMain::Form_Activate() {
-    QPointer<frmMain> self(this);
     if (!AlreadyActivated) {
-        // Set first: the slide lets events run, and a second activation
-        // arriving meanwhile must not slide the window again.
+        // The rest of the activation follows the arrival; an activation
+        // meanwhile leaves it to the arrival.
         AlreadyActivated = true;
-        SlideIn(ctx, this, QStringLiteral("LEFT"));
-        if (!stillHere(self)) {
-            return;
-        }
-        // A window that can be resized may get a frame of another size
-        // (a resize handle) than the one it was centred with before it was
-        // shown: centred once more on the frame it has.
-        CenterForm(this);
+        // Nothing reaches the table before it has its player. A window that
+        // can be resized may get a frame of another size (a resize handle)
+        // than the one it was centred with before it was shown: centred
+        // once more on the frame it has when it arrives.
+        SlideIn(
+            ctx, this, QStringLiteral("LEFT"),
+            [this] {
+                CenterForm(this);
+                Form_Activate();
+            },
+            WhileSliding::RefusesInput);
+    }
+    if (SlidingIn(this)) {
+        return;
     }
     // A player sits down between hands only: on the way to the table, or
     // chosen by the roster since. A hand in play stays its player's
@@ -109,7 +116,7 @@ void frmMain::Form_Activate() {
 
 void frmMain::setHandInPlaySource(std::function<std::optional<HandInPlay>(const QString&)> source) {
     handInPlaySource = std::move(source);
-    if (AlreadyActivated && seatPending && handInPlaySource) {
+    if (AlreadyActivated && !SlidingIn(this) && seatPending && handInPlaySource) {
         resumeHandInPlay();
     }
 }
@@ -208,13 +215,17 @@ void frmMain::MenuFileNewPlayer_Click() {
     playerArriving = true;
     if (rosterOpener) {
         rosterOpener(ctx);
-    } else {
-        ShowRoster(ctx, true);
-    }
-    if (!stillHere(self)) {
+        if (stillHere(self)) {
+            Form_Activate();
+        }
         return;
     }
-    Form_Activate();
+    // The modal roster keeps the table from input until it has gone.
+    ShowRoster(ctx, true, [self] {
+        if (stillHere(self)) {
+            self->Form_Activate();
+        }
+    });
 }
 
 void frmMain::setRosterOpener(std::function<void(AppContext&)> opener) {

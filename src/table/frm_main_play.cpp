@@ -414,11 +414,10 @@ void frmMain::payOut() {
         }
     }
     if (promo != nullptr) {
-        QPointer<frmMain> self(this);
-        promo->rotate();
-        if (!stillHere(self)) {
-            return;
-        }
+        // The hand ends once the panels are done; the table takes them
+        // along if it goes meanwhile.
+        promo->rotate([this] { finishDraw(); });
+        return;
     }
     finishDraw();
 }

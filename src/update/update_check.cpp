@@ -80,13 +80,13 @@ void CheckForUpdates(AppContext& ctx) {
     ShowBrowserLaunchFailure(ctx, history);
 }
 
-void FirstRunVersionCheck(AppContext& ctx, const std::function<void()>& beforeAsking) {
+void FirstRunVersionCheck(AppContext& ctx, const std::function<void(AskQuestion)>& whenReady) {
     FirstRunVersionCheck(ctx, QCoreApplication::applicationFilePath(), QDate::currentDate(),
-                         beforeAsking);
+                         whenReady);
 }
 
 void FirstRunVersionCheck(AppContext& ctx, const QString& programFile, const QDate& today,
-                          const std::function<void()>& beforeAsking) {
+                          const std::function<void(AskQuestion)>& whenReady) {
     const QString marker = versionMarkerPath(ctx.DataFolder, ctx.MarkerStem);
     if (QFileInfo::exists(marker)) {
         return;
@@ -103,14 +103,18 @@ void FirstRunVersionCheck(AppContext& ctx, const QString& programFile, const QDa
         return;
     }
     const QString shownDate = QLocale().toString(compiled, QLocale::ShortFormat);
-    if (beforeAsking) {
-        beforeAsking();
-    }
-    if (ctx.messages != nullptr &&
-        ctx.messages->question(versionCheckTitle(),
-                               programAgeQuestion(ctx.AppTitle, ctx.AppVersion, shownDate, days),
-                               ctx.owner())) {
-        CheckForUpdates(ctx);
+    const AskQuestion ask = [&ctx, shownDate, days] {
+        if (ctx.messages != nullptr &&
+            ctx.messages->question(
+                versionCheckTitle(),
+                programAgeQuestion(ctx.AppTitle, ctx.AppVersion, shownDate, days), ctx.owner())) {
+            CheckForUpdates(ctx);
+        }
+    };
+    if (whenReady) {
+        whenReady(ask);
+    } else {
+        ask();
     }
 }
 

@@ -17,12 +17,14 @@ void CheckForUpdates(AppContext& ctx);
 
 // At the first start of a major version (no version marker yet), writes
 // the marker and offers the check when the program file is more than 30
-// days old. May end the program. beforeAsking runs just before the
-// question, when there is one.
-void FirstRunVersionCheck(AppContext& ctx, const std::function<void()>& beforeAsking = {});
+// days old. May end the program. When there is a question, it goes to
+// whenReady, which asks it at once or later (when the windows are in
+// place); without whenReady it is asked at once.
+using AskQuestion = std::function<void()>;
+void FirstRunVersionCheck(AppContext& ctx, const std::function<void(AskQuestion)>& whenReady = {});
 
 // The same, for a given program file and today's date.
 void FirstRunVersionCheck(AppContext& ctx, const QString& programFile, const QDate& today,
-                          const std::function<void()>& beforeAsking = {});
+                          const std::function<void(AskQuestion)>& whenReady = {});
 
 } // namespace quintaro

@@ -31,6 +31,7 @@ int main(int argc, char* argv[]) {
     if (table == nullptr) {
         return 1;
     }
+    test::waitForTable(table);
     for (int hand = 1;; ++hand) {
         test::betBox(table)->setText(QStringLiteral("10"));
         QTest::keyClick(test::betBox(table), Qt::Key_Return);

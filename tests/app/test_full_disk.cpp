@@ -119,6 +119,7 @@ class TestFullDisk : public QObject {
         tc->ctx.showCardTable(false);
         table = qobject_cast<frmMain*>(tc->ctx.cardTable.data());
         QVERIFY(table);
+        waitForTable(table);
     }
     void deal(const QString& bet) { dealWithBet(table, bet); }
 

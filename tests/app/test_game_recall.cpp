@@ -90,6 +90,7 @@ class TestGameRecall : public QObject {
         tc->ctx.ChosenBalance = savedBalance(tc->ctx.PlayersFile, player).value_or(-1);
         tc->ctx.showCardTable(false);
         table = qobject_cast<frmMain*>(tc->ctx.cardTable.data());
+        waitForTable(table);
         table->setRosterOpener([this](AppContext& ctx) {
             ctx.CurrentPlayer = nextPlayer;
             ctx.ChosenBalance = savedBalance(ctx.PlayersFile, nextPlayer).value_or(-1);

@@ -83,6 +83,7 @@ static void sitDownAgain(const QString& dataFolder, Money balance) {
     again.ctx.CurrentPlayer = QStringLiteral("Runner");
     again.ctx.ChosenBalance = balance;
     again.ctx.showCardTable(false);
+    waitForTable(qobject_cast<frmMain*>(again.ctx.cardTable.data()));
     delete again.ctx.cardTable.data();
 }
 
@@ -99,6 +100,7 @@ class TestHandRecording : public QObject {
         tc->ctx.ChosenBalance = balance;
         tc->ctx.showCardTable(false);
         table = qobject_cast<frmMain*>(tc->ctx.cardTable.data());
+        waitForTable(table);
         return table;
     }
     void stack(const QString& top) { stackDeck(table, top); }

@@ -34,18 +34,6 @@ game_pid=$!
 
 # --- helpers ---------------------------------------------------------------
 
-# Fails unless the window's frame lies in the middle of the screen (one
-# pixel either way for odd sizes).
-check_centred() {
-  local name=$1 x y w h dx dy
-  read -r x y w h <<<"$2"
-  dx=$((x - (screen_w / 2 - w / 2)))
-  dy=$((y - (screen_h / 2 - h / 2)))
-  echo "$name: frame ${w}x${h} at $x,$y"
-  [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] ||
-    fail "$name is off centre by $dx,$dy (frame ${w}x${h} at $x,$y)"
-}
-
 # The icons are read whole before grep looks at them: grep -q stops reading
 # at the first match, and xprop, still writing, would die of SIGPIPE and fail
 # the pipe under pipefail, at random on a loaded machine.

@@ -82,14 +82,15 @@ install_build() {
   [ -x "$program" ] || fail "no quintaro command in $prefix/bin"
 }
 
-# An X server of the check's own, 1280 x 1024, on a free display; with
-# "openbox", the window manager too, with its own defaults only. -noreset:
+# An X server of the check's own, $screen_size (1280x1024 unless the check
+# sets it), on a free display; with "openbox", the window manager too,
+# with its own defaults only. -noreset:
 # by default the server resets when its last client leaves, and a client
 # connecting during the reset (openbox, after the xdotool probe) may be
 # refused.
 start_x() {
   step "starting Xvfb${1:+ and $1}"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+  Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
@@ -299,4 +300,22 @@ wait_still() {
     last=$now
   done
   return 1
+}
+
+# Fails unless the frame ("x y width height") of window $1 lies in the
+# middle of a screen_w x screen_h screen (a pixel either way for odd sizes;
+# a frame larger than the screen at its top left corner). $3 tells where,
+# for the failure.
+check_centred() {
+  local name=$1 x y w h ex ey dx dy
+  read -r x y w h <<<"$2"
+  ex=$((screen_w / 2 - w / 2))
+  ey=$((screen_h / 2 - h / 2))
+  [ $ex -lt 0 ] && ex=0
+  [ $ey -lt 0 ] && ey=0
+  echo "$name: frame ${w}x${h} at $x,$y"
+  dx=$((x - ex))
+  dy=$((y - ey))
+  [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] ||
+    fail "$name is off centre by $dx,$dy (frame ${w}x${h} at $x,$y)${3:+ $3}"
 }

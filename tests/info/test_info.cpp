@@ -1,10 +1,12 @@
 #include "info/about.h"
 #include "info/quick_start.h"
 #include "quintaro_config.h"
+#include "shell/effects.h"
 #include "shell/geometry.h"
 #include "shell/settings.h"
 #include "shell/timing.h"
 #include "shell/widgets.h"
+#include "support/table_wait.h"
 #include "support/test_env.h"
 
 #include <QCheckBox>
@@ -60,7 +62,14 @@ class TestInfo : public QObject {
         if (w != nullptr && !QTest::qWaitForWindowActive(w)) {
             return nullptr;
         }
-        QCoreApplication::processEvents(); // the activation's own steps
+        // The activation's own steps: the slide-in of the run's first one.
+        const QPointer<QuickStart> shown(w);
+        if (!quintaro::test::waitUntil([&] {
+                return shown.isNull() ||
+                       (QuickStart::AlreadyActivated() && !quintaro::MotionRunning(shown));
+            })) {
+            return nullptr;
+        }
         return w;
     }
     void closeQuickStart(QuickStart* w) {
@@ -159,20 +168,19 @@ private slots:
         QCOMPARE(env->ctx.ShowQuickStart, false);
     }
 
-    void modalShowingReturnsWhenClosed() {
+    // Modal, the window keeps the others from input, but the call returns
+    // at once: nobody waits for a window the player may leave open.
+    void modalShowingHoldsNoCaller() {
         env->ctx.ShowQuickStart = true;
-        bool closedByUser = false;
-        QTimer::singleShot(0, [&] {
-            QuickStart* w = quintaro::OpenQuickStartWindow();
-            QVERIFY(w);
-            QCOMPARE(w->windowModality(), Qt::ApplicationModal);
-            w->chkDoNotShowAgain->setChecked(true);
-            closedByUser = true;
-            w->btnCloseWindow->click();
-        });
         quintaro::ShowQuickStartWindow(env->ctx, true);
-        QVERIFY(closedByUser);
-        QVERIFY(quintaro::OpenQuickStartWindow() == nullptr);
+        QPointer<QuickStart> w = quintaro::OpenQuickStartWindow();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(QApplication::activeModalWidget(), w.data());
+        w->chkDoNotShowAgain->setChecked(true);
+        w->btnCloseWindow->click();
+        QTRY_VERIFY(quintaro::OpenQuickStartWindow() == nullptr);
         QCOMPARE(storedShowQuickStart(), QString("No"));
         QCOMPARE(env->ctx.ShowQuickStart, false);
     }
@@ -248,6 +256,19 @@ private slots:
         }
         QVERIFY(box.Label1->heightForWidth(box.Label1->width()) <= box.Label1->height());
         QVERIFY(box.Label1->geometry().bottom() < box.btnStakewise->y());
+    }
+
+    // The growth and the blink, on steps of their own, wait what they
+    // always have: nineteen heights and twenty-one colours.
+    void aboutPanelRunsAtItsPace() {
+        quintaro::AboutBox box(env->ctx);
+        quintaro::Timing::resetWaited();
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QTRY_COMPARE(box.finishedAnimations(), 1);
+        const double waited = 19 * 0.01 + 21 * 0.1;
+        QVERIFY2(qAbs(quintaro::Timing::waitedSeconds() - waited) < 1e-9,
+                 qPrintable(QString::number(quintaro::Timing::waitedSeconds())));
     }
 
     void aboutReplaysTheAnimationAtEachActivation() {

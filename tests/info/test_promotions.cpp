@@ -2,7 +2,9 @@
 #include "info/promotions.h"
 #include "quintaro_config.h"
 #include "shell/geometry.h"
+#include "shell/timing.h"
 #include "shell/web_links.h"
+#include "support/table_wait.h"
 #include "support/test_env.h"
 
 #include <QEvent>
@@ -53,10 +55,12 @@ class TestPromotions : public QObject {
     std::unique_ptr<QWidget> table;
     PromoPanels* promo = nullptr;
 
-    // Settles hands until the count reaches n.
+    // Settles hands until the count reaches n, each rotation to its end.
     void settleUpTo(int n) {
         while (promo->settledHandCount() < n) {
-            promo->rotate();
+            bool done = false;
+            promo->rotate([&done] { done = true; });
+            QVERIFY(quintaro::test::waitUntil([&done] { return done; }));
         }
     }
 
@@ -147,7 +151,7 @@ private slots:
         HeightRecorder recorder;
         settleUpTo(6);
         promo->pnlBargainly->installEventFilter(&recorder);
-        promo->rotate();
+        settleUpTo(7);
         SSPanel* p = promo->pnlBargainly;
         QVERIFY(p->isVisible());
         QCOMPARE(p->height(), 61);
@@ -219,9 +223,70 @@ private slots:
         HeightRecorder recorder;
         promo->pnlBargainly->installEventFilter(&recorder);
         QTimer::singleShot(0, &recorder, [this] { table.reset(); });
-        promo->rotate();
-        QVERIFY(watched.isNull());
+        bool done = false;
+        promo->rotate([&done] { done = true; });
+        QVERIFY(quintaro::test::waitUntil([&] { return watched.isNull(); }));
         QCOMPARE(recorder.heights, (QList<int>{0, 1}));
+        QVERIFY(!done);
+    }
+
+    // A rotation returns at once and runs on steps of its own, each
+    // height and colour a step, at the pace of the growth and the blink;
+    // what follows it waits for its done.
+    void panelsGrowAndBlinkAtTheirPace_data() {
+        QTest::addColumn<int>("hands");
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<int>("lastHeight");
+        QTest::addColumn<unsigned int>("base");
+        QTest::addColumn<unsigned int>("bright");
+        QTest::newRow("discount") << 6 << 0 << 61 << 0x0000C0C0U << 0x0000FFFFU;
+        QTest::newRow("donation") << 10 << 1 << 66 << 0x0000C000U << 0x0000FF00U;
+    }
+    void panelsGrowAndBlinkAtTheirPace() {
+        QFETCH(int, hands);
+        QFETCH(int, panel);
+        QFETCH(int, lastHeight);
+        QFETCH(unsigned int, base);
+        QFETCH(unsigned int, bright);
+        settleUpTo(hands);
+        SSPanel* shown = panel == 0 ? promo->pnlBargainly : promo->pnlDonation;
+        HeightRecorder recorder;
+        shown->installEventFilter(&recorder);
+        // Each step returns to the event loop, so each colour is painted.
+        struct ColourRecorder : QObject {
+            SSPanel* panel = nullptr;
+            QList<QColor> colours;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint &&
+                    (colours.isEmpty() || colours.last() != panel->backColor())) {
+                    colours.append(panel->backColor());
+                }
+                return false;
+            }
+        } painted;
+        painted.panel = shown;
+        shown->installEventFilter(&painted);
+        quintaro::Timing::resetWaited();
+        bool done = false;
+        promo->rotate([&] { done = true; });
+        QVERIFY(promo->running());
+        QVERIFY(!done);
+        QCOMPARE(recorder.heights, (QList<int>{0, 1}));
+        QVERIFY(quintaro::test::waitUntil([&] { return done; }));
+        QList<int> heights = {0};
+        for (int h = 1; h <= lastHeight; h += 5) {
+            heights.append(h);
+        }
+        QCOMPARE(recorder.heights, heights);
+        QVERIFY(!promo->running());
+        QCOMPARE(shown->backColor(), vbColor(base));
+        // The colours seen between steps: base and bright in turn, the
+        // bright one seven times.
+        QCOMPARE(painted.colours.count(vbColor(bright)), 7);
+        QCOMPARE(painted.colours.last(), vbColor(base));
+        const double waited = (heights.size() - 1) * 0.01 + 7 * 3 * 0.1;
+        QVERIFY2(qAbs(quintaro::Timing::waitedSeconds() - waited) < 1e-9,
+                 qPrintable(QString::number(quintaro::Timing::waitedSeconds())));
     }
 
     void webLinkFailureTellsWhereToGo_data() {

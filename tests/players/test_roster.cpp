@@ -3,6 +3,7 @@
 #include "players/frm_players.h"
 #include "players/players_file.h"
 #include "players/roster_list.h"
+#include "shell/effects.h"
 #include "shell/timing.h"
 #include "shell/widgets.h"
 #include "support/players_fixtures.h"
@@ -209,7 +210,32 @@ private slots:
         QCOMPARE(tc->ctx.ChosenBalance, Money{10000});
         QVERIFY(tc->ctx.cardTable != nullptr && tc->ctx.cardTable->isVisible());
         QVERIFY(tc->messages.shown.isEmpty());
-        QVERIFY(roster.isNull() || roster->isUnloaded());
+        // The roster goes once the table has slid in.
+        QVERIFY(SlidingIn(tc->ctx.cardTable));
+        QVERIFY(!roster->isUnloaded());
+        QTRY_VERIFY(roster.isNull() || roster->isUnloaded());
+        QVERIFY(HasSlidIn(tc->ctx.cardTable));
+    }
+
+    // While the table slides in for the first choice, the roster is still
+    // there; a second choice then is refused, and the table is the first
+    // player's.
+    void aSecondChoiceWhileTheTableArrivesIsRefused() {
+        writeAnnBobCy();
+        open();
+        RosterList* list = roster->LstScores;
+        selectRow(list, entryNames(list).indexOf(QStringLiteral("Bob")));
+        QTest::keyClick(list, Qt::Key_Return);
+        const QPointer<QWidget> table = tc->ctx.cardTable;
+        QVERIFY(table && SlidingIn(table));
+        selectRow(list, entryNames(list).indexOf(QStringLiteral("Ann")));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("Bob"));
+        QTRY_VERIFY(roster.isNull() || roster->isUnloaded());
+        QCOMPARE(tc->ctx.cardTable.data(), table.data());
+        QCOMPARE(table->windowTitle(), QStringLiteral("Quintaro - Bob"));
+        QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("Bob"));
+        QCOMPARE(tc->ctx.ChosenBalance, Money{10000});
     }
 
     // Quick Start opened from the roster and left open: choosing a player
@@ -236,7 +262,7 @@ private slots:
         selectRow(roster->LstScores, entryNames(roster->LstScores).indexOf(QStringLiteral("Bob")));
         QTest::keyClick(roster->LstScores, Qt::Key_Return);
         choiceReturned = true;
-        QVERIFY(roster.isNull() || roster->isUnloaded());
+        QTRY_VERIFY(roster.isNull() || roster->isUnloaded());
         QVERIFY(quickStart);
         QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("Bob"));
         QVERIFY(tc->ctx.cardTable != nullptr && tc->ctx.cardTable->isVisible());
@@ -664,16 +690,20 @@ private slots:
         QVERIFY(frmPlayers::AlreadyActivated);
     }
 
-    void modalRosterReturnsWhenAPlayerIsChosen() {
+    // The modal roster returns at once and tells its caller, once, when a
+    // player has been chosen and it has gone.
+    void modalRosterTellsWhenAPlayerIsChosen() {
         writeAnnBobCy();
-        QTimer::singleShot(0, [] {
-            auto* shown = qobject_cast<frmPlayers*>(QApplication::activeModalWidget());
-            QVERIFY(shown != nullptr);
-            QVERIFY(shown->LstScores->isVisible());
-            selectRow(shown->LstScores, 2);
-            QTest::keyClick(shown->LstScores, Qt::Key_Return);
-        });
-        ShowRoster(tc->ctx, true);
+        int gone = 0;
+        ShowRoster(tc->ctx, true, [&] { ++gone; });
+        auto* shown = qobject_cast<frmPlayers*>(QApplication::activeModalWidget());
+        QVERIFY(shown != nullptr);
+        roster = shown;
+        QVERIFY(shown->LstScores->isVisible());
+        QCOMPARE(gone, 0);
+        selectRow(shown->LstScores, 2);
+        QTest::keyClick(shown->LstScores, Qt::Key_Return);
+        QTRY_COMPARE(gone, 1);
         QCOMPARE(tc->ctx.CurrentPlayer, QStringLiteral("Ann"));
         QCOMPARE(tc->ctx.ChosenBalance, Money{100});
     }

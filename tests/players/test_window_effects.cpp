@@ -1,14 +1,19 @@
 #include "shell/effects.h"
 #include "shell/timing.h"
+#include "support/table_wait.h"
 #include "support/test_env.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
 
@@ -41,7 +46,17 @@ protected:
     }
 };
 
-using Motion = void (*)(AppContext&, QWidget*, const QString&);
+using Motion = void (*)(AppContext&, QWidget*, const QString&, MotionDone);
+
+// SlideIn as the other motions are called.
+void slideIn(AppContext& ctx, QWidget* window, const QString& direction, MotionDone done) {
+    SlideIn(ctx, window, direction, std::move(done));
+}
+
+// Lets the window's motion run to its end (each frame waits 0 ms here).
+bool motionEnds(const QPointer<QWidget>& window) {
+    return test::waitUntil([&] { return window.isNull() || !MotionRunning(window); });
+}
 
 } // namespace
 
@@ -86,7 +101,8 @@ private slots:
         QFETCH(int, steps);
         QFETCH(bool, heights);
         StepRecorder steps_(window);
-        (open ? RollOpen : RollClose)(tc->ctx, window, direction);
+        (open ? RollOpen : RollClose)(tc->ctx, window, direction, {});
+        QVERIFY(motionEnds(window));
         QList<int> values;
         for (const QSize& s : std::as_const(steps_.sizes)) {
             values.append(heights ? s.height() : s.width());
@@ -110,6 +126,7 @@ private slots:
         window->resize(1000, designed.height());
         StepRecorder steps(window);
         RollOpen(tc->ctx, window, QStringLiteral("RIGHT"));
+        QVERIFY(motionEnds(window));
         QCOMPARE(steps.sizes.size(), 1001);
         QCOMPARE(window->width(), 1000);
     }
@@ -127,11 +144,12 @@ private slots:
         QFETCH(int, motion);
         QFETCH(QString, sound);
         QFETCH(bool, visible);
-        const Motion motions[] = {RollOpen, RollClose, SlideIn, SlideOut};
+        const Motion motions[] = {RollOpen, RollClose, slideIn, SlideOut};
         const QString words[] = {QStringLiteral("UP"), QStringLiteral("DOWN"),
                                  QStringLiteral("SIDEWAYS"), QStringLiteral("")};
         StepRecorder steps(window);
-        motions[motion](tc->ctx, window, words[motion]);
+        motions[motion](tc->ctx, window, words[motion], {});
+        QVERIFY(motionEnds(window));
         QVERIFY(steps.places.isEmpty());
         QVERIFY(steps.sizes.isEmpty() || steps.sizes.last() == designed.size());
         QCOMPARE(tc->sound.played, QStringList{sound});
@@ -144,6 +162,7 @@ private slots:
         const int sh = window->screen()->geometry().height();
         StepRecorder steps(window);
         SlideIn(tc->ctx, window, QStringLiteral("down"));
+        QVERIFY(motionEnds(window));
         QVERIFY(steps.places.size() > 2);
         QCOMPARE(steps.places.first().y(), -window->frameGeometry().height());
         QCOMPARE(steps.places.last(), start);
@@ -174,7 +193,8 @@ private slots:
         QFETCH(QString, direction);
         const QRect screen = window->screen()->geometry();
         StepRecorder steps(window);
-        (in ? SlideIn : SlideOut)(tc->ctx, window, direction);
+        (in ? slideIn : SlideOut)(tc->ctx, window, direction, {});
+        QVERIFY(motionEnds(window));
         QVERIFY(steps.places.size() > 2);
         // The last step of a slide-out is near its end (the offscreen
         // platform may hold back the very last move past the screen).
@@ -193,6 +213,140 @@ private slots:
         QCOMPARE(tc->sound.played.size(), 1);
     }
 
+    // A motion runs on timers: the call returns at once, the event loop
+    // turns between its frames, and done runs once, after the last step
+    // and the sound.
+    void motionsReturnAtOnceAndTellTheirEnd_data() {
+        QTest::addColumn<int>("motion");
+        QTest::newRow("roll open") << 0;
+        QTest::newRow("roll close") << 1;
+        QTest::newRow("slide in") << 2;
+        QTest::newRow("slide out") << 3;
+    }
+    void motionsReturnAtOnceAndTellTheirEnd() {
+        QFETCH(int, motion);
+        const Motion motions[] = {RollOpen, RollClose, slideIn, SlideOut};
+        const QString words[] = {QStringLiteral("DOWN"), QStringLiteral("UP"),
+                                 QStringLiteral("LEFT"), QStringLiteral("RIGHT")};
+        StepRecorder steps(window);
+        int turns = 0;
+        QTimer turn;
+        QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
+        turn.start(0);
+        int stepsAtEnd = -1;
+        int ends = 0;
+        motions[motion](tc->ctx, window, words[motion], [&] {
+            ++ends;
+            stepsAtEnd = int(steps.sizes.size() + steps.places.size());
+        });
+        QVERIFY(MotionRunning(window));
+        // Only a slide-out starts with its sound.
+        QCOMPARE(tc->sound.played.size(), motion == 3 ? 1 : 0);
+        QVERIFY(motionEnds(window));
+        turn.stop();
+        QVERIFY(turns > 2);
+        QCOMPARE(ends, 1);
+        QCOMPARE(stepsAtEnd, int(steps.sizes.size() + steps.places.size()));
+        QVERIFY(stepsAtEnd > 2);
+        QCOMPARE(tc->sound.played.size(), 1);
+    }
+
+    // Keys and clicks reach a window that refuses them while it slides in
+    // only once it has arrived; other moving windows take them all along.
+    // The window manager's close reaches every one, to be taken up by the
+    // window's own way out.
+    void slidingWindowMayRefuseInput_data() {
+        QTest::addColumn<int>("motion");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("slide in, refusing") << 0 << true;
+        QTest::newRow("slide in") << 1 << false;
+        QTest::newRow("roll open") << 2 << false;
+    }
+    void slidingWindowMayRefuseInput() {
+        QFETCH(int, motion);
+        QFETCH(bool, refused);
+        auto* edit = new QLineEdit(window);
+        auto* button = new QPushButton(QStringLiteral("Go"), window);
+        button->move(0, 40);
+        edit->show();
+        button->show();
+        int clicks = 0;
+        connect(button, &QPushButton::clicked, this, [&] { ++clicks; });
+        int closes = 0;
+        struct CloseCount : QObject {
+            int* count;
+            explicit CloseCount(int* c) : count(c) {}
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Close) {
+                    ++*count;
+                    event->ignore();
+                    return true;
+                }
+                return false;
+            }
+        } closeCount(&closes);
+        if (motion == 2) {
+            RollOpen(tc->ctx, window, QStringLiteral("DOWN"), {});
+        } else {
+            SlideIn(tc->ctx, window, QStringLiteral("DOWN"), {},
+                    refused ? WhileSliding::RefusesInput : WhileSliding::TakesInput);
+        }
+        QVERIFY(MotionRunning(window));
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("ab"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        window->installEventFilter(&closeCount);
+        // As the window manager asks for it.
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        qApp->notify(window, &close);
+        QVERIFY(MotionRunning(window));
+        QCOMPARE(edit->text(), refused ? QString() : QStringLiteral("ab"));
+        QCOMPARE(clicks, refused ? 0 : 1);
+        QCOMPARE(closes, 1);
+        QVERIFY(motionEnds(window));
+        QTest::keyClicks(edit, QStringLiteral("c"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(edit->text(), refused ? QStringLiteral("c") : QStringLiteral("abc"));
+        QCOMPARE(clicks, refused ? 1 : 2);
+        window->removeEventFilter(&closeCount);
+    }
+
+    // A motion asked for while another runs follows it: a slide-out asked
+    // for during the slide-in starts from the place the slide-in reached.
+    void secondMotionFollowsTheFirst() {
+        StepRecorder steps(window);
+        QStringList order;
+        SlideIn(tc->ctx, window, QStringLiteral("LEFT"), [&] { order << "in"; });
+        SlideOut(tc->ctx, window, QStringLiteral("UP"), [&] { order << "out"; });
+        QVERIFY(tc->sound.played.isEmpty());
+        QVERIFY(motionEnds(window));
+        QCOMPARE(order, (QStringList{"in", "out"}));
+        QCOMPARE(tc->sound.played, (QStringList{"ClickBg.wav", "message2.wav"}));
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->pos(), start);
+    }
+
+    // What waits for a slide-in runs after the slide's own end, once; with
+    // no slide-in running it runs at once.
+    void whatWaitsForTheArrivalRunsAfterIt() {
+        QStringList order;
+        WhenSlidIn(window, [&] { order << "at once"; });
+        QCOMPARE(order, QStringList{"at once"});
+        order.clear();
+        SlideIn(tc->ctx, window, QStringLiteral("UP"), [&] {
+            order << "done";
+            QVERIFY(!SlidingIn(window));
+        });
+        QVERIFY(SlidingIn(window));
+        WhenSlidIn(window, [&] { order << "waiting"; });
+        QVERIFY(order.isEmpty());
+        QVERIFY(motionEnds(window));
+        QCOMPARE(order, (QStringList{"done", "waiting"}));
+        QVERIFY(HasSlidIn(window));
+        QCOMPARE(window->pos(), start);
+    }
+
     void motionStopsWhenTheProgramEnds() {
         StepRecorder steps(window);
         steps.onStep = [&] {
@@ -201,6 +355,7 @@ private slots:
             }
         };
         RollClose(tc->ctx, window, QStringLiteral("UP"));
+        QVERIFY(motionEnds(window));
         QCOMPARE(steps.sizes.size(), 3);
         QVERIFY(tc->sound.played.isEmpty());
     }
@@ -214,6 +369,7 @@ private slots:
             }
         };
         SlideIn(tc->ctx, window, QStringLiteral("DOWN"));
+        QVERIFY(motionEnds(window));
         QVERIFY(window.isNull());
         QCOMPARE(steps.places.size(), 3);
         QVERIFY(tc->sound.played.isEmpty());

@@ -31,6 +31,8 @@ frmMain* TableFixture::open(Money balance, bool sounds) {
     if (!table->AlreadyActivated) {
         table->Form_Activate();
     }
+    // The table slides in on steps of its own; tests start once it is in.
+    waitForTable(table);
     tc->sound.played.clear();
     return table;
 }

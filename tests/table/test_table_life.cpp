@@ -74,6 +74,7 @@ private slots:
         QPointer<QWidget> first = tc.ctx.cardTable;
         auto* table = qobject_cast<frmMain*>(first.data());
         QVERIFY(table != nullptr);
+        QVERIFY(waitForTable(table));
         QVERIFY(table->isVisible());
         QCOMPARE(table->windowTitle(), QStringLiteral("Quintaro - Ann"));
         QCOMPARE(balanceLabel(table)->text(), QStringLiteral(" $2,500.00 "));
