@@ -32,6 +32,27 @@ QRect screenArea(QWidget* window) {
     return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
+// Where a sliding window stands and the screen it slides over, with the
+// moves along either axis that keep the other where it is.
+struct SlideFrame {
+    explicit SlideFrame(QWidget* window)
+        : screen(screenArea(window)), frame(window->frameGeometry()), left(frame.x()),
+          top(frame.y()), sw(screen.width()), sh(screen.height()) {}
+    std::function<void(QWidget*, int)> moveTop() const {
+        return [x = left](QWidget* win, int v) { win->move(x, v); };
+    }
+    std::function<void(QWidget*, int)> moveLeft() const {
+        return [y = top](QWidget* win, int v) { win->move(v, y); };
+    }
+
+    QRect screen;
+    QRect frame;
+    int left;
+    int top;
+    double sw;
+    double sh;
+};
+
 constexpr char motionName[] = "quintaroMotion";
 constexpr char slidInProperty[] = "quintaroSlidIn";
 constexpr char slidingProperty[] = "quintaroSliding";
@@ -278,14 +299,10 @@ void SlideIn(AppContext& ctx, QWidget* window, const QString& direction, MotionD
     }
     MotionSteps motion(window);
     const QString dir = direction.toUpper();
-    const QRect screen = screenArea(window);
-    const QRect frame = window->frameGeometry();
-    const int left = frame.x();
-    const int top = frame.y();
-    const double sw = screen.width();
-    const double sh = screen.height();
-    const auto moveTop = [left](QWidget* win, int v) { win->move(left, v); };
-    const auto moveLeft = [top](QWidget* win, int v) { win->move(v, top); };
+    const SlideFrame at(window);
+    const auto& [screen, frame, left, top, sw, sh] = at;
+    const auto moveTop = at.moveTop();
+    const auto moveLeft = at.moveLeft();
     bool moved = windowsCanMove();
     if (moved && input == WhileSliding::RefusesInput) {
         motion.then([](QWidget* win) { startSliding(win); });
@@ -382,14 +399,10 @@ void SlideOut(AppContext& ctx, QWidget* window, const QString& direction, Motion
                 }
                 MotionSteps slide(w);
                 const QString dir = direction.toUpper();
-                const QRect screen = screenArea(w);
-                const QRect frame = w->frameGeometry();
-                const int left = frame.x();
-                const int top = frame.y();
-                const double sw = screen.width();
-                const double sh = screen.height();
-                const auto moveTop = [left](QWidget* win, int v) { win->move(left, v); };
-                const auto moveLeft = [top](QWidget* win, int v) { win->move(v, top); };
+                const SlideFrame at(w);
+                const auto& [screen, frame, left, top, sw, sh] = at;
+                const auto moveTop = at.moveTop();
+                const auto moveLeft = at.moveLeft();
                 if (windowsCanMove()) {
                     if (dir == QLatin1String("UP")) {
                         slide.stepFromTo(top, screen.y() - frame.height(), -sh / 25.0, moveTop);

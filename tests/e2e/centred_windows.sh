@@ -76,13 +76,7 @@ wait_gone '^Version Check$' 10 || fail "No did not answer the version question"
 game_running || fail "No on the age question ended the program"
 
 step "the card table"
-focus "$roster"
-xdotool key Home space Return
-table=$(wait_window "^Quintaro - $player\$" 30) || fail "choosing the player opened no card table"
-quick=$(wait_window '^Quick Start$' 20) || fail "the Quick Start window did not open"
-focus "$quick"
-xdotool key alt+c
-wait_gone '^Quick Start$' 20 || fail "the Quick Start window did not close"
+open_table_and_close_quick_start "$roster"
 check_centred "card table" "$(wait_still "$table")" || exit 1
 check_icon "card table" "$table"
 

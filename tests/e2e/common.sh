@@ -252,6 +252,18 @@ add_player() {
   answer_version_question
 }
 
+# Chooses the roster's ($1) first entry by keyboard and waits for the card
+# table (set in `table`) and its Quick Start, which it closes.
+open_table_and_close_quick_start() {
+  focus "$1"
+  xdotool key Home space Return
+  table=$(wait_window "^Quintaro - $player\$" 30) || fail "choosing the player opened no card table"
+  quick=$(wait_window '^Quick Start$' 20) || fail "the Quick Start window did not open"
+  focus "$quick"
+  xdotool key alt+c
+  wait_gone '^Quick Start$' 20 || fail "the Quick Start window did not close"
+}
+
 # A checksum of part $2 (WxH+X+Y) of window $1, to tell when it stops changing.
 window_picture() {
   import -window "$1" -crop "$2" +repage rgb:- 2>/dev/null | md5sum

@@ -43,13 +43,7 @@ for screen_size in 1024x600 1280x1024; do
     dialog=$(wait_window "^Add Player's Name$" 30) || fail "the add dialog did not open"
     add_player "$dialog"
     check_centred roster "$(wait_still "$roster")" "on $screen_size, start $run"
-    focus "$roster"
-    xdotool key Home space Return
-    table=$(wait_window "^Quintaro - $player\$" 30) || fail "choosing the player opened no card table"
-    quick=$(wait_window '^Quick Start$' 20) || fail "the Quick Start window did not open"
-    focus "$quick"
-    xdotool key alt+c
-    wait_gone '^Quick Start$' 20 || fail "the Quick Start window did not close"
+    open_table_and_close_quick_start "$roster"
     check_centred "card table" "$(wait_still "$table")" "on $screen_size, start $run"
     choose_menu_item "$table" alt+f x
     expect_program_end "File > Exit"

@@ -83,13 +83,7 @@ wait_window '^Quintaro Players$' 60 >/dev/null || fail "the roster window did no
 dialog=$(wait_window "^Add Player's Name$" 30) || fail "the add dialog did not open"
 add_player "$dialog"
 roster=$(wait_window '^Quintaro Players$' 10) || fail "the roster window is gone"
-focus "$roster"
-xdotool key Home space Return
-table=$(wait_window "^Quintaro - $player\$" 30) || fail "choosing the player opened no card table"
-quick=$(wait_window '^Quick Start$' 20) || fail "the Quick Start window did not open"
-focus "$quick"
-xdotool key alt+c
-wait_gone '^Quick Start$' 20 || fail "the Quick Start window did not close"
+open_table_and_close_quick_start "$roster"
 
 step "reading the cards after the deal"
 focus "$table"
