@@ -80,6 +80,23 @@ QChar takeRandomLetter(QString& deck, double r) {
     return letter;
 }
 
+QString otherHandDraw(const QString& deck, const QString& dealt, unsigned held,
+                      std::uint64_t roundSeed, int hand) {
+    QString rest = deck;
+    for (const QChar card : dealt) {
+        rest.remove(card);
+    }
+    // Seeds of neighbouring hands lie far apart (the golden ratio's step).
+    UniformRandom random(roundSeed + 0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(hand));
+    QString cards = dealt;
+    for (qsizetype k = 0; k < cards.size(); ++k) {
+        if ((held & (1U << k)) == 0) {
+            cards[k] = takeRandomLetter(rest, random.next());
+        }
+    }
+    return cards;
+}
+
 void countCard(QChar letter, RankTallies& ranks, SuitTallies& suits) {
     const int rank = cardRank(letter);
     const int suit = cardSuit(letter);

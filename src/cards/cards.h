@@ -63,6 +63,14 @@ template <typename Random> QString shuffled(QString deck, Random&& random) {
     return result;
 }
 
+// One of the other hands of a round of several: the dealt cards at the
+// held places (bit 0 of held for place 1), and for each discarded place in
+// turn a card of this hand's own shuffle of the cards of deck that were
+// not dealt. The shuffle is seeded by the round's seed and the hand's
+// number, so the same round always draws the same.
+QString otherHandDraw(const QString& deck, const QString& dealt, unsigned held,
+                      std::uint64_t roundSeed, int hand);
+
 // How many cards of each rank (index 1-13) and of each suit (index 1-4)
 // the hand holds; index 0 is unused.
 using RankTallies = std::array<qint16, 14>;

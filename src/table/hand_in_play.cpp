@@ -1,6 +1,7 @@
 #include "table/hand_in_play.h"
 
 #include "cards/cards.h"
+#include "table/table_game.h"
 
 #include <QSet>
 
@@ -25,8 +26,11 @@ unsigned HandInPlay::heldFromText(const QString& text) {
 }
 
 bool HandInPlay::plausible(const QString& gameDeck) const {
-    if (bet <= 0 || balance < 0 || dealt.size() != 5 || cards.size() != 5 || held > 0x1FU ||
-        drawnUpTo < 0 || drawnUpTo > 6 || handsSinceShuffle < 0 || handsSinceShuffle > 4) {
+    const auto& choices = TableGame::HandChoices;
+    const bool handsChosen = std::find(choices.begin(), choices.end(), hands) != choices.end();
+    if (!handsChosen || bet <= 0 || balance < 0 || dealt.size() != 5 || cards.size() != 5 ||
+        held > 0x1FU || drawnUpTo < 0 || drawnUpTo > 6 || handsSinceShuffle < 0 ||
+        handsSinceShuffle > 4) {
         return false;
     }
     // The ring holds every card of the game once; the places show cards of it.

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace quintaro {
@@ -13,8 +14,12 @@ namespace quintaro {
 // a crash never costs the stake: enough to show the same table again and to
 // give the player exactly the draw the hand would have had.
 struct HandInPlay {
-    Money bet = 0;
-    Money balance = 0; // the balance with this bet taken off
+    Money bet = 0;     // on each hand
+    Money balance = 0; // the balance with the round's bet taken off
+    // The hands of the round (1, 3, 5 or 10) and the seed of the other
+    // hands' shuffles; a round of one hand has no seed.
+    int hands = 1;
+    std::uint64_t roundSeed = 0;
     QString dealt;     // the five card letters as dealt, place 1 first
     QString cards;     // the five letters in the places now (drawn ones replaced)
     unsigned held = 0; // hold marks, bit 0 for place 1

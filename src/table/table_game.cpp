@@ -41,6 +41,15 @@ void TableGame::setPhase(Phase next) {
     }
 }
 
+bool TableGame::setHands(int count) {
+    if (currentPhase != Phase::Betting ||
+        std::find(HandChoices.begin(), HandChoices.end(), count) == HandChoices.end()) {
+        return false;
+    }
+    handCount = count;
+    return true;
+}
+
 bool TableGame::seat(Money balance) {
     if (currentPhase != Phase::Betting) {
         return false;
@@ -55,7 +64,7 @@ Money TableGame::balanceOwned() const {
         return pending->newBalance;
     }
     if (currentPhase == Phase::Dealing && !dealBegun) {
-        return money + stake;
+        return money + roundBet();
     }
     return money;
 }
@@ -87,6 +96,7 @@ void TableGame::resetTable() {
     dealBegun = false;
     dealtSoFar = 0;
     pending.reset();
+    clearOtherHands();
     places.fill(QChar());
     marks.fill(false);
     currentPhase = Phase::Betting;
@@ -143,13 +153,16 @@ TableGame::BetCheck TableGame::checkBet(Money bet) const {
     if (outOfMoney()) {
         return BetCheck::OutOfMoney;
     }
-    if (money < bet) {
+    // The round's bet; one beyond any balance is more than this one.
+    if (bet > money / handCount) {
         return BetCheck::MoreThanBalance;
     }
     if (bet < 0) {
         return BetCheck::Negative;
     }
-    if (!payoutFits(money - bet, bet, playRules.topPay())) {
+    const Money round = bet * handCount;
+    // Every hand could make the top pay: the balance must hold them all.
+    if (!payoutFits(money - round, round, playRules.topPay())) {
         return BetCheck::TooLargeForTable;
     }
     if (bet == 0) {
@@ -162,13 +175,13 @@ bool TableGame::takeBet(Money bet) {
     if (checkBet(bet) != BetCheck::Ok) {
         return false;
     }
-    money -= bet;
+    money -= bet * handCount;
     stake = bet;
     currentPhase = Phase::Dealing;
     dealBegun = false;
     dealtSoFar = 0;
     emit balanceChanged(money);
-    emit betTaken(bet);
+    emit betTaken(roundBet());
     emit phaseChanged(currentPhase);
     return true;
 }
@@ -191,6 +204,9 @@ bool TableGame::beginDeal() {
     ranks.fill(0);
     suits.fill(0);
     marks.fill(false);
+    clearOtherHands();
+    // One hand draws from the ring alone: its cards stay as they always were.
+    roundSeed = handCount > 1 ? static_cast<std::uint64_t>(random() * 0x1.0p64) : 0;
     resumedDrawPlace = 0;
     dealBegun = true;
     dealtSoFar = 0;
@@ -299,8 +315,61 @@ int TableGame::drawNext() {
         }
     }
     drawPlace = 0;
-    drawDone = true;
+    if (!drawDone) {
+        drawDone = true;
+        drawOtherHands();
+    }
     return 0;
+}
+
+void TableGame::clearOtherHands() {
+    others.fill(QString());
+    otherLines.fill(NoHand);
+}
+
+void TableGame::drawOtherHands() {
+    if (handCount <= 1) {
+        return;
+    }
+    QString dealt;
+    for (int k = 1; k <= 5; ++k) {
+        dealt += dealtCard(k);
+    }
+    const QString deck = gameDeck(playRules.game());
+    for (int h = 2; h <= handCount; ++h) {
+        const auto i = static_cast<std::size_t>(h);
+        others[i] = otherHandDraw(deck, dealt, holdMask(), roundSeed, h);
+        otherLines[i] = lineOf(others[i]);
+    }
+    emit otherHandsDrawn();
+}
+
+QString TableGame::otherHand(int hand) const {
+    return hand >= 2 && hand <= handCount ? others[static_cast<std::size_t>(hand)] : QString();
+}
+
+int TableGame::otherLine(int hand) const {
+    return hand >= 2 && hand <= handCount ? otherLines[static_cast<std::size_t>(hand)] : NoHand;
+}
+
+int TableGame::lineOf(const QString& cards) const {
+    if (playRules.ownGame()) {
+        RankTallies handRanks{};
+        SuitTallies handSuits{};
+        for (const QChar card : cards) {
+            countCard(card, handRanks, handSuits);
+        }
+        return evaluateHand(handRanks, handSuits).HandCategory;
+    }
+    std::array<QChar, 5> letters{};
+    for (int k = 0; k < 5; ++k) {
+        letters[static_cast<std::size_t>(k)] = cards.at(k);
+    }
+    return evaluateLine(playRules.game(), letters);
+}
+
+int TableGame::multiplierOf(int line) const {
+    return playRules.ownGame() ? payoutMultiplier(line) : static_cast<int>(playRules.pay(line));
 }
 
 std::optional<TableGame::Settlement> TableGame::settle() {
@@ -310,15 +379,26 @@ std::optional<TableGame::Settlement> TableGame::settle() {
     nameHand();
     Settlement s;
     s.category = handLine;
-    s.bet = stake;
+    s.multiplier = multiplierOf(handLine);
+    s.handBet = stake;
+    s.bet = roundBet();
     s.newBalance = money;
-    s.multiplier = playRules.ownGame() ? payoutMultiplier(handLine)
-                                       : static_cast<int>(playRules.pay(handLine));
-    if (s.win()) {
-        // The deal refused every bet whose top payout could not be held.
-        if (const auto paidBalance = settledBalanceAt(money, stake, s.multiplier)) {
-            s.newBalance = *paidBalance;
-            s.payout = *paidBalance - money;
+    QString mainCards;
+    for (int k = 1; k <= 5; ++k) {
+        mainCards += card(k);
+    }
+    s.hands.push_back({mainCards, handLine, s.multiplier, 0});
+    for (int h = 2; h <= handCount; ++h) {
+        s.hands.push_back({otherHand(h), otherLine(h), multiplierOf(otherLine(h)), 0});
+    }
+    for (HandOutcome& hand : s.hands) {
+        // The deal refused every bet whose top payouts could not be held.
+        if (hand.win()) {
+            if (const auto paidBalance = settledBalanceAt(s.newBalance, stake, hand.multiplier)) {
+                hand.payout = *paidBalance - s.newBalance;
+                s.newBalance = *paidBalance;
+                s.payout += hand.payout;
+            }
         }
     }
     dealBegun = false;
@@ -353,6 +433,8 @@ std::optional<HandInPlay> TableGame::handInPlay() const {
     HandInPlay hand;
     hand.bet = stake;
     hand.balance = money;
+    hand.hands = handCount;
+    hand.roundSeed = roundSeed;
     hand.handsSinceShuffle = dealsSinceShuffle;
     hand.game = QString::fromUtf8(playRules.game().key);
     hand.payTable = playRules.tableText();
@@ -389,9 +471,11 @@ bool TableGame::resumeHand(const HandInPlay& hand) {
     // The hand goes on in the game and by the table it was dealt with.
     const std::optional<GameRules> rules = GameRules::fromHistory(hand.game, hand.payTable);
     if (currentPhase != Phase::Betting || !rules || !hand.plausible(gameDeck(rules->game())) ||
-        !setRules(*rules)) {
+        !setRules(*rules) || !setHands(hand.hands)) {
         return false;
     }
+    roundSeed = hand.roundSeed;
+    clearOtherHands();
     ring = hand.deck;
     dealsSinceShuffle = hand.handsSinceShuffle;
     stake = hand.bet;
@@ -409,7 +493,7 @@ bool TableGame::resumeHand(const HandInPlay& hand) {
     }
     // Ended after the hand was kept and before the players file learnt of
     // its bet: the bet is taken now, once.
-    const bool betUntaken = money == hand.balance + hand.bet;
+    const bool betUntaken = money == hand.balance + hand.bet * hand.hands;
     if (betUntaken) {
         money = hand.balance;
     }
@@ -421,7 +505,7 @@ bool TableGame::resumeHand(const HandInPlay& hand) {
         emit balanceChanged(money);
     }
     // What the table shows of the last hand goes, as at any deal.
-    emit betTaken(stake);
+    emit betTaken(roundBet());
     for (int k = 1; k <= 5; ++k) {
         emit cardChanged(k, card(k));
         emit holdChanged(k, held(k));

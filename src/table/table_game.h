@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace quintaro {
 
@@ -51,19 +52,34 @@ public:
         NotBetting,       // a hand is in play
     };
 
-    struct Settlement {
-        int category = NoHand; // the pay line in play; for the own game its category
+    // One hand of a round as it settled.
+    struct HandOutcome {
+        QString cards;     // its five letters after the draw, place 1 first
+        int line = NoHand; // its pay line; for the own game its category
         int multiplier = 0;
-        Money bet = 0;
-        Money payout = 0;     // what is paid back; 0 on a loss
-        Money newBalance = 0; // the balance once paid
+        Money payout = 0; // what it pays back; 0 on a loss
         bool win() const { return multiplier > 0; }
+    };
+
+    struct Settlement {
+        int category = NoHand; // the main hand's pay line; for the own game its category
+        int multiplier = 0;    // the main hand's
+        Money bet = 0;         // the round's whole bet: hands x handBet
+        Money payout = 0;      // what the round pays back; 0 when no hand won
+        Money newBalance = 0;  // the balance once paid
+        Money handBet = 0;     // the bet on each hand
+        // Every hand of the round, the main hand first; one for one hand.
+        std::vector<HandOutcome> hands;
+        bool win() const { return payout > 0; }
     };
 
     static constexpr Money NewGameBalance = 10000;
     static constexpr Money NewGameBet = 100;
     // Every fifth deal shuffles the ring first.
     static constexpr int DealsPerShuffle = 5;
+    // The hands a round may play: one, or the main hand and others.
+    static constexpr std::array<int, 4> HandChoices{1, 3, 5, 10};
+    static constexpr int MaxHands = 10;
 
     explicit TableGame(QObject* parent = nullptr);
 
@@ -91,6 +107,14 @@ public:
     // (false) on the same terms as NewGame.
     bool declineNewGame();
 
+    // How many hands each round plays: 1, 3, 5 or 10. The main hand is
+    // dealt and drawn from the ring; each other hand keeps the main hand's
+    // held cards and draws its replacements from its own shuffle of the
+    // cards not dealt, once the main hand's draw is done. Between hands
+    // only (false otherwise, and for any other count).
+    bool setHands(int count);
+    int hands() const { return handCount; }
+
     // The player who sits down brings the balance the players file holds
     // for them. Between hands only (false otherwise).
     bool seat(Money balance);
@@ -99,12 +123,16 @@ public:
     // money at a balance of 0 or less: no bet is taken, a new game is
     // offered. Asked to bet more than the balance, the player may bet all
     // of it: betAll() is that bet.
+    // With several hands, betAll() is the largest bet on each hand whose
+    // round the balance holds.
     bool outOfMoney() const { return money <= 0; }
-    Money betAll() const { return money; }
+    Money betAll() const { return money / handCount; }
 
-    // The deal. checkBet looks at a bet without changing anything;
-    // takeBet takes an Ok bet off the balance and starts the deal (false,
-    // changing nothing, for any other).
+    // The deal. A bet is the bet on each hand; the round costs
+    // hands() times it, and every refusal is of that whole. checkBet looks
+    // at a bet without changing anything; takeBet takes an Ok bet's round
+    // off the balance and starts the deal (false, changing nothing, for
+    // any other).
     BetCheck checkBet(Money bet) const;
     bool takeBet(Money bet);
     // The numbers that flash by while the deal runs: faces 1-50.
@@ -131,6 +159,12 @@ public:
     // well out of turn.
     bool beginDraw();
     int drawNext();
+    // The other hands (2 to hands()), drawn all at once when drawNext has
+    // found no more to replace (otherHandsDrawn tells it): their five
+    // letters, place 1 first; empty before then and for the main hand.
+    QString otherHand(int hand) const;
+    // The pay line an other hand made, as otherHand; 0 before.
+    int otherLine(int hand) const;
 
     // Names the final hand once the draw is done and works out what it
     // pays; the game keeps it until payOut. nullopt out of turn.
@@ -177,7 +211,8 @@ public:
     std::optional<Category> category() const;
     int pairCount() const { return pairs; }
     Money balance() const { return money; }
-    Money bet() const { return stake; }
+    Money bet() const { return stake; }                  // on each hand
+    Money roundBet() const { return stake * handCount; } // the whole round
     // What the player owns now: the balance; while a settled hand waits to
     // be paid, the balance it settled at; while the deal has taken the bet
     // but its cards are not yet known (nothing is at stake), the balance
@@ -196,6 +231,8 @@ signals:
     void cardChanged(int place, QChar card); // a null card shows the back
     void holdChanged(int place, bool hold);
     void handNamed(int category);
+    // The main hand's draw is done and every other hand drawn.
+    void otherHandsDrawn();
     void phaseChanged(TableGame::Phase phase);
     void settled(const TableGame::Settlement& settlement);
     // The settled hand has been paid and the balance shows it.
@@ -216,6 +253,12 @@ signals:
 
 private:
     void setPhase(Phase next);
+    void drawOtherHands();
+    void clearOtherHands();
+    // The pay line five letters make in the game in play, and what it pays
+    // per unit bet.
+    int lineOf(const QString& cards) const;
+    int multiplierOf(int line) const;
     void nameHand();
     void putTopCard(int place);
     void resetTable();
@@ -244,6 +287,13 @@ private:
     int resumedDrawPlace = 0;
     bool dealBegun = false; // the deal's cards are known
     int dealtSoFar = 0;
+    int handCount = 1;
+    // Where the other hands' shuffles come from: drawn from the table's
+    // random source at each deal of several hands, kept with the hand in
+    // play so that a round taken up again draws the same.
+    std::uint64_t roundSeed = 0;
+    std::array<QString, MaxHands + 1> others{}; // hands 2 to 10, once drawn
+    std::array<int, MaxHands + 1> otherLines{};
     UniformRandom Random;
     std::function<std::uint64_t()> seedSource;
 };
