@@ -5,6 +5,7 @@
 #include "table/game_rules.h"
 #include "table/table_game.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -467,6 +468,128 @@ private slots:
         QVERIFY(s.game.setRules(*GameRules::named(
             GameId::Joker, QString::fromUtf8(game(GameId::Joker).tables.front().name))));
         QCOMPARE(told, 1);
+    }
+
+    // A round of ten hands: the main hand is the one hand the ring gives;
+    // every other hand keeps the hold and draws only cards not dealt, the
+    // same for the same seed, and the round pays the sum of its hands.
+    void aSeededTenHandRoundGivesKnownHands() {
+        const QString dealt = QStringLiteral("KXBCD"); // a pair of kings
+        SeededGame one(1000, dealt);
+        one.deal(10);
+        one.game.toggleHold(1);
+        one.game.toggleHold(2);
+        one.drawAll();
+
+        SeededGame s(1000, dealt);
+        QVERIFY(s.game.setHands(10));
+        QSignalSpy drawn(&s.game, &TableGame::otherHandsDrawn);
+        s.deal(10);
+        QCOMPARE(s.game.balance(), Money{900});
+        s.game.toggleHold(1);
+        s.game.toggleHold(2);
+        QVERIFY(s.game.otherHand(2).isEmpty());
+        s.drawAll();
+        QCOMPARE(drawn.count(), 1);
+        QCOMPARE(s.hand(), one.hand());
+
+        QStringList others;
+        for (int h = 2; h <= 10; ++h) {
+            const QString cards = s.game.otherHand(h);
+            others << cards;
+            QCOMPARE(cards.left(2), dealt.left(2));
+            QCOMPARE(QSet<QChar>(cards.begin(), cards.end()).size(), 5);
+            for (int k = 2; k < 5; ++k) {
+                QVERIFY(!dealt.contains(cards.at(k)));
+                QVERIFY(isCardLetter(cards.at(k)));
+            }
+        }
+        QCOMPARE(others.join(u' '),
+                 QStringLiteral("KXvsJ KXnqb KXsVd KXeuj KXVjo KXJsv KXQmR KXZiO KXxwy"));
+
+        const TableGame::Settlement round = s.game.settle().value();
+        QCOMPARE(round.hands.size(), std::size_t{10});
+        QCOMPARE(round.handBet, Money{10});
+        QCOMPARE(round.bet, Money{100});
+        Money paid = 0;
+        for (int h = 1; h <= 10; ++h) {
+            const auto& hand = round.hands[static_cast<std::size_t>(h - 1)];
+            QCOMPARE(hand.cards, h == 1 ? s.hand() : s.game.otherHand(h));
+            QCOMPARE(hand.line, h == 1 ? s.game.line() : s.game.otherLine(h));
+            QCOMPARE(hand.payout, Money{10} * hand.multiplier);
+            paid += hand.payout;
+        }
+        QCOMPARE(round.payout, paid);
+        QCOMPARE(round.newBalance, 900 + paid);
+        QVERIFY(s.game.payOut());
+        QCOMPARE(s.game.balance(), 900 + paid);
+
+        // The same round taken up again from what was kept draws the same.
+        SeededGame again(1000, dealt);
+        QVERIFY(again.game.setHands(10));
+        again.deal(10);
+        again.game.toggleHold(1);
+        again.game.toggleHold(2);
+        const HandInPlay kept = again.game.handInPlay().value();
+        QCOMPARE(kept.hands, 10);
+        QVERIFY(kept.roundSeed != 0);
+        SeededGame resumed(kept.balance);
+        QVERIFY(resumed.game.resumeHand(kept));
+        QCOMPARE(resumed.game.hands(), 10);
+        resumed.drawAll();
+        for (int h = 2; h <= 10; ++h) {
+            QCOMPARE(resumed.game.otherHand(h), s.game.otherHand(h));
+        }
+    }
+
+    // Every refusal of the deal is of the round's whole bet.
+    void refusalsApplyToTheRoundTotal_data() {
+        QTest::addColumn<int>("hands");
+        QTest::addColumn<qint64>("balance");
+        QTest::addColumn<qint64>("bet");
+        QTest::addColumn<int>("check");
+        QTest::addColumn<qint64>("betAll");
+        QTest::newRow("ten hands, all of it")
+            << 10 << qint64(100) << qint64(10) << int(BetCheck::Ok) << qint64(10);
+        QTest::newRow("ten hands, a cent too much")
+            << 10 << qint64(109) << qint64(11) << int(BetCheck::MoreThanBalance) << qint64(10);
+        QTest::newRow("three hands, what is left over stays")
+            << 3 << qint64(100) << qint64(34) << int(BetCheck::MoreThanBalance) << qint64(33);
+        QTest::newRow("five hands, less than a cent each")
+            << 5 << qint64(4) << qint64(1) << int(BetCheck::MoreThanBalance) << qint64(0);
+        QTest::newRow("ten royal flushes not payable")
+            << 10 << std::numeric_limits<qint64>::max() / 2
+            << std::numeric_limits<qint64>::max() / 10000 << int(BetCheck::TooLargeForTable)
+            << std::numeric_limits<qint64>::max() / 20;
+    }
+    void refusalsApplyToTheRoundTotal() {
+        QFETCH(int, hands);
+        QFETCH(qint64, balance);
+        QFETCH(qint64, bet);
+        QFETCH(int, check);
+        QFETCH(qint64, betAll);
+        SeededGame s(balance);
+        QVERIFY(s.game.setHands(hands));
+        QCOMPARE(int(s.game.checkBet(bet)), check);
+        QCOMPARE(s.game.betAll(), betAll);
+        QCOMPARE(s.game.takeBet(bet), check == int(BetCheck::Ok));
+        QCOMPARE(s.game.balance(), check == int(BetCheck::Ok) ? balance - hands * bet : balance);
+    }
+
+    void handsChangeBetweenRoundsOnly() {
+        SeededGame s;
+        for (const int refused : {0, 2, 4, 11, -1}) {
+            QVERIFY(!s.game.setHands(refused));
+        }
+        QCOMPARE(s.game.hands(), 1);
+        s.deal(10);
+        QVERIFY(!s.game.setHands(3));
+        s.drawAll();
+        QVERIFY(s.game.settle());
+        QVERIFY(!s.game.setHands(3));
+        QVERIFY(s.game.payOut());
+        QVERIFY(s.game.setHands(3));
+        QCOMPARE(s.game.hands(), 3);
     }
 
     // The two rules of running dry, as the deal and the payment see them.
