@@ -3,12 +3,16 @@
 // (the roster, "Quintaro Players") is mapped on the X server, and the
 // process's VmHWM once it has settled. A bare main window with the
 // roster's menu bar runs beside them, to show what any window with menus
-// costs on the machine. Prints figures; it is not a test.
+// costs on the machine. The settings file asks for rounds of ten hands,
+// so that the start-up is that of a player who chose them. Prints
+// figures; it is not a test.
 //
 // Usage: bench_startup [runs]   (uses $DISPLAY, or starts its own Xvfb)
 
 #include "players/crypt_text.h"
 #include "players/players_file.h"
+#include "shell/profile.h"
+#include "shell/settings.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -157,13 +161,22 @@ double median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// A data folder with one player, so that the roster opens as it does for
-// someone who has played before (no add dialog).
-void prepareData(const QString& dataHome) {
+// A data folder with one player who plays rounds of ten hands, so that the
+// roster opens as it does for someone who has played before (no add
+// dialog) and made that choice.
+bool prepareData(const QString& dataHome) {
     const QString folder = dataHome + QStringLiteral("/Quintaro/");
     QDir().mkpath(folder);
     quintaro::appendPlayer(folder + QStringLiteral("players.dat"), folder,
                            QStringLiteral("Bench Player"), quintaro::clockSeededSource());
+    QString reason;
+    if (!quintaro::WriteProfileString(folder + QStringLiteral("QTARO.INI"),
+                                      QLatin1String(quintaro::settingsSection),
+                                      QStringLiteral("Hands"), QStringLiteral("10"), &reason)) {
+        std::fprintf(stderr, "cannot write the settings file: %s\n", qPrintable(reason));
+        return false;
+    }
+    return true;
 }
 
 pid_t startXvfb(std::string& display) {
@@ -242,7 +255,9 @@ int main(int argc, char* argv[]) {
     for (int run = 0; run <= runs; ++run) {
         for (int s = 0; s < subjectCount; ++s) {
             QTemporaryDir home;
-            prepareData(home.path() + QStringLiteral("/data"));
+            if (!prepareData(home.path() + QStringLiteral("/data"))) {
+                return 1;
+            }
             const std::string root = home.path().toStdString();
             std::vector<std::string> environment = {
                 "DISPLAY=" + display,
@@ -284,13 +299,16 @@ int main(int argc, char* argv[]) {
     std::printf("          %.2f x its CPU time (steadier on a busy machine)\n", cpuRatio);
     std::printf("          the bare menu window: %.2f x (%.2f x its CPU time)\n",
                 median(times[2]) / median(times[0]), median(cpus[2]) / median(cpus[0]));
+    const double menuRatio = median(times[1]) / median(times[2]);
+    std::printf("          %.2f x the bare menu window (goal 1.05 x or less)%s\n", menuRatio,
+                menuRatio <= 1.05 ? "" : "  <-- above the goal");
     std::printf("German:   %.2f x the bare menu window (goal 1.05 x or less; English %.2f x)\n",
-                median(times[3]) / median(times[2]), median(times[1]) / median(times[2]));
+                median(times[3]) / median(times[2]), menuRatio);
     std::printf("          %.2f x its CPU time (English %.2f x)\n",
                 median(cpus[3]) / median(cpus[2]), median(cpus[1]) / median(cpus[2]));
     std::printf("memory:   %.1f MB (goal under 45 MB)%s\n", megabytes,
                 megabytes < 45.0 ? "" : "  <-- above the goal");
-    std::printf("(%d runs each, %s)\n", runs, display.c_str());
+    std::printf("(%d runs each, %s; the player plays ten hands a round)\n", runs, display.c_str());
 
     xcb_disconnect(connection);
     if (xvfb > 0) {

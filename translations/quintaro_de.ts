@@ -865,7 +865,12 @@
         <translation>Chance</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+71"/>
+        <source>Expected over %1 hands</source>
+        <translation>Erwartet über %1 Hände</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Type five cards to see what each way to hold them is worth.</source>
         <translation>Geben Sie fünf Karten ein, um zu sehen, was jede Art, sie zu halten, wert ist.</translation>
     </message>

@@ -8,7 +8,7 @@
 namespace quintaro {
 
 HoldAnalyzer* ShowHoldAnalyzer(QPointer<HoldAnalyzer>& window, QWidget* parent,
-                               const std::optional<DealtCards>& cards, Money bet) {
+                               const std::optional<DealtCards>& cards, Money bet, int hands) {
     if (!window.isNull() && window->parentWidget() != parent) {
         // It belongs to another window, which may be about to go.
         window->close();
@@ -21,6 +21,7 @@ HoldAnalyzer* ShowHoldAnalyzer(QPointer<HoldAnalyzer>& window, QWidget* parent,
         CenterForm(window);
     }
     window->setBet(bet);
+    window->setHands(hands);
     window->setCards(cards);
     window->show();
     window->raise();

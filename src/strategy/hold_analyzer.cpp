@@ -72,7 +72,7 @@ HoldAnalyzer::HoldAnalyzer(QWidget* parent) : QWidget(parent) {
 
     holdTable = new QTableWidget(this);
     holdTable->setAccessibleName(tr("Holds, best first"));
-    setUpTable(holdTable, {tr("Hold"), tr("Value in bets"), tr("Exact value"), tr("For the bet")});
+    setHoldHeaders();
     auto* chanceLabel = new QLabel(tr("C&hances after the draw for the selected hold:"), this);
     chanceTable = new QTableWidget(this);
     chanceTable->setAccessibleName(tr("Chances of each hand"));
@@ -130,6 +130,26 @@ void HoldAnalyzer::setGame(const Game& given, const LinePays& pays) {
 void HoldAnalyzer::setBet(Money given) {
     bet = given;
     refresh();
+}
+
+void HoldAnalyzer::setHands(int given) {
+    given = std::max(given, 1);
+    if (given == hands) {
+        return;
+    }
+    hands = given;
+    setHoldHeaders();
+    refresh();
+}
+
+void HoldAnalyzer::setHoldHeaders() {
+    QStringList headers{tr("Hold"), tr("Value in bets"), tr("Exact value"), tr("For the bet")};
+    // One hand keeps the table as it always was; the round's column comes
+    // and goes rather than standing empty.
+    if (hands > 1) {
+        headers.append(tr("Expected over %1 hands").arg(hands));
+    }
+    setUpTable(holdTable, headers);
 }
 
 void HoldAnalyzer::setMoneyFormat(MoneyFormat format) {
@@ -191,6 +211,10 @@ void HoldAnalyzer::refresh() {
         holdTable->setItem(row, 2,
                            cell(fractionText(hold.numerator, hold.denominator), Qt::AlignRight));
         holdTable->setItem(row, 3, cell(moneyFormat(amount), Qt::AlignRight));
+        if (hands > 1) {
+            holdTable->setItem(
+                row, 4, cell(moneyFormat(amount * static_cast<double>(hands)), Qt::AlignRight));
+        }
     }
     holdTable->resizeColumnsToContents();
     holdTable->selectRow(0);

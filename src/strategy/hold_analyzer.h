@@ -34,6 +34,10 @@ public:
     // game goes back to the schedule.
     void setGame(const Game& game, const LinePays& pays);
     void setBet(Money bet);
+    // The hands the bet is placed on, each drawing to the same hold: above
+    // one, each hold also shows what it is expected to return over all of
+    // them.
+    void setHands(int hands);
     void setMoneyFormat(MoneyFormat format);
 
     // The holds as listed, best first; empty without five valid cards.
@@ -47,6 +51,7 @@ private:
     void readCards();
     void refresh();
     void showChances();
+    void setHoldHeaders();
 
     QLabel* cardsView = nullptr;
     QLabel* status = nullptr;
@@ -55,6 +60,7 @@ private:
     const Game* otherGame = nullptr; // null: the own game by the schedule
     LinePays linePays;
     Money bet = 1;
+    int hands = 1;
     MoneyFormat moneyFormat;
     std::vector<HoldValue> holds;
 };

@@ -42,6 +42,7 @@ void frmMain::connectStrategyItems() {
         if (phase == TableGame::Phase::Holding && !analyzer.isNull()) {
             analyzer->setGame(game->rules().game(), game->rules().pays);
             analyzer->setBet(game->bet());
+            analyzer->setHands(game->hands());
             analyzer->setCards(cardsOnTable(*game));
         }
     });
@@ -119,8 +120,9 @@ HoldAnalyzer* frmMain::openAnalyzer() const {
 }
 
 void frmMain::MenuPlayAnalyze_Click() {
-    // The hand in play, at its bet; between hands an empty hand at the bet
-    // the box holds.
+    // The hand in play, at its bet on each hand; between hands an empty hand
+    // at the bet the box holds. Every hand of a round draws to the one hold,
+    // so the round's expected total follows from the hold's value.
     std::optional<DealtCards> cards;
     Money bet = 0;
     if (game->holding()) {
@@ -129,7 +131,7 @@ void frmMain::MenuPlayAnalyze_Click() {
     } else {
         bet = readMoney(betting->betText());
     }
-    ShowHoldAnalyzer(analyzer, this, cards, bet > 0 ? bet : 1);
+    ShowHoldAnalyzer(analyzer, this, cards, bet > 0 ? bet : 1, game->hands());
     analyzer->setGame(game->rules().game(), game->rules().pays);
 }
 

@@ -44,6 +44,43 @@ private slots:
         QCOMPARE(table->rowCount(), 0);
     }
 
+    // A round of several hands draws every hand to the one hold, so each
+    // hold's value times the hands and the bet on each is what the round
+    // is expected to return; one hand keeps the table as it was.
+    void showsTheRoundsExpectedTotal_data() {
+        QTest::addColumn<int>("hands");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("one hand") << 1 << QString();
+        QTest::newRow("three hands") << 3 << QStringLiteral("$295.21");
+        QTest::newRow("ten hands") << 10 << QStringLiteral("$984.04");
+    }
+    void showsTheRoundsExpectedTotal() {
+        QFETCH(int, hands);
+        QFETCH(QString, total);
+        QWidget owner;
+        QPointer<HoldAnalyzer> window;
+        ShowHoldAnalyzer(window, &owner, readHand(u"KH QH JH TH 2C"), 5, hands);
+        window->setSchedule({0, 1, 2, 3, 4, 6, 9, 25, 50, 800});
+        QTableWidget* table = window->holdTable;
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("925/47"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("$98.40"));
+        if (total.isEmpty()) {
+            QCOMPARE(table->columnCount(), 4);
+            return;
+        }
+        QCOMPARE(table->columnCount(), 5);
+        QCOMPARE(table->horizontalHeaderItem(4)->text(),
+                 QStringLiteral("Expected over %1 hands").arg(hands));
+        // 925/47 bets of $5 on each hand, rounded once from the exact value.
+        QCOMPARE(table->item(0, 4)->text(), total);
+
+        // Opened again for one hand (from a menu or a recorded hand), the
+        // same window drops the round it showed.
+        ShowHoldAnalyzer(window, &owner, readHand(u"KH QH JH TH 2C"), 5);
+        QCOMPARE(table->columnCount(), 4);
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("$98.40"));
+    }
+
     // Values are read in the player's own numbers; the exact fraction
     // stays as it is.
     void valuesUseThePlayersDecimalPoint() {
