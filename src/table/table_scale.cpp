@@ -73,6 +73,11 @@ QFont scaled(const QFont& design, double factor) {
     return font;
 }
 
+void setDesign(QWidget* widget, const QRect& design) {
+    widget->setProperty(DesignRect, QRectF(design));
+    widget->setProperty(ScaledRect, widget->geometry());
+}
+
 double factorOf(const QWidget* widget) {
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
         const QVariant factor = w->property(FactorProperty);
