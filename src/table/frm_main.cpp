@@ -62,7 +62,11 @@ public:
     void setHands(int count) {
         hands = count;
         setMinimumSize(designedClient(hands) * SmallestScale);
-        relayout();
+        // Before its first showing the client has no size to lay out in;
+        // the resize that shows it lays it out.
+        if (isVisible()) {
+            relayout();
+        }
     }
 
 protected:
@@ -143,14 +147,15 @@ void frmMain::arrangeHands() {
     if (others->hands() == hands) {
         return;
     }
+    const double shown = design_scale::factorOf(client);
     others->arrange(hands, tw(ClientWidthTw));
     static_cast<TableClient*>(client)->setHands(hands);
     if (!isVisible() || isMaximized() || isFullScreen()) {
         return;
     }
     // The designed client has another width: the window follows at the
-    // factor it shows, or smaller where the screen asks.
-    fitScreen(design_scale::factorOf(client));
+    // factor it showed, or smaller where the screen asks.
+    fitScreen(shown);
 }
 
 bool frmMain::applyHands() {

@@ -74,6 +74,9 @@ QFont scaled(const QFont& design, double factor) {
 }
 
 void setDesign(QWidget* widget, const QRect& design) {
+    // Placed at once as well: a widget never resized is sized to its own
+    // liking when first shown, which would be taken for a view's move.
+    widget->setGeometry(scaledRect(QRectF(design), factorOf(widget), QPoint()));
     widget->setProperty(DesignRect, QRectF(design));
     widget->setProperty(ScaledRect, widget->geometry());
 }

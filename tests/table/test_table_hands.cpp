@@ -118,13 +118,18 @@ private slots:
 
     void roundShowsEveryHandAndTheTotal_data() {
         QTest::addColumn<int>("hands");
-        QTest::newRow("3 hands") << 3;
-        QTest::newRow("10 hands") << 10;
+        QTest::addColumn<bool>("fromSettings");
+        QTest::newRow("3 hands") << 3 << false;
+        QTest::newRow("10 hands") << 10 << false;
+        QTest::newRow("10 hands from the settings") << 10 << true;
     }
     void roundShowsEveryHandAndTheTotal() {
         QFETCH(int, hands);
-        f.open();
-        chooseHands(hands);
+        QFETCH(bool, fromSettings);
+        f.open(10000, true, fromSettings ? hands : 1);
+        if (!fromSettings) {
+            chooseHands(hands);
+        }
         f.stackDeck(QStringLiteral("AaBCZ")); // a pair of aces held
         f.dealWithBet(QStringLiteral("10"));
         QCOMPARE(f.table->Game().balance(), Money(10000 - 10 * hands));
@@ -145,6 +150,12 @@ private slots:
             QVERIFY(line >= 1); // the held aces pay at least
             const Money won = 10 * payoutMultiplier(line);
             total += won;
+            // Under its hand's cards, as wide as they are, its text whole.
+            const QLabel* result = handResult(f.table, h);
+            QVERIFY(result->geometry().top() > smallCard(f.table, h, 1)->geometry().bottom());
+            QVERIFY(result->width() >= smallCard(f.table, h, 5)->geometry().right() -
+                                           smallCard(f.table, h, 1)->geometry().left());
+            QVERIFY(result->fontMetrics().horizontalAdvance(result->text()) <= result->width());
             QCOMPARE(handResult(f.table, h)->text(),
                      QStringLiteral("%1, won %2").arg(game.lineName(line), currencyText(won)));
             QCOMPARE(handResult(f.table, h)->accessibleName(),
