@@ -12,6 +12,7 @@
 #include "shell/widgets.h"
 #include "table/other_hands.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,7 +164,16 @@ private slots:
                          .arg(h)
                          .arg(game.lineName(line).toLower(), currencyText(won)));
         }
-        total += 10 * payoutMultiplier(game.line());
+        const Money mainWon = 10 * payoutMultiplier(game.line());
+        total += mainWon;
+        // Told where the keyboard ends the round, as one hand's result is.
+        QVERIFY(betBox(f.table)->hasFocus());
+        QCOMPARE(QAccessible::queryAccessibleInterface(betBox(f.table))
+                     ->text(QAccessible::Description),
+                 QStringLiteral("%1, won %2. %3 hands, total won %4")
+                     .arg(game.lineName(game.line()), currencyText(mainWon))
+                     .arg(hands)
+                     .arg(currencyText(total)));
         QCOMPARE(game.balance(), Money(10000 - 10 * hands) + total);
         QCOMPARE(f.balanceText().trimmed(), currencyText(game.balance()));
         QCOMPARE(wonLabel(f.table)->text(), QStringLiteral("Won %1").arg(currencyText(total)));
