@@ -131,6 +131,8 @@ double longestGapMs(quintaro::frmMain& table, int hands) {
 // real pace: the longest gap between two of them from the first card
 // revealed to the last.
 double longestRevealGapMs(quintaro::frmMain& table, int rounds) {
+    // Shown, so that its band is painted.
+    table.show();
     QWidget* band = table.findChild<QWidget*>(QStringLiteral("otherHands"));
     struct PaintClock : QObject {
         QElapsedTimer clock;
@@ -159,6 +161,9 @@ double longestRevealGapMs(quintaro::frmMain& table, int rounds) {
         waitForHand(table);
         // The first paint is the held cards at the draw's start; frames
         // that come together (one hand's five cards) count once.
+        if (watcher.paints.isEmpty()) {
+            return -1; // nothing painted: no figure
+        }
         for (qsizetype k = 1; k < watcher.paints.size(); ++k) {
             longest = std::max(longest, watcher.paints[k] - watcher.paints[k - 1]);
         }

@@ -155,7 +155,20 @@ void frmMain::arrangeHands() {
     }
     // The designed client has another width: the window follows at the
     // factor it showed, or smaller where the screen asks.
+    const QSize frameMargins = frameGeometry().size() - geometry().size();
     fitScreen(shown);
+    // Grown to the right, it is moved back onto the screen where it would
+    // run off it.
+    if (const QScreen* screen = this->screen(); screen != nullptr) {
+        const QRect room = screen->availableGeometry();
+        const QSize frame = size() + frameMargins;
+        QPoint at = frameGeometry().topLeft();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
+        if (at != frameGeometry().topLeft()) {
+            move(at);
+        }
+    }
 }
 
 bool frmMain::applyHands() {

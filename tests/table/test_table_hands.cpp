@@ -168,12 +168,12 @@ private slots:
         total += mainWon;
         // Told where the keyboard ends the round, as one hand's result is.
         QVERIFY(betBox(f.table)->hasFocus());
-        QCOMPARE(QAccessible::queryAccessibleInterface(betBox(f.table))
-                     ->text(QAccessible::Description),
-                 QStringLiteral("%1, won %2. %3 hands, total won %4")
-                     .arg(game.lineName(game.line()), currencyText(mainWon))
-                     .arg(hands)
-                     .arg(currencyText(total)));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(betBox(f.table))->text(QAccessible::Description),
+            QStringLiteral("%1, won %2. %3 hands, total won %4")
+                .arg(game.lineName(game.line()), currencyText(mainWon))
+                .arg(hands)
+                .arg(currencyText(total)));
         QCOMPARE(game.balance(), Money(10000 - 10 * hands) + total);
         QCOMPARE(f.balanceText().trimmed(), currencyText(game.balance()));
         QCOMPARE(wonLabel(f.table)->text(), QStringLiteral("Won %1").arg(currencyText(total)));
