@@ -290,6 +290,36 @@ private slots:
         QCOMPARE(inClient(cardPlate(f.table), client), twRect(1080, 480, 8295, 2535));
     }
 
+    // A round taken up again plays with the hands it was dealt with, beside
+    // the table, whatever Play > Hands says now.
+    void resumedRoundKeepsItsHands() {
+        f.open(10000, true, 3);
+        f.stackDeck(QStringLiteral("AaBCZ"));
+        f.dealWithBet(QStringLiteral("10"));
+        f.hold({1, 2});
+        const std::optional<HandInPlay> kept = f.table->Game().handInPlay();
+        QVERIFY(kept);
+        f.pressKey(Qt::Key_F12);
+        const QStringList drawn = {f.table->Game().otherHand(2), f.table->Game().otherHand(3)};
+        f.close();
+
+        f.open(10000, true, 1);
+        f.table->setHandInPlaySource(
+            [kept](const QString&) -> std::optional<HandInPlay> { return kept; });
+        // Installed after the table's activation, the source is looked at once.
+        QVERIFY(f.holding());
+        QCOMPARE(f.table->Game().hands(), 3);
+        QCOMPARE(f.table->centralWidget()->sizeHint().width(), 686 + OtherHands::ColumnWidth);
+        QVERIFY(tableControl(f.table, QStringLiteral("otherHands"))->isVisible());
+        f.pressKey(Qt::Key_F12);
+        QCOMPARE(shownCards(f.table, 2), drawn.at(0));
+        QCOMPARE(shownCards(f.table, 3), drawn.at(1));
+        // The next deal plays the hands chosen.
+        f.dealWithBet(QStringLiteral("10"));
+        QCOMPARE(f.table->Game().hands(), 1);
+        QVERIFY(!tableControl(f.table, QStringLiteral("otherHands"))->isVisible());
+    }
+
     void oneHandKeepsTheDesignedClient() {
         f.open();
         chooseHands(10);
