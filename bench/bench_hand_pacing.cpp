@@ -4,11 +4,15 @@
 // real pace, timing the longest gap between two turns of the event loop
 // (a repainting window or a click waits that long). Prints figures.
 //
+// Then a round of ten hands with Fast Play: its waiting, and at the real
+// pace the longest gap between two frames of the other hands' reveal.
+//
 // bench_hand_pacing [hands]
 #include "shell/app_context.h"
 #include "shell/timing.h"
 #include "table/frm_main.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -123,6 +127,54 @@ double longestGapMs(quintaro::frmMain& table, int hands) {
     return double(longest) / 1e6;
 }
 
+// Times each repaint of the other hands' band while rounds play at the
+// real pace: the longest gap between two of them from the first card
+// revealed to the last.
+double longestRevealGapMs(quintaro::frmMain& table, int rounds) {
+    // Shown, so that its band is painted.
+    table.show();
+    QWidget* band = table.findChild<QWidget*>(QStringLiteral("otherHands"));
+    struct PaintClock : QObject {
+        QElapsedTimer clock;
+        QList<qint64> paints;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                paints.append(clock.nsecsElapsed());
+            }
+            return false;
+        }
+    } watcher;
+    for (QWidget* card : band->findChildren<QWidget*>()) {
+        card->installEventFilter(&watcher);
+    }
+    quintaro::Timing::setFactor(1.0);
+    watcher.clock.start();
+    qint64 longest = 0;
+    for (int i = 0; i < rounds; ++i) {
+        table.findChild<QLineEdit*>(QStringLiteral("bet"))->setText(QStringLiteral("100"));
+        table.btnDeal_Click();
+        waitForHand(table);
+        table.btnDiscard_Click(1);
+        table.btnDiscard_Click(2);
+        watcher.paints.clear();
+        table.btnDraw_Click();
+        waitForHand(table);
+        // The first paint is the held cards at the draw's start; frames
+        // that come together (one hand's five cards) count once.
+        if (watcher.paints.isEmpty()) {
+            return -1; // nothing painted: no figure
+        }
+        for (qsizetype k = 1; k < watcher.paints.size(); ++k) {
+            longest = std::max(longest, watcher.paints[k] - watcher.paints[k - 1]);
+        }
+    }
+    quintaro::Timing::setFactor(0.0);
+    for (QWidget* card : band->findChildren<QWidget*>()) {
+        card->removeEventFilter(&watcher);
+    }
+    return double(longest) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -174,5 +226,25 @@ int main(int argc, char* argv[]) {
         ctx.PlaySounds = false;
         std::printf("  Fast Play %-3s  %.1f ms\n", fast ? "on" : "off", longestGapMs(table, paced));
     }
+
+    // Rounds of ten hands: the waiting of a whole round (goal: within
+    // 0.3 s with Fast Play) and the reveal's frames (goal: 50 ms apart at
+    // most).
+    table.findChild<QAction*>(QStringLiteral("hands10"))->trigger();
+    ctx.FastPlay = true;
+    std::printf("Rounds of %d hands with Fast Play, %d rounds each:\n", table.Game().hands(),
+                hands);
+    for (const bool sounds : {false, true}) {
+        ctx.PlaySounds = sounds;
+        const Figures f = playHands(table, hands);
+        std::printf("  waiting per round, sounds %-3s  mean %.3f s  most %.3f s\n",
+                    sounds ? "on" : "off", f.mean, f.most);
+    }
+    ctx.PlaySounds = false;
+    std::printf("  longest gap between two frames of the reveal, %d rounds at the real pace: "
+                "%.1f ms\n",
+                paced, longestRevealGapMs(table, paced));
+    std::printf("  longest gap between two turns of the event loop: %.1f ms\n",
+                longestGapMs(table, paced));
     return 0;
 }

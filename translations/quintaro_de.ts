@@ -260,7 +260,7 @@
 <context>
     <name>quintaro::AboutBox</name>
     <message>
-        <location filename="../src/info/about.cpp" line="+66"/>
+        <location filename="../src/info/about.cpp" line="+67"/>
         <source>TM</source>
         <translation>TM</translation>
     </message>
@@ -285,12 +285,12 @@
         <translation>Wenn Sie Ihr Pokerkönnen auf die nächste Stufe bringen möchten, klicken Sie hier: Auf unserer Website erfahren Sie mehr über unser preisgekröntes Spiel „Stakewise“.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -298,8 +298,8 @@
 <context>
     <name>quintaro::BalanceLabel</name>
     <message>
-        <location filename="../src/table/balance_label.cpp" line="+19"/>
-        <location line="+8"/>
+        <location filename="../src/table/balance_label.cpp" line="+20"/>
+        <location line="+10"/>
         <source>Account balance: </source>
         <translation>Kontostand: </translation>
     </message>
@@ -307,12 +307,12 @@
 <context>
     <name>quintaro::BetPanel</name>
     <message>
-        <location filename="../src/table/bet_panel.cpp" line="+46"/>
+        <location filename="../src/table/bet_panel.cpp" line="+48"/>
         <source>Current Bet:</source>
         <translation>Einsatz:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Account Balance:</source>
         <translation>Kontostand:</translation>
     </message>
@@ -337,7 +337,7 @@
         <translation>Aktueller Einsatz</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+60"/>
         <source>Won %1</source>
         <translation>Gewinn %1</translation>
     </message>
@@ -373,7 +373,7 @@
         <translation>JOKER</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+148"/>
         <source>ace</source>
         <translation>Ass</translation>
     </message>
@@ -984,9 +984,45 @@
     </message>
 </context>
 <context>
-    <name>quintaro::PayoutEntry</name>
+    <name>quintaro::OtherHands</name>
     <message>
-        <location filename="../src/table/payout_schedule.cpp" line="+83"/>
+        <location filename="../src/table/other_hands.cpp" line="+125"/>
+        <source>Other hands</source>
+        <translation>Weitere Hände</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>%1, won %2</source>
+        <translation>%1, %2 gewonnen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hand %1: %2, won %3</source>
+        <translation>Hand %1: %2, %3 gewonnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hand %1: no win</source>
+        <translation>Hand %1: kein Gewinn</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Total won %1</source>
+        <translation>Gesamtgewinn %1</translation>
+    </message>
+</context>
+<context>
+    <name>quintaro::PayoutEntry</name>
+    <message numerus="yes">
+        <location filename="../src/table/payout_schedule.cpp" line="+85"/>
+        <source>, won by %n hands</source>
+        <translation>
+            <numerusform>, von %n Hand gewonnen</numerusform>
+            <numerusform>, von %n Händen gewonnen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>, won</source>
         <translation>, gewonnen</translation>
     </message>
@@ -994,7 +1030,7 @@
 <context>
     <name>quintaro::PayoutLine</name>
     <message>
-        <location line="-63"/>
+        <location line="-66"/>
         <source>Payout schedule, line %1</source>
         <translation>Gewinnplan, Zeile %1</translation>
     </message>
@@ -1034,7 +1070,7 @@
 <context>
     <name>quintaro::PromoPanels</name>
     <message>
-        <location filename="../src/info/promo_panels.cpp" line="+46"/>
+        <location filename="../src/info/promo_panels.cpp" line="+47"/>
         <source>Are you ready for a real Stakewise?  CLICK THIS BUTTON to visit our web site and learn about our award-winning game of &quot;Stakewise&quot;.</source>
         <translation>Sind Sie bereit für ein echtes Stakewise?  KLICKEN SIE HIER, um auf unserer Website mehr über unser preisgekröntes Spiel „Stakewise“ zu erfahren.</translation>
     </message>
@@ -1052,7 +1088,7 @@
 <context>
     <name>quintaro::QuickStart</name>
     <message>
-        <location filename="../src/info/quick_start.cpp" line="+50"/>
+        <location filename="../src/info/quick_start.cpp" line="+49"/>
         <source>Quick Start</source>
         <translation>Kurzanleitung</translation>
     </message>
@@ -1120,19 +1156,27 @@
 <context>
     <name>quintaro::SchedulePanel</name>
     <message>
-        <location filename="../src/table/schedule_panel.cpp" line="+50"/>
+        <location filename="../src/table/schedule_panel.cpp" line="+56"/>
         <location line="+14"/>
-        <location line="+26"/>
+        <location line="+74"/>
         <source>Winning Hands: Payout</source>
         <translation>Gewinnhände: Auszahlung</translation>
     </message>
+    <message numerus="yes">
+        <location line="-14"/>
+        <source>%1 won by %n hands</source>
+        <translation>
+            <numerusform>%1 von %n Hand gewonnen</numerusform>
+            <numerusform>%1 von %n Händen gewonnen</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+4"/>
+        <location line="+18"/>
         <source>your own table</source>
         <translation>Ihre eigene Tabelle</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Payout schedule, line %1</source>
         <translation>Gewinnplan, Zeile %1</translation>
     </message>
@@ -1140,7 +1184,7 @@
 <context>
     <name>quintaro::Settings</name>
     <message>
-        <location filename="../src/shell/settings.cpp" line="+43"/>
+        <location filename="../src/shell/settings.cpp" line="+48"/>
         <source>The setting &quot;%1&quot; could not be saved to %2.
 
 %3
@@ -1156,7 +1200,7 @@ Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beende
 <context>
     <name>quintaro::Startup</name>
     <message>
-        <location filename="../src/app/startup.cpp" line="+95"/>
+        <location filename="../src/app/startup.cpp" line="+106"/>
         <source> (process %1)</source>
         <translation> (Prozess %1)</translation>
     </message>
@@ -1194,7 +1238,7 @@ Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beende
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/history/statistics_window.cpp" line="+187"/>
+        <location filename="../src/history/statistics_window.cpp" line="+185"/>
         <source>Hand</source>
         <translation>Hand</translation>
     </message>
@@ -1214,7 +1258,7 @@ Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beende
         <translation>Perfektes Spiel</translation>
     </message>
     <message>
-        <location filename="../src/history/statistics_window.cpp" line="-150"/>
+        <location filename="../src/history/statistics_window.cpp" line="-148"/>
         <source>Hands played:</source>
         <translation>Gespielte Hände:</translation>
     </message>
@@ -1274,12 +1318,12 @@ Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beende
         <translation>%1 (%2 Einsätze, %3)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>%1 bets (%2)</source>
         <translation>%1 Einsätze (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>%1 of %2 hands (%3)</source>
         <translation>%1 von %2 Händen (%3)</translation>
     </message>
@@ -1300,12 +1344,12 @@ Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beende
     </message>
     <message>
         <location line="+3"/>
-        <location line="+285"/>
+        <location line="+288"/>
         <source>Export History</source>
         <translation>Spielverlauf exportieren</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-287"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
@@ -1340,7 +1384,7 @@ Die Datei behält ihre bisherigen Einstellungen; diese gilt, bis Quintaro beende
         <translation>Diagramm der Hände</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>&amp;Reset Statistics...</source>
         <translation>Statistik &amp;zurücksetzen...</translation>
     </message>
@@ -1572,7 +1616,7 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
 <context>
     <name>quintaro::frmMain</name>
     <message>
-        <location filename="../src/table/frm_main.cpp" line="+129"/>
+        <location filename="../src/table/frm_main.cpp" line="+224"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1607,7 +1651,27 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <translation>Karten geben/ziehen</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+11"/>
+        <source>Ha&amp;nds</source>
+        <translation>&amp;Hände</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;1 Hand</source>
+        <translation>&amp;1 Hand</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1&amp;0 Hands</source>
+        <translation>1&amp;0 Hände</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;%1 Hands</source>
+        <translation>&amp;%1 Hände</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -1652,27 +1716,33 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <translation>Kartentisch</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
+        <location line="+7"/>
         <source>%1, won %2</source>
         <translation>%1, %2 gewonnen</translation>
     </message>
     <message>
-        <location filename="../src/table/frm_main.cpp" line="-46"/>
+        <location line="-5"/>
+        <source>%1. %2 hands, total won %3</source>
+        <translation>%1. %2 Hände, Gesamtgewinn %3</translation>
+    </message>
+    <message>
+        <location filename="../src/table/frm_main.cpp" line="-58"/>
         <source>&amp;Fast Play</source>
         <translation>S&amp;chnelles Spiel</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+36"/>
         <source>&amp;Game...</source>
         <translation>Spiel&amp;variante...</translation>
     </message>
     <message>
-        <location filename="../src/table/frm_main_life.cpp" line="+173"/>
+        <location filename="../src/table/balance_keeper.cpp" line="+53"/>
         <source>The balance of %1 (%2) could not be saved in the file %3.<byte value="xd"/>%4<byte value="xd"/><byte value="xd"/>No hand is dealt until it can be saved. Free some space on the disk that holds %5 (or make the file and its folder writable), then deal again.</source>
         <translation>Der Kontostand von %1 (%2) konnte nicht in der Datei %3 gespeichert werden.<byte value="xd"/>%4<byte value="xd"/><byte value="xd"/>Es wird keine Hand gegeben, bis er gespeichert werden kann. Schaffen Sie Platz auf dem Datenträger mit %5 (oder machen Sie die Datei und ihren Ordner beschreibbar), und geben Sie dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/table/frm_main_play.cpp" line="+26"/>
+        <location filename="../src/table/frm_main_play.cpp" line="+27"/>
         <source>  -  Click on the cards you wish to hold</source>
         <translation>  -  Klicken Sie auf die Karten, die Sie halten möchten</translation>
     </message>
@@ -1860,7 +1930,7 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <translation>Einige Zeilen der Spielerdatei %1 konnten nicht gelesen werden (Zeile %2). Die darin stehenden Spieler werden nicht aufgeführt.<byte value="xd"/><byte value="xd"/>Die Zeilen bleiben unverändert in der Datei; eine reparierte Datei oder eine Sicherungskopie würde diese Spieler zurückbringen.</translation>
     </message>
     <message>
-        <location filename="../src/players/frm_players_commands.cpp" line="+31"/>
+        <location filename="../src/players/frm_players_commands.cpp" line="+33"/>
         <source>No Player Selected</source>
         <translation>Kein Spieler gewählt</translation>
     </message>
@@ -1890,7 +1960,7 @@ Die Zahlen beginnen wieder bei null. Die gespielten Hände bleiben im Spielverla
         <translation>Bitte wählen Sie einen Spieler aus der Liste, oder fügen Sie über das Menü „Datei“ einen neuen hinzu.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+53"/>
         <source>Add Player</source>
         <translation>Spieler hinzufügen</translation>
     </message>

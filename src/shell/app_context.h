@@ -33,6 +33,9 @@ struct AppContext {
     bool Trainer = false;
     // Fast Play: hands paced for speed; off unless the settings file says so.
     bool FastPlay = false;
+    // Hands dealt each round: 1, 3, 5 or 10; 1 unless the settings file
+    // holds one of the others.
+    int Hands = 1;
 
     // The chosen player: the name as the players file holds it, and the
     // balance the roster read for them from that file, which the card

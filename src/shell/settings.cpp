@@ -31,6 +31,11 @@ void ReadSettings(AppContext& ctx) {
     ctx.Trainer = isYes(
         ReadSetting(section, QStringLiteral("Trainer"), QStringLiteral("No"), ctx.SettingsFile));
     ctx.FastPlay = isYes(ReadSetting(section, FastPlayKey, QStringLiteral("No"), ctx.SettingsFile));
+    bool number = false;
+    const int hands = ReadSetting(section, HandsKey, QStringLiteral("1"), ctx.SettingsFile)
+                          .trimmed()
+                          .toInt(&number);
+    ctx.Hands = number && (hands == 1 || hands == 3 || hands == 5 || hands == 10) ? hands : 1;
 }
 
 bool WriteSetting(const AppContext& ctx, const QString& key, const QString& value) {

@@ -10,6 +10,9 @@ struct AppContext;
 inline constexpr const char* settingsSection = "Quintaro";
 // Whether hands are paced for speed: "Yes" or "No", "No" when missing.
 inline const QString FastPlayKey = QStringLiteral("Fast Play");
+// Hands dealt each round: "1", "3", "5" or "10"; 1 when missing or anything
+// else.
+inline const QString HandsKey = QStringLiteral("Hands");
 
 // The key's value from the settings file, or defaultValue when the file,
 // the section or the key is missing. Values longer than 254 characters come
@@ -19,7 +22,7 @@ QString ReadSetting(const QString& section, const QString& key, const QString& d
 
 // Reads "Play Sounds" and "Show Quick Start" from ctx.SettingsFile into
 // ctx.PlaySounds and ctx.ShowQuickStart, "Trainer" into ctx.Trainer and
-// "Fast Play" into ctx.FastPlay. Missing keys count as "Yes", but a missing
+// "Fast Play" into ctx.FastPlay, "Hands" into ctx.Hands. Missing keys count as "Yes", but a missing
 // "Trainer" or "Fast Play" as "No"; only "Yes" in any case turns a flag on.
 void ReadSettings(AppContext& ctx);
 

@@ -22,5 +22,6 @@ target_sources(quintaro_gui PRIVATE
   table/table_scale.h table/table_scale.cpp
   table/held_marker.h table/held_marker.cpp
   table/payout_schedule.h table/payout_schedule.cpp
+  table/other_hands.h table/other_hands.cpp
   table/table_accessible.h table/table_accessible.cpp
 )

@@ -10,6 +10,7 @@
 #include "strategy/drill_window.h"
 #include "table/bet_panel.h"
 #include "table/card_row.h"
+#include "table/other_hands.h"
 #include "table/schedule_panel.h"
 #include "table/status_panel.h"
 #include "table/table_accessible.h"
@@ -17,6 +18,7 @@
 #include "table/table_scale.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenuBar>
 #include <QPainter>
@@ -42,8 +44,11 @@ constexpr double SmallestScale = 0.5;
 // before the window is first shown.
 constexpr QMargins FrameRoom(8, 40, 8, 8);
 
-QSize designedClient() {
-    return {tw(ClientWidthTw), tw(ClientHeightTw)};
+// With several hands the other hands stand in a band to the right of the
+// designed table, which keeps every place.
+QSize designedClient(int hands = 1) {
+    return {tw(ClientWidthTw) + OtherHands::columnsFor(hands) * OtherHands::ColumnWidth,
+            tw(ClientHeightTw)};
 }
 
 // The client area: the card-table blue, bright at the top and fading to
@@ -53,7 +58,16 @@ class TableClient : public QWidget {
 public:
     using QWidget::QWidget;
 
-    QSize sizeHint() const override { return designedClient(); }
+    QSize sizeHint() const override { return designedClient(hands); }
+    void setHands(int count) {
+        hands = count;
+        setMinimumSize(designedClient(hands) * SmallestScale);
+        // Before its first showing the client has no size to lay out in;
+        // the resize that shows it lays it out.
+        if (isVisible()) {
+            relayout();
+        }
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -62,7 +76,12 @@ protected:
     }
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        const QSize design = designedClient();
+        relayout();
+    }
+
+private:
+    void relayout() {
+        const QSize design = designedClient(hands);
         const double factor =
             std::min(double(width()) / design.width(), double(height()) / design.height());
         const QPoint offset((width() - static_cast<int>(std::lround(design.width() * factor))) / 2,
@@ -70,6 +89,8 @@ protected:
                                 2);
         design_scale::apply(this, factor, offset);
     }
+
+    int hands = 1;
 };
 
 } // namespace
@@ -98,15 +119,19 @@ frmMain::frmMain(AppContext& context, QWidget* parent)
 }
 
 void frmMain::fitScreen() {
+    fitScreen(1.0);
+}
+
+void frmMain::fitScreen(double largest) {
     QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         resize(sizeHint());
         return;
     }
     const QSize room = screen->availableGeometry().size().shrunkBy(FrameRoom);
-    const QSize design = designedClient();
+    const QSize design = designedClient(game->hands());
     const int menu = menuBar()->sizeHint().height();
-    const double factor = std::min({1.0, double(room.width()) / design.width(),
+    const double factor = std::min({largest, double(room.width()) / design.width(),
                                     double(room.height() - menu) / design.height()});
     // Always sized here: a window left to size itself is kept within two
     // thirds of the screen.
@@ -116,6 +141,46 @@ void frmMain::fitScreen() {
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::arrangeHands() {
+    const int hands = game->hands();
+    if (others->hands() == hands) {
+        return;
+    }
+    const double shown = design_scale::factorOf(client);
+    others->arrange(hands, tw(ClientWidthTw));
+    static_cast<TableClient*>(client)->setHands(hands);
+    if (!isVisible() || isMaximized() || isFullScreen()) {
+        return;
+    }
+    // The designed client has another width: the window follows at the
+    // factor it showed, or smaller where the screen asks.
+    const QSize frameMargins = frameGeometry().size() - geometry().size();
+    fitScreen(shown);
+    // Grown to the right, it is moved back onto the screen where it would
+    // run off it.
+    if (const QScreen* screen = this->screen(); screen != nullptr) {
+        const QRect room = screen->availableGeometry();
+        const QSize frame = size() + frameMargins;
+        QPoint at = frameGeometry().topLeft();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
+        if (at != frameGeometry().topLeft()) {
+            move(at);
+        }
+    }
+}
+
+bool frmMain::applyHands() {
+    if (handRunning || game->phase() != TableGame::Phase::Betting) {
+        return false;
+    }
+    if (game->hands() != ctx.Hands && !game->setHands(ctx.Hands)) {
+        return false;
+    }
+    arrangeHands();
+    return true;
+}
 
 bool frmMain::idle() const {
     // Once the program is ending no step runs any more, so a hand cut
@@ -153,6 +218,8 @@ void frmMain::buildTable() {
     connect(betting, &BetPanel::dealAsked, this, &frmMain::btnDeal_Click);
     connect(betting, &BetPanel::quickBetAsked, this, &frmMain::btnBet_Click);
     schedule = new SchedulePanel(*game, client);
+    others = new OtherHands(*game, client);
+    others->arrange(1, tw(ClientWidthTw));
 
     // Below the visible client area; nothing writes to it.
     QLabel* strip = makeLabel(client, QString(), designFont(18), Qt::white);
@@ -200,6 +267,18 @@ void frmMain::buildMenus() {
     MenuPlayFastPlay->setCheckable(true);
     MenuPlayFastPlay->setChecked(ctx.FastPlay);
     connect(MenuPlayFastPlay, &QAction::triggered, this, &frmMain::MenuPlayFastPlay_Click);
+    MenuPlayHands = MenuPlay->addMenu(tr("Ha&nds"));
+    MenuPlayHands->setObjectName(QStringLiteral("handsMenu"));
+    auto* handChoices = new QActionGroup(MenuPlayHands);
+    for (const int n : TableGame::HandChoices) {
+        QAction* choice = MenuPlayHands->addAction(
+            n == 1 ? tr("&1 Hand") : (n == 10 ? tr("1&0 Hands") : tr("&%1 Hands").arg(n)));
+        choice->setObjectName(QStringLiteral("hands%1").arg(n));
+        choice->setCheckable(true);
+        choice->setChecked(n == ctx.Hands);
+        handChoices->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, n] { MenuPlayHands_Click(n); });
+    }
 
     MenuPlay->addSeparator();
     MenuPlayHint = item(MenuPlay, tr("&Hint"), "hint");

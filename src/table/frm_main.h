@@ -25,6 +25,7 @@ class BetPanel;
 class CardRow;
 class DealDrawPanel;
 class HoldAnalyzer;
+class OtherHands;
 class PromoPanels;
 class SchedulePanel;
 class StatusPanel;
@@ -78,6 +79,8 @@ public:
     void MenuPlayDealOrDraw_Click();
     void MenuPlayStatistics_Click();
     void MenuPlayFastPlay_Click();
+    // Play > Hands: kept in the settings; played from the next deal on.
+    void MenuPlayHands_Click(int hands);
     void MenuFileNewPlayer_Click();
     void MenuFileUseSound_Click();
     void MenuFileExit_Click();
@@ -142,6 +145,16 @@ private:
     void buildTable();
     // Smaller than designed, in proportion, when the screen is too small.
     void fitScreen();
+    // The same, no larger than the factor given.
+    void fitScreen(double largest);
+    // Brings the game and the table's layout to the hands chosen; only
+    // between hands (false otherwise).
+    bool applyHands();
+    // Lays the table out for the game's hands.
+    void arrangeHands();
+    // After the main hand's draw: the other hands one by one, then the
+    // settlement.
+    void revealOtherHand(int hand);
     void buildMenus();
     // The hold keys.
     void buildFeedback();
@@ -209,6 +222,7 @@ private:
     QWidget* fillerTop = nullptr; // the first of the grey lines under the panels
     BetPanel* betting = nullptr;
     SchedulePanel* schedule = nullptr;
+    OtherHands* others = nullptr; // hands 2 and on, beside the table
     PromoPanels* promo = nullptr;
 
     // --- the menus ---
@@ -221,6 +235,7 @@ private:
     QAction* MenuPlayDealOrDraw = nullptr;
     QAction* MenuPlayStatistics = nullptr;
     QAction* MenuPlayFastPlay = nullptr;
+    QMenu* MenuPlayHands = nullptr;
     QAction* MenuPlayHint = nullptr;
     QAction* MenuPlayTrainer = nullptr;
     QAction* MenuPlayAnalyze = nullptr;

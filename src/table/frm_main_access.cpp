@@ -41,10 +41,23 @@ void frmMain::setUpAccessibility() {
 
 void frmMain::connectAccessibility() {
     connect(game, &TableGame::settled, this, [this](const TableGame::Settlement& settlement) {
-        handResult = settlement.win()
-                         ? tr("%1, won %2")
-                               .arg(handName(settlement.category), currencyText(settlement.payout))
-                         : handName(NoHand);
+        if (settlement.hands.size() > 1) {
+            // The main hand by its own result, then the round's total.
+            const TableGame::HandOutcome& main = settlement.hands.front();
+            const QString first =
+                main.win()
+                    ? tr("%1, won %2").arg(game->lineName(main.line), currencyText(main.payout))
+                    : game->lineName(NoHand);
+            handResult = tr("%1. %2 hands, total won %3")
+                             .arg(first)
+                             .arg(settlement.hands.size())
+                             .arg(currencyText(settlement.payout));
+        } else {
+            handResult = settlement.win() ? tr("%1, won %2")
+                                                .arg(handName(settlement.category),
+                                                     currencyText(settlement.payout))
+                                          : handName(NoHand);
+        }
         announce(status);
     });
     // The next hand starts without the last one's result.

@@ -11,7 +11,11 @@ void frmMain::btnBet_Click(int share) {
     if (handRunning) {
         return;
     }
-    betting->setBetText(currencyText(quickBetAmount(game->balance(), share)));
+    // The share is of the whole round: each hand bets its part of it, in
+    // whole units as a single hand's quick bet is.
+    applyHands();
+    const Money round = quickBetAmount(game->balance(), share);
+    betting->setBetText(currencyText(round / game->hands()));
     btnDeal_Click();
 }
 

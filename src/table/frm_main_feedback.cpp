@@ -45,6 +45,17 @@ const durations::HandPacing& frmMain::pacing() const {
     return ctx.FastPlay ? durations::FastPacing : durations::TablePacing;
 }
 
+void frmMain::MenuPlayHands_Click(int hands) {
+    if (hands == ctx.Hands) {
+        return;
+    }
+    ctx.Hands = hands;
+    WriteSetting(ctx, HandsKey, QString::number(hands));
+    // Mid-hand the round in play keeps its hands; the next deal takes
+    // the new count.
+    applyHands();
+}
+
 void frmMain::MenuPlayFastPlay_Click() {
     ctx.FastPlay = MenuPlayFastPlay->isChecked();
     WriteSetting(ctx, FastPlayKey, ctx.FastPlay ? QStringLiteral("Yes") : QStringLiteral("No"));

@@ -37,6 +37,7 @@ bool stillHere(const QPointer<frmMain>& table) {
 
 bool frmMain::Form_Load() {
     QPointer<frmMain> self(this);
+    applyHands();
     fitScreen();
     CenterForm(this);
     // The panels grow down from the top of the filler strip.

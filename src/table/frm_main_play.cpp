@@ -14,6 +14,7 @@
 #include "table/balance_keeper.h"
 #include "table/bet_panel.h"
 #include "table/card_row.h"
+#include "table/other_hands.h"
 #include "table/status_panel.h"
 
 #include <QAction>
@@ -126,6 +127,8 @@ void frmMain::btnDeal_Click() {
 
 void frmMain::startDeal() {
     QPointer<frmMain> self(this);
+    // Hands chosen during the last round play from this deal on.
+    applyHands();
     beginHandStep();
     if (!dealHand() && stillHere(self)) {
         endHandStep();
@@ -296,6 +299,8 @@ bool frmMain::resumeHandInPlay() {
     if (!hand || !game->resumeHand(*hand)) {
         return false;
     }
+    // The round goes on with the hands it was dealt with.
+    arrangeHands();
     dealPanel->hide();
     cardRow->showHoldButtonsWhereMarkable();
     betting->setBetText(currencyText(hand->bet));
@@ -354,6 +359,7 @@ void frmMain::startDraw() {
     setQuickBetsEnabled(false);
     cardRow->setHoldButtonsVisible(false);
     game->beginDraw();
+    others->showHeld();
     drawNextCard();
 }
 
@@ -363,9 +369,22 @@ void frmMain::drawNextCard() {
     // not passed it.
     if (game->drawNext() != 0) {
         paceCard([this] { drawNextCard(); });
+    } else if (game->hands() > 1) {
+        revealOtherHand(2);
     } else {
         CalculateWinnings();
     }
+}
+
+void frmMain::revealOtherHand(int hand) {
+    others->reveal(hand);
+    pace->after(handPace->otherHandShown, [this, hand] {
+        if (hand < game->hands()) {
+            revealOtherHand(hand + 1);
+        } else {
+            CalculateWinnings();
+        }
+    });
 }
 
 void frmMain::CalculateWinnings() {

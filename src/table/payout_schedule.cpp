@@ -69,18 +69,21 @@ PayoutEntry::PayoutEntry(int category, const QString& text, PayoutLine* line)
     describe();
 }
 
-void PayoutEntry::setLit(bool on) {
-    if (lit == on) {
+void PayoutEntry::setLit(bool on, int made) {
+    if (lit == on && hands == made) {
         return;
     }
     lit = on;
+    hands = made;
     describe();
     update();
 }
 
 void PayoutEntry::describe() {
     const QString name = words.simplified();
-    rename(this, lit ? name + tr(", won") : name);
+    rename(this, !lit        ? name
+                 : hands > 0 ? name + tr(", won by %n hands", nullptr, hands)
+                             : name + tr(", won"));
 }
 
 void PayoutEntry::paintEvent(QPaintEvent*) {

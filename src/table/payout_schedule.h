@@ -44,7 +44,8 @@ public:
     int category() const { return hand; }
     QString text() const { return words; }
     bool isLit() const { return lit; }
-    void setLit(bool on);
+    // Lit for the hands of a round that made it (made > 0: how many).
+    void setLit(bool on, int made = 0);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +57,7 @@ private:
     int hand;
     QString words;
     bool lit = false;
+    int hands = 0;
 };
 
 } // namespace quintaro

@@ -9,6 +9,7 @@
 #include "table/table_scale.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 
 #include <cmath>
 
@@ -17,6 +18,8 @@ namespace quintaro {
 namespace {
 
 const QString Separator = QStringLiteral("   |   ");
+const QColor CountBack(0xFF, 0xD7, 0x00);
+const QColor CountText(0x00, 0x00, 0x80);
 
 QString entryText(const GameRules& rules, int line) {
     return rules.lineName(line) + QStringLiteral(" : ") + QString::number(rules.pay(line)) +
@@ -70,13 +73,22 @@ SchedulePanel::SchedulePanel(const TableGame& game, QWidget* parent) : QWidget(p
     connect(&game, &TableGame::betTaken, this, [this] { light(-1); });
     connect(&game, &TableGame::tableReset, this, [this] { light(-1); });
     connect(&game, &TableGame::paid, this, [this](const TableGame::Settlement& settlement) {
-        if (settlement.win()) {
+        if (settlement.hands.size() > 1) {
+            QMap<int, int> paidLines;
+            for (const TableGame::HandOutcome& hand : settlement.hands) {
+                if (hand.win()) {
+                    ++paidLines[hand.line];
+                }
+            }
+            lightCounts(paidLines);
+        } else if (settlement.win()) {
             light(settlement.category);
         }
     });
 }
 
 void SchedulePanel::light(int category) {
+    clearCounts();
     top->setLit(category);
     bottom->setLit(category);
     for (PayoutLine* line : std::as_const(gameLines)) {
@@ -84,7 +96,46 @@ void SchedulePanel::light(int category) {
     }
 }
 
+void SchedulePanel::clearCounts() {
+    qDeleteAll(counts);
+    counts.clear();
+}
+
+void SchedulePanel::lightCounts(const QMap<int, int>& paidLines) {
+    clearCounts();
+    const double factor = design_scale::factorOf(this);
+    QList<PayoutLine*> lines = gameLines;
+    lines << top << bottom;
+    for (PayoutLine* line : std::as_const(lines)) {
+        if (!line->isVisible()) {
+            continue;
+        }
+        for (PayoutEntry* entry : line->entries()) {
+            const int made = paidLines.value(entry->category());
+            entry->setLit(made > 0, made);
+            if (made == 0) {
+                continue;
+            }
+            // Just after the lit entry, over the blanks of the separator.
+            auto* count = new QLabel(QStringLiteral("\u00D7%1").arg(made), this);
+            count->setObjectName(QStringLiteral("scheduleCount%1").arg(entry->category()));
+            QFont face = designFont(7.5 * factor, true);
+            count->setFont(face);
+            setTextColor(count, CountText);
+            setBackground(count, CountBack);
+            count->setAlignment(Qt::AlignCenter);
+            const QPoint at = entry->mapTo(this, QPoint(entry->width(), 0));
+            count->setGeometry(at.x(), at.y(), count->sizeHint().width() + 2, entry->height());
+            count->setAccessibleName(
+                tr("%1 won by %n hands", nullptr, made).arg(entry->text().simplified()));
+            count->show();
+            counts.append(count);
+        }
+    }
+}
+
 void SchedulePanel::showPayTable(const GameRules& rules) {
+    clearCounts();
     qDeleteAll(gameLines);
     gameLines.clear();
     const bool own = rules.ownGame();

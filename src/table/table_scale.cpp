@@ -73,6 +73,14 @@ QFont scaled(const QFont& design, double factor) {
     return font;
 }
 
+void setDesign(QWidget* widget, const QRect& design) {
+    // Placed at once as well: a widget never resized is sized to its own
+    // liking when first shown, which would be taken for a view's move.
+    widget->setGeometry(scaledRect(QRectF(design), factorOf(widget), QPoint()));
+    widget->setProperty(DesignRect, QRectF(design));
+    widget->setProperty(ScaledRect, widget->geometry());
+}
+
 double factorOf(const QWidget* widget) {
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
         const QVariant factor = w->property(FactorProperty);

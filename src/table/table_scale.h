@@ -18,6 +18,9 @@ namespace design_scale {
 // Scales every widget below root (root itself keeps its size): its
 // children lie at offset plus their scaled rectangles.
 void apply(QWidget* root, double factor, QPoint offset);
+// Gives a widget its designed rectangle, for a view that lays its
+// controls out again in designed units; the next apply places it.
+void setDesign(QWidget* widget, const QRect& design);
 // The factor in force for widget's window: 1 until the window is scaled.
 double factorOf(const QWidget* widget);
 // The designed font at a factor.

@@ -16,6 +16,7 @@ QObject* newTestTablePlayFeel();
 QObject* newTestTableGames();
 QObject* newTestTableViews();
 QObject* newTestTableScale();
+QObject* newTestTableHands();
 
 // Several test classes in one executable; each runs with the shared
 // environment and all must pass.
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     tests.emplace_back(newTestTableGames());
     tests.emplace_back(newTestTableViews());
     tests.emplace_back(newTestTableScale());
+    tests.emplace_back(newTestTableHands());
     int failures = 0;
     for (const auto& test : tests) {
         failures += QTest::qExec(test.get(), argc, argv);

@@ -11,12 +11,13 @@
 
 namespace quintaro::test {
 
-frmMain* TableFixture::open(Money balance, bool sounds) {
+frmMain* TableFixture::open(Money balance, bool sounds, int hands) {
     Timing::resetStop();
     tc = std::make_unique<TestContext>();
     tc->ctx.PlaySounds = sounds;
     tc->ctx.CurrentPlayer = QStringLiteral("Tester");
     tc->ctx.ChosenBalance = balance;
+    tc->ctx.Hands = hands;
     table = new frmMain(tc->ctx);
     table->setSeedSource([] { return std::uint64_t(20240601); });
     tc->ctx.cardTable = table.data();

@@ -17,7 +17,8 @@ struct TableFixture {
     std::unique_ptr<TestContext> tc;
     QPointer<frmMain> table;
 
-    frmMain* open(Money balance = 10000, bool sounds = true);
+    // hands: what the settings file chose for Play > Hands.
+    frmMain* open(Money balance = 10000, bool sounds = true, int hands = 1);
     void close();
 
     AppContext& ctx() { return tc->ctx; }

@@ -1,0 +1,245 @@
+#include "table/other_hands.h"
+
+#include "cards/cards.h"
+#include "cards/games.h"
+#include "cards/payouts.h"
+#include "shell/card_pictures.h"
+#include "shell/widgets.h"
+#include "table/table_accessible.h"
+#include "table/table_game.h"
+#include "table/table_look.h"
+#include "table/table_scale.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include <cmath>
+
+namespace quintaro {
+
+namespace {
+
+// A small card and the room around it, in designed pixels.
+constexpr int CardWidth = 28;
+constexpr int CardHeight = 40;
+constexpr int CardStep = 31;
+constexpr int RowStep = 62;
+constexpr int TopMargin = 8;
+constexpr int SideMargin = 3;
+constexpr int ResultHeight = 14;
+// The total sits on the balance's row of the bet panel.
+constexpr int TotalTop = 392;
+constexpr int TotalHeight = 16;
+
+const QColor WonColour(0xFF, 0xD7, 0x00);
+const QColor BackColour(0x00, 0x00, 0x80);
+const double ResultPoints = 7.5;
+const double TotalPoints = 9.75;
+
+QString rankText(QChar card) {
+    static const char* const ranks[] = {"",  "2", "3",  "4", "5", "6", "7",
+                                        "8", "9", "10", "J", "Q", "K", "A"};
+    const int rank = cardRank(card);
+    return rank >= 1 && rank <= 13 ? QLatin1String(ranks[rank]) : QString();
+}
+
+// Suits as the card pictures number them: 1 clubs, 2 hearts, 3 spades,
+// 4 diamonds is no rule to rely on, so the picture number decides.
+QChar suitSymbol(QChar card, bool& red) {
+    const int picture = cardPicture(card);
+    const int block = (picture - 1) / 13; // 0 clubs, 1 diamonds, 2 hearts, 3 spades
+    red = block == 1 || block == 2;
+    static const char16_t symbols[] = {u'\u2663', u'\u2666', u'\u2665', u'\u2660'};
+    return block >= 0 && block < 4 ? QChar(symbols[block]) : QChar();
+}
+
+} // namespace
+
+SmallCard::SmallCard(QWidget* parent) : QWidget(parent) {
+    setAccessibleRole(this, QAccessible::Graphic);
+    rename(this, cardSpokenName(CardBackPicture));
+}
+
+void SmallCard::setCard(QChar card) {
+    if (shown == card) {
+        return;
+    }
+    shown = card;
+    rename(this, cardSpokenName(card.isNull() ? CardBackPicture : cardPicture(card)));
+    update();
+}
+
+void SmallCard::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double radius = width() / 8.0;
+    if (shown.isNull()) {
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(BackColour);
+        p.drawRoundedRect(box, radius, radius);
+        p.setPen(QPen(QColor(0x80, 0x80, 0xFF), 1));
+        p.setBrush(Qt::NoBrush);
+        const double inset = width() / 6.0;
+        p.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), radius / 2, radius / 2);
+        return;
+    }
+    p.setPen(QPen(Qt::gray, 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(box, radius, radius);
+    // Rank above, suit below, each about half the card's height: legible
+    // where a full card's corner index would be a few pixels high.
+    bool red = false;
+    QString rank = rankText(shown);
+    QChar suit = suitSymbol(shown, red);
+    if (shown == JokerLetter) {
+        rank = QStringLiteral("J");
+        suit = QChar(u'\u2605');
+        red = true;
+    }
+    p.setPen(red ? QColor(0xC0, 0x00, 0x00) : Qt::black);
+    QFont face(QStringLiteral("Liberation Sans"));
+    face.setBold(true);
+    face.setPixelSize(std::max(1, static_cast<int>(std::lround(height() * 0.42))));
+    if (rank.size() > 1) {
+        face.setStretch(80);
+        face.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
+    }
+    p.setFont(face);
+    const double half = height() / 2.0;
+    p.drawText(QRectF(0, 1, width(), half), Qt::AlignCenter, rank);
+    face.setStretch(100);
+    face.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    face.setPixelSize(std::max(1, static_cast<int>(std::lround(height() * 0.45))));
+    p.setFont(face);
+    p.drawText(QRectF(0, half - 1, width(), half), Qt::AlignCenter, QString(suit));
+}
+
+int OtherHands::columnsFor(int hands) {
+    return hands <= 1 ? 0 : (hands - 2) / RowsPerColumn + 1;
+}
+
+OtherHands::OtherHands(const TableGame& game, QWidget* parent) : QWidget(parent), game(game) {
+    setObjectName(QStringLiteral("otherHands"));
+    setAccessibleRole(this, QAccessible::Grouping);
+    setAccessibleName(tr("Other hands"));
+    for (int hand = 2; hand <= TableGame::MaxHands; ++hand) {
+        Row& row = rows[static_cast<std::size_t>(hand)];
+        for (int k = 0; k < 5; ++k) {
+            auto* card = new SmallCard(this);
+            card->setObjectName(QStringLiteral("hand%1card%2").arg(hand).arg(k + 1));
+            row.cards[static_cast<std::size_t>(k)] = card;
+        }
+        row.result = makeLabel(this, QString(), designFont(ResultPoints, true), WonColour);
+        row.result->setObjectName(QStringLiteral("hand%1result").arg(hand));
+        row.result->setAlignment(Qt::AlignCenter);
+        setAccessibleRole(row.result, QAccessible::StaticText);
+    }
+    totalLabel = makeLabel(this, QString(), designFont(TotalPoints, true), WonColour);
+    totalLabel->setObjectName(QStringLiteral("roundTotal"));
+    totalLabel->setAlignment(Qt::AlignCenter);
+    setAccessibleRole(totalLabel, QAccessible::StaticText);
+    hide();
+
+    connect(&game, &TableGame::betTaken, this, [this] { clear(); });
+    connect(&game, &TableGame::tableReset, this, [this] { clear(); });
+    connect(&game, &TableGame::paid, this, [this](const TableGame::Settlement& settlement) {
+        if (count > 1) {
+            showTotal(settlement.payout);
+        }
+    });
+}
+
+void OtherHands::arrange(int hands, int left) {
+    count = hands;
+    const int columns = columnsFor(hands);
+    setVisible(columns > 0);
+    design_scale::setDesign(this, QRect(left, 0, std::max(1, columns * ColumnWidth), 508));
+    for (int hand = 2; hand <= TableGame::MaxHands; ++hand) {
+        const Row& row = rows[static_cast<std::size_t>(hand)];
+        const int index = hand - 2;
+        const int x = (index / RowsPerColumn) * ColumnWidth + SideMargin;
+        const int y = TopMargin + (index % RowsPerColumn) * RowStep;
+        const bool used = hand <= hands;
+        for (int k = 0; k < 5; ++k) {
+            SmallCard* card = row.cards[static_cast<std::size_t>(k)];
+            design_scale::setDesign(card, QRect(x + k * CardStep, y, CardWidth, CardHeight));
+            card->setVisible(used);
+        }
+        design_scale::setDesign(
+            row.result, QRect(x, y + CardHeight + 2, ColumnWidth - 2 * SideMargin, ResultHeight));
+        row.result->setVisible(used);
+    }
+    design_scale::setDesign(totalLabel, QRect(SideMargin, TotalTop,
+                                              std::max(1, columns * ColumnWidth - 2 * SideMargin),
+                                              TotalHeight));
+    clear();
+}
+
+void OtherHands::clear() {
+    for (int hand = 2; hand <= TableGame::MaxHands; ++hand) {
+        const Row& row = rows[static_cast<std::size_t>(hand)];
+        for (SmallCard* card : row.cards) {
+            card->setCard(QChar());
+        }
+        row.result->clear();
+        rename(row.result, QString());
+    }
+    totalLabel->clear();
+    totalLabel->hide();
+}
+
+void OtherHands::showHeld() {
+    for (int hand = 2; hand <= count; ++hand) {
+        const Row& row = rows[static_cast<std::size_t>(hand)];
+        for (int k = 1; k <= 5; ++k) {
+            row.cards[static_cast<std::size_t>(k - 1)]->setCard(game.held(k) ? game.card(k)
+                                                                             : QChar());
+        }
+    }
+}
+
+void OtherHands::reveal(int hand) {
+    if (hand < 2 || hand > count) {
+        return;
+    }
+    const Row& row = rows[static_cast<std::size_t>(hand)];
+    const QString cards = game.otherHand(hand);
+    for (int k = 0; k < 5 && k < cards.size(); ++k) {
+        row.cards[static_cast<std::size_t>(k)]->setCard(cards.at(k));
+    }
+    const int line = game.otherLine(hand);
+    const std::int64_t multiplier =
+        game.rules().ownGame() ? payoutMultiplier(line) : game.rules().pay(line);
+    const Money won = line > 0 ? settledBalanceAt(0, game.bet(), multiplier).value_or(0) : Money(0);
+    const QString text =
+        line > 0 ? tr("%1, won %2").arg(game.lineName(line), currencyText(won)) : QString();
+    row.result->setFont(fittedFont(
+        design_scale::scaled(designFont(ResultPoints, true), design_scale::factorOf(row.result)),
+        text, row.result->width()));
+    row.result->setText(text);
+    rename(row.result, line > 0 ? tr("Hand %1: %2, won %3")
+                                      .arg(hand)
+                                      .arg(game.lineName(line).toLower(), currencyText(won))
+                                : tr("Hand %1: no win").arg(hand));
+}
+
+void OtherHands::showTotal(Money payout) {
+    const QString text = tr("Total won %1").arg(currencyText(payout));
+    totalLabel->setFont(fittedFont(
+        design_scale::scaled(designFont(TotalPoints, true), design_scale::factorOf(totalLabel)),
+        text, totalLabel->width()));
+    totalLabel->setText(text);
+    rename(totalLabel, text);
+    totalLabel->show();
+}
+
+SmallCard* OtherHands::cardOf(int hand, int place) const {
+    return rows[static_cast<std::size_t>(hand)].cards[static_cast<std::size_t>(place - 1)];
+}
+
+QLabel* OtherHands::resultOf(int hand) const {
+    return rows[static_cast<std::size_t>(hand)].result;
+}
+
+} // namespace quintaro

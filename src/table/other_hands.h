@@ -1,0 +1,80 @@
+#pragma once
+
+#include "shell/money.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace quintaro {
+
+class TableGame;
+
+// A small card of an other hand: its rank and suit drawn large enough to
+// read at a fraction of a full card's size, or the back.
+class SmallCard : public QWidget {
+    Q_OBJECT
+public:
+    explicit SmallCard(QWidget* parent);
+    // A null card shows the back.
+    void setCard(QChar card);
+    QChar card() const { return shown; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QChar shown;
+};
+
+// Hands 2 to 10 of a round, in a band to the right of the table: each a
+// row of five small cards with its result under it once it is revealed,
+// and the round's total won beside the balance. With one hand the band
+// is hidden and the table is exactly as designed.
+class OtherHands : public QWidget {
+    Q_OBJECT
+public:
+    // The designed width of one column of hands and the most rows a
+    // column holds.
+    static constexpr int ColumnWidth = 158;
+    static constexpr int RowsPerColumn = 5;
+    // Columns of the band for a round of that many hands: 0 for one.
+    static int columnsFor(int hands);
+
+    OtherHands(const TableGame& game, QWidget* parent);
+
+    // Lays the band out for a round of that many hands at the designed
+    // left edge of the band; hidden for one.
+    void arrange(int hands, int left);
+    int hands() const { return count; }
+
+    // The draw begins: every other hand shows the main hand's held cards
+    // and backs at its discards.
+    void showHeld();
+    // Shows one other hand (2 to hands()) as drawn, with its result.
+    void reveal(int hand);
+
+    // For tests and the accessibility of the round: one hand's cards and
+    // its result label.
+    SmallCard* cardOf(int hand, int place) const;
+    QLabel* resultOf(int hand) const;
+    QLabel* total() const { return totalLabel; }
+
+private:
+    struct Row {
+        std::array<SmallCard*, 5> cards{};
+        QLabel* result = nullptr;
+    };
+    void clear();
+    void showTotal(Money payout);
+
+    const TableGame& game;
+    int count = 1;
+    std::array<Row, 11> rows{}; // hands 2 to 10
+    QLabel* totalLabel = nullptr;
+};
+
+} // namespace quintaro
