@@ -433,6 +433,9 @@ private slots:
         hand.cards = hand.dealt;
         hand.handsSinceShuffle = 3;
         QVERIFY(history.keepHandInPlay(QStringLiteral("Ann"), hand));
+        // A round of ten hands, whose seed uses all 64 bits.
+        hand.hands = 10;
+        hand.roundSeed = 0xF3A5'0000'0000'0001ULL;
         hand.held = 0b10011;
         hand.drawnUpTo = 4;
         hand.cards[2] = QLatin1Char('z');
