@@ -288,7 +288,8 @@ private slots:
 
         // The chart runs hand by hand, from the balance before the first.
         QList<Money> balances;
-        for (const BalancePoint& p : *history.balanceSeries(ann, 100)) {
+        const QList<BalancePoint> series = history.balanceSeries(ann, 100).value();
+        for (const BalancePoint& p : series) {
             balances << p.balance;
         }
         QCOMPARE(balances, (QList<Money>{1000, 995, 993, 995, 993, 1000}));
