@@ -948,6 +948,11 @@
         <translation>Kosten</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Hands</source>
+        <translation>Hände</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>Mistaken hands</source>
         <translation>Falsch gespielte Hände</translation>

@@ -12,10 +12,12 @@ namespace quintaro {
 
 namespace {
 
-// What a settled hand leaves in the history: the cards as dealt and after
-// the draw, the hold, the payout and the values of the holds.
-HandRecord settledHand(const TableGame& game, const TableGame::Settlement& settlement,
-                       const QString& player) {
+// What a settled round leaves in the history: a row per hand, main hand
+// first, each with the cards as dealt and after its draw, the hold, the bet
+// and payout of that hand and the values of the holds (the same for every
+// hand: they share the deal and the hold).
+QList<HandRecord> settledRound(const TableGame& game, const TableGame::Settlement& settlement,
+                               const QString& player) {
     HandRecord hand;
     hand.player = player;
     hand.playedAt = QDateTime::currentDateTimeUtc();
@@ -37,7 +39,26 @@ HandRecord settledHand(const TableGame& game, const TableGame::Settlement& settl
         hand.bestValue = advice.best.value();
         hand.heldValue = advice.chosen.value();
     }
-    return hand;
+    if (settlement.hands.empty()) {
+        return {hand};
+    }
+    // Each hand's row carries the balance as if the hands were bet and
+    // paid in turn, so that the last is the balance settled at.
+    QList<HandRecord> round;
+    Money balance = settlement.newBalance - settlement.payout + settlement.bet;
+    int index = 0;
+    for (const TableGame::HandOutcome& outcome : settlement.hands) {
+        HandRecord each = hand;
+        each.handIndex = ++index;
+        each.finalCards = outcome.cards;
+        each.category = outcome.line;
+        each.bet = settlement.handBet;
+        each.payout = outcome.payout;
+        balance += outcome.payout - settlement.handBet;
+        each.balance = balance;
+        round.append(each);
+    }
+    return round;
 }
 
 } // namespace
@@ -76,7 +97,8 @@ void HandRecorder::record(const TableGame::Settlement& settlement) {
     if (table.isNull()) {
         return;
     }
-    if (!hands.record(settledHand(table->Game(), settlement, table->seatedPlayer()))) {
+    const QList<HandRecord> round = settledRound(table->Game(), settlement, table->seatedPlayer());
+    if (!hands.record(std::span<const HandRecord>(round.constData(), round.size()))) {
         // The hand is paid now: it must never be taken up again, even if
         // the history cannot keep it.
         hands.forgetHandInPlay(table->seatedPlayer());

@@ -11,8 +11,9 @@ namespace quintaro {
 struct AppContext;
 class frmMain;
 
-// Keeps every settled hand of one card table in the hand history, with the
-// exact values of the best hold and of the hold made, and the hand in play
+// Keeps every settled hand of one card table in the hand history (each hand
+// of a round as a row of its own, the round in one transaction), with the
+// exact values of the best hold and of the hold made, and the round in play
 // from the moment its cards are known until it is settled, so that the
 // table can take it up again. A history that cannot be kept never stops
 // play: the player is told of each new problem, after the table has saved

@@ -11,6 +11,8 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace quintaro {
 
 namespace {
@@ -126,10 +128,12 @@ struct HandHistory::Statements {
     QSqlQuery rollback;
     QSqlQuery addTotals;
     QSqlQuery addHand;
+    QSqlQuery beginRound;
     QSqlQuery settleHandInPlay;
 
     explicit Statements(const QSqlDatabase& db)
-        : begin(db), commit(db), rollback(db), addTotals(db), addHand(db), settleHandInPlay(db) {}
+        : begin(db), commit(db), rollback(db), addTotals(db), addHand(db), beginRound(db),
+          settleHandInPlay(db) {}
 
     bool prepare() {
         return begin.prepare(QStringLiteral("BEGIN IMMEDIATE")) &&
@@ -137,9 +141,12 @@ struct HandHistory::Statements {
                rollback.prepare(QStringLiteral("ROLLBACK")) && addTotals.prepare(totalsUpsert()) &&
                addHand.prepare(QStringLiteral(
                    "INSERT INTO hands (player, seq, played_at, dealt, final, held, category, "
-                   "bet, payout, balance, best_value, held_value, game, pay_table) VALUES "
-                   "(?, (SELECT last_seq FROM totals WHERE player = ?), "
-                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
+                   "bet, payout, balance, best_value, held_value, game, pay_table, round_id, "
+                   "hand_index) VALUES (?, (SELECT last_seq FROM totals WHERE player = ?), "
+                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
+               // A round is known by the row of its first hand.
+               beginRound.prepare(QStringLiteral(
+                   "UPDATE hands SET round_id = id WHERE id = last_insert_rowid()")) &&
                settleHandInPlay.prepare(
                    QStringLiteral("UPDATE hand_in_play SET settled_balance = ? WHERE player = ?"));
     }
@@ -403,11 +410,13 @@ bool HandHistory::runWrite(const std::function<QSqlError()>& work) {
     return fail(error);
 }
 
-bool HandHistory::record(const HandRecord& hand) {
+bool HandHistory::record(std::span<const HandRecord> round) {
     if (state == State::Broken) {
         return false;
     }
-    waitingHands.append(hand);
+    for (const HandRecord& hand : round) {
+        waitingHands.append(hand);
+    }
     if (!recordAll(std::span<const HandRecord>(waitingHands.constData(), waitingHands.size()))) {
         return false;
     }
@@ -425,6 +434,8 @@ bool HandHistory::recordAll(std::span<const HandRecord> hands) {
     return runWrite([&]() -> QSqlError {
         QSqlQuery& totals = statements->addTotals;
         QSqlQuery& add = statements->addHand;
+        // The round the hands after a round's first hand belong to.
+        QVariant roundId;
         for (const HandRecord& h : hands) {
             const double lost = h.bestValue - h.heldValue;
             int i = 0;
@@ -472,8 +483,17 @@ bool HandHistory::recordAll(std::span<const HandRecord> hands) {
             add.bindValue(i++, h.heldValue);
             add.bindValue(i++, h.game);
             add.bindValue(i++, h.payTable);
+            const bool firstOfRound = h.handIndex <= 1 || roundId.isNull();
+            add.bindValue(i++, firstOfRound ? QVariant(QMetaType::fromType<qint64>()) : roundId);
+            add.bindValue(i++, std::max(h.handIndex, 1));
             if (!add.exec()) {
                 return add.lastError();
+            }
+            if (firstOfRound) {
+                roundId = add.lastInsertId();
+                if (!statements->beginRound.exec()) {
+                    return statements->beginRound.lastError();
+                }
             }
             // The hand in play is settled in the same transaction; it goes
             // once the players file holds the balance (forgetHandInPlay).

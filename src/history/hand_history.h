@@ -44,12 +44,14 @@ public:
     HandHistory(const HandHistory&) = delete;
     HandHistory& operator=(const HandHistory&) = delete;
 
-    // Each hand is one transaction, which also ends the player's hand in
-    // play: a settled hand can never be taken up again. A hand the file
-    // cannot take now (held by another program, a full disk, a read-only
-    // file) waits in memory and is written with the next one that succeeds;
-    // false until then.
-    bool record(const HandRecord& hand);
+    // Each round (one hand, or the hands of a round, main hand first) is
+    // one transaction, which also ends the player's hand in play: a settled
+    // round can never be taken up again. A round the file cannot take now
+    // (held by another program, a full disk, a read-only file) waits in
+    // memory and is written with the next one that succeeds; false until
+    // then.
+    bool record(std::span<const HandRecord> round);
+    bool record(const HandRecord& hand) { return record(std::span<const HandRecord>(&hand, 1)); }
     // Starts SQLite's quick check of the whole file on a thread and a
     // connection of its own, so that a page broken inside the file is
     // found without holding up play; the next call that uses the file
@@ -60,7 +62,9 @@ public:
 
     // Hands recorded but not yet in the file.
     qsizetype handsWaiting() const { return waitingHands.size(); }
-    // Many hands in one transaction (imports, benchmarks).
+    // Many hands in one transaction (imports, benchmarks). A hand numbered
+    // 1 in its round begins a round; the hands numbered after it that
+    // follow it are of the same round.
     bool recordAll(std::span<const HandRecord> hands);
 
     // The figures from the kept totals: one row read whatever the number
@@ -82,7 +86,8 @@ public:
 
     // The hands since the reset whose hold was worth less than the best,
     // newest first, at most limit of them; of one game, or of all games for
-    // an empty key.
+    // an empty key. A round of several hands is listed once, with the
+    // number of its hands.
     std::optional<QList<MistakeRecord>> mistakes(const QString& player, const QString& game,
                                                  int limit);
 

@@ -210,11 +210,14 @@ std::optional<QList<MistakeRecord>> HandHistory::mistakes(const QString& player,
     }
     QSqlQuery query(db);
     query.setForwardOnly(true);
+    // The hands of a round share the deal and the hold: the round is one
+    // mistake, listed by its first hand (whose row MIN(seq) picks).
     query.prepare(
-        QStringLiteral("SELECT seq, played_at, dealt, held, game, pay_table, bet, best_value, "
-                       "held_value FROM hands WHERE player = ? AND seq > (SELECT since_seq FROM "
-                       "totals WHERE player = ?) AND held_value < best_value%1 "
-                       "ORDER BY seq DESC LIMIT ?")
+        QStringLiteral("SELECT MIN(seq), played_at, dealt, held, game, pay_table, bet, "
+                       "best_value, held_value, COUNT(*) FROM hands WHERE player = ? AND seq > "
+                       "(SELECT since_seq FROM totals WHERE player = ?) AND held_value < "
+                       "best_value%1 GROUP BY IFNULL(round_id, -id) ORDER BY MIN(seq) DESC "
+                       "LIMIT ?")
             .arg(game.isEmpty() ? QString() : QStringLiteral(" AND game = ?")));
     query.addBindValue(player);
     query.addBindValue(player);
@@ -238,6 +241,7 @@ std::optional<QList<MistakeRecord>> HandHistory::mistakes(const QString& player,
         m.bet = query.value(6).toLongLong();
         m.bestValue = query.value(7).toDouble();
         m.heldValue = query.value(8).toDouble();
+        m.hands = query.value(9).toInt();
         found.append(m);
     }
     return found;
@@ -404,7 +408,8 @@ bool HandHistory::exportCsv(const QString& player, const QString& filePath) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-                  QStringLiteral(" FROM hands WHERE player = ? ORDER BY seq"));
+                  QStringLiteral(", round_id, hand_index FROM hands WHERE player = ? ORDER BY "
+                                 "seq"));
     query.addBindValue(player);
     if (!query.exec()) {
         return fail(query.lastError());
@@ -421,8 +426,11 @@ bool HandHistory::exportCsv(const QString& player, const QString& filePath) {
     };
     const auto at = [](const QString& name) { return columns.indexOf(name); };
     const qsizetype heldAt = at(QStringLiteral("held"));
+    // Columns added later go at the end, where readers of the earlier
+    // files do not look.
     QByteArray chunk =
-        csvLine(columns + QStringList{QStringLiteral("best_hold"), QStringLiteral("hand")});
+        csvLine(columns + QStringList{QStringLiteral("best_hold"), QStringLiteral("hand"),
+                                      QStringLiteral("round_id"), QStringLiteral("hand_index")});
     QStringList fields;
     while (query.next()) {
         fields.clear();
@@ -445,6 +453,8 @@ bool HandHistory::exportCsv(const QString& player, const QString& filePath) {
             query.value(static_cast<int>(at(QStringLiteral("dealt")))).toString()));
         fields << lineNameOf(gameKey,
                              query.value(static_cast<int>(at(QStringLiteral("category")))).toInt());
+        fields << query.value(static_cast<int>(columns.size())).toString()
+               << query.value(static_cast<int>(columns.size()) + 1).toString();
         chunk += csvLine(fields);
         if (chunk.size() > 1 << 16) {
             if (!file.write(chunk)) {

@@ -1,4 +1,5 @@
-// The hand each player has in play, kept beside the hands already played.
+// The round each player has in play (its hands and the seed their draws
+// come from), kept beside the hands already played.
 #include "history/hand_history.h"
 
 #include <QDateTime>
@@ -12,8 +13,8 @@ bool HandHistory::keepHandInPlay(const QString& player, const HandInPlay& hand) 
         QSqlQuery query(db);
         query.prepare(QStringLiteral(
             "INSERT OR REPLACE INTO hand_in_play (player, bet, balance, dealt, cards, held, "
-            "drawn_up_to, deck, hands_since_shuffle, saved_at, game, pay_table) VALUES (?, ?, ?, "
-            "?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            "drawn_up_to, deck, hands_since_shuffle, saved_at, game, pay_table, hands, "
+            "round_seed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         query.addBindValue(player);
         query.addBindValue(qint64(hand.bet));
         query.addBindValue(qint64(hand.balance));
@@ -26,6 +27,9 @@ bool HandHistory::keepHandInPlay(const QString& player, const HandInPlay& hand) 
         query.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
         query.addBindValue(hand.game);
         query.addBindValue(hand.payTable);
+        query.addBindValue(hand.hands);
+        // SQLite's integers are signed: the seed's 64 bits are kept as they are.
+        query.addBindValue(static_cast<qint64>(hand.roundSeed));
         if (!query.exec()) {
             return query.lastError();
         }
@@ -41,8 +45,8 @@ std::optional<HandInPlay> HandHistory::handInPlay(const QString& player) {
     query.setForwardOnly(true);
     query.prepare(
         QStringLiteral("SELECT bet, balance, dealt, cards, held, drawn_up_to, deck, "
-                       "hands_since_shuffle, game, pay_table, settled_balance FROM hand_in_play "
-                       "WHERE player = ?"));
+                       "hands_since_shuffle, game, pay_table, settled_balance, hands, round_seed "
+                       "FROM hand_in_play WHERE player = ?"));
     query.addBindValue(player);
     if (!query.exec()) {
         fail(query.lastError());
@@ -65,6 +69,8 @@ std::optional<HandInPlay> HandHistory::handInPlay(const QString& player) {
     if (!query.value(10).isNull()) {
         hand.settledBalance = query.value(10).toLongLong();
     }
+    hand.hands = query.value(11).toInt();
+    hand.roundSeed = static_cast<std::uint64_t>(query.value(12).toLongLong());
     return hand;
 }
 

@@ -10,7 +10,9 @@
 
 namespace quintaro {
 
-// One settled hand as the table hands it to the history.
+// One settled hand as the table hands it to the history. A round of
+// several hands is a record per hand, its main hand first; they are
+// recorded together (HandHistory::record of the round) and share a round id.
 struct HandRecord {
     QString player;
     QDateTime playedAt; // stored as UTC
@@ -20,9 +22,15 @@ struct HandRecord {
     QString game = QStringLiteral("own");          // the game's key
     QString payTable = QStringLiteral("Quintaro"); // a named table, or the pays "1,2,..."
     int category = 0; // the pay line; for the own game 0 "No Hand" to 9 "Royal Flush"
-    Money bet = 0;
-    Money payout = 0;
-    Money balance = 0;    // after settlement
+    Money bet = 0;    // on this hand
+    Money payout = 0; // this hand's
+    // After settlement. In a round of several hands, the balance as if its
+    // hands had been bet and paid one after the other: the round's last
+    // hand has the balance the round settled at, and every hand's bet and
+    // payout lead from one row's balance to the next, as the balance chart
+    // draws them.
+    Money balance = 0;
+    int handIndex = 1;    // in its round: 1 the main hand, then 2 up
     double bestValue = 0; // value of the best hold, in bets
     double heldValue = 0; // value of the hold made, in bets
 };
@@ -60,19 +68,25 @@ struct DrillHand {
     bool right = false;
 };
 
-// A hand whose hold was worth less than the best, as the history keeps it.
+// A hand whose hold was worth less than the best, as the history keeps it;
+// a round of several hands shares the hold and is one mistake of all its
+// hands.
 struct MistakeRecord {
-    qint64 seq = 0; // the player's hand number
+    qint64 seq = 0; // the player's hand number (of the round's first hand)
     QDateTime playedAt;
     QString dealt; // readable cards, "KH QH JH TH 2C"
     QString held;  // five 0/1 digits
     QString game;
     QString payTable;
-    Money bet = 0;
+    Money bet = 0; // on each hand
     double bestValue = 0;
     double heldValue = 0;
+    int hands = 1; // the mistaken hands of its round
 
+    // On each hand, and over the round.
     double costInBets() const { return bestValue - heldValue; }
+    double roundCostInBets() const { return costInBets() * hands; }
+    double roundCostInMoney() const { return roundCostInBets() * double(bet); }
     bool major() const { return costInBets() >= MajorMistakeBets; }
 };
 

@@ -141,6 +141,22 @@ QStringList version4To5() {
     };
 }
 
+// A round of several hands leaves a row per hand: they share the round's
+// id (the id of its first hand's row) and are numbered 1 (the main hand)
+// up. Each hand from before was a round of its own. The hand in play keeps
+// its round's number of hands and the seed the other hands draw by; one
+// kept from before is a single hand, which draws by no seed.
+QStringList version5To6() {
+    return {
+        QStringLiteral("ALTER TABLE hands ADD COLUMN round_id INTEGER"),
+        QStringLiteral("ALTER TABLE hands ADD COLUMN hand_index INTEGER NOT NULL DEFAULT 1"),
+        QStringLiteral("UPDATE hands SET round_id = id"),
+        QStringLiteral("ALTER TABLE hand_in_play ADD COLUMN hands INTEGER NOT NULL DEFAULT 1"),
+        QStringLiteral("ALTER TABLE hand_in_play ADD COLUMN round_seed INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("PRAGMA user_version = 6"),
+    };
+}
+
 } // namespace
 
 bool createSchemaVersion1(QSqlDatabase& db, QString& error) {
@@ -149,6 +165,11 @@ bool createSchemaVersion1(QSqlDatabase& db, QString& error) {
 
 bool createSchemaVersion2(QSqlDatabase& db, QString& error) {
     return run(db, version1() + version1To2(), error);
+}
+
+bool createSchemaVersion5(QSqlDatabase& db, QString& error) {
+    return run(db, version1() + version1To2() + version2To3() + version3To4() + version4To5(),
+               error);
 }
 
 bool upgradeSchema(QSqlDatabase& db, QString& error, QSqlError* cause) {
@@ -190,6 +211,9 @@ bool upgradeSchema(QSqlDatabase& db, QString& error, QSqlError* cause) {
     }
     if (version < 5) {
         steps << version4To5();
+    }
+    if (version < 6) {
+        steps << version5To6();
     }
     if (!run(db, steps, error, cause)) {
         QString ignored;

@@ -11,12 +11,14 @@ namespace quintaro {
 // open without reading every hand. Version 3 added the hand each player has
 // in play, so that a stake survives leaving the table and crashes; version 4
 // names each hand's game and pay table; version 5 keeps the mistakes in the
-// totals.
-inline constexpr int HistorySchemaVersion = 5;
+// totals; version 6 keeps the hands of a round together (round id, hand
+// number) and the whole round in play.
+inline constexpr int HistorySchemaVersion = 6;
 
-// Creates the tables of versions 1 and 2; for tests of the upgrade.
+// Creates the tables of versions 1, 2 and 5; for tests of the upgrade.
 bool createSchemaVersion1(QSqlDatabase& db, QString& error);
 bool createSchemaVersion2(QSqlDatabase& db, QString& error);
+bool createSchemaVersion5(QSqlDatabase& db, QString& error);
 
 // Brings the database to HistorySchemaVersion in one transaction, from
 // empty or from any older version. A newer version than this program

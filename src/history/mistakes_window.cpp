@@ -22,7 +22,15 @@ namespace quintaro {
 
 namespace {
 
-enum Column { DateColumn, DealtColumn, HeldColumn, BestColumn, CostColumn, ColumnCount };
+enum Column {
+    DateColumn,
+    DealtColumn,
+    HeldColumn,
+    BestColumn,
+    CostColumn,
+    HandsColumn,
+    ColumnCount
+};
 
 // Sorts by the number kept under Qt::UserRole, not by the text shown.
 class SortedItem : public QTableWidgetItem {
@@ -113,8 +121,8 @@ MistakesWindow::MistakesWindow(const StatisticsRequest& request, const QString& 
 
     list = new QTableWidget(0, ColumnCount);
     list->setObjectName(QStringLiteral("mistakes"));
-    list->setHorizontalHeaderLabels(
-        {tr("Date"), tr("Dealt"), tr("Held (value)"), tr("Best hold (value)"), tr("Cost")});
+    list->setHorizontalHeaderLabels({tr("Date"), tr("Dealt"), tr("Held (value)"),
+                                     tr("Best hold (value)"), tr("Cost"), tr("Hands")});
     list->verticalHeader()->hide();
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -170,7 +178,9 @@ void MistakesWindow::refresh() {
     list->setRowCount(0);
     const QLocale locale;
     const qreal ratio = devicePixelRatioF();
-    int major = 0;
+    // Counted in hands, as the statistics count them; a round is a row.
+    qint64 hands = 0;
+    qint64 major = 0;
     for (const MistakeRecord& m : shown) {
         const auto rules = GameRules::fromHistory(m.game, m.payTable);
         const auto cards = readHand(m.dealt);
@@ -203,15 +213,18 @@ void MistakesWindow::refresh() {
         list->setItem(row, BestColumn,
                       new QTableWidgetItem(holdText(*cards, best.mask) + QLatin1Char('\n') +
                                            valueText(best)));
-        const double cost = m.costInBets();
+        // What the round cost over all its hands.
+        const double cost = m.roundCostInBets();
         const QString costText =
             tr("%1 bets (%2)%3")
                 .arg(locale.toString(cost, 'f', 4),
-                     locale.toCurrencyString(cost * double(m.bet), QString(), 2),
+                     locale.toCurrencyString(m.roundCostInMoney(), QString(), 2),
                      m.major() ? QStringLiteral("\n") + tr("major") : QString());
         list->setItem(row, CostColumn, new SortedItem(costText, cost));
+        list->setItem(row, HandsColumn, new SortedItem(locale.toString(m.hands), m.hands));
+        hands += m.hands;
         if (m.major()) {
-            ++major;
+            major += m.hands;
         }
     }
     list->setSortingEnabled(true);
@@ -220,7 +233,7 @@ void MistakesWindow::refresh() {
     summary->setText(shown.isEmpty()
                          ? tr("No mistakes since the statistics were last reset.")
                          : tr("%1 mistaken hands, %2 of them major (costing %3 bets or more).")
-                               .arg(locale.toString(list->rowCount()), locale.toString(major),
+                               .arg(locale.toString(hands), locale.toString(major),
                                     locale.toString(MajorMistakeBets, 'f', 2)));
 }
 

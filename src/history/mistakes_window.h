@@ -15,8 +15,9 @@ namespace quintaro {
 
 // A player's mistaken hands since the reset: the dealt cards as pictures,
 // the hold made and the best hold with their exact values, and the cost,
-// sortable by cost or by date. Double-clicking a hand opens it in the Hold
-// Analyzer (through the request's openInAnalyzer).
+// sortable by cost or by date. A round of several hands is one row, with
+// its number of hands and what the mistake cost over all of them. Double-clicking a hand opens it
+// in the Hold Analyzer (through the request's openInAnalyzer).
 class MistakesWindow : public QWidget {
     Q_OBJECT
 

@@ -16,6 +16,7 @@
 #include "support/test_env.h"
 #include "table/frm_main.h"
 #include "table/game_rules.h"
+#include "table/table_game.h"
 
 #include <QAction>
 #include <QLabel>
@@ -230,6 +231,117 @@ private slots:
         QVERIFY(dealPanel(table)->isVisible());
         QCOMPARE(table->Game().balance(), 990 + payout);
         QCOMPARE(handsRecorded(ann), 1);
+    }
+
+    // A round of ten hands comes back whole: its hands, the bet on each,
+    // and the other hands' draws it would have had.
+    void anInterruptedRoundOfTenHandsIsTakenUpAgain_data() {
+        QTest::addColumn<bool>("midDraw");
+        QTest::newRow("a crash in the hold phase") << false;
+        QTest::newRow("a crash during the draw") << true;
+    }
+    void anInterruptedRoundOfTenHandsIsTakenUpAgain() {
+        QFETCH(bool, midDraw);
+        QVERIFY(sitDown(ann));
+        QVERIFY(table->Game().setHands(10));
+        const QString top = QStringLiteral("KXBCD");
+        stack(top);
+        QString rest = fullDeck();
+        for (QChar c : top) {
+            rest.remove(c);
+        }
+        deal(QStringLiteral("10"));
+        QVERIFY(table->Game().holding());
+        table->btnDiscard_Click(1);
+        table->btnDiscard_Click(2);
+        // The whole round's bet is out of the players file meanwhile.
+        QCOMPARE(savedBalance(tc->ctx.PlayersFile, ann), Money{900});
+        const std::optional<HandInPlay> kept = HandHistory(tc->ctx.historyFile()).handInPlay(ann);
+        QVERIFY(kept.has_value());
+        QCOMPARE(kept, table->Game().handInPlay());
+        QCOMPARE(kept->hands, 10);
+        QVERIFY(kept->roundSeed != 0);
+        const QString deck = gameDeck(table->Game().rules().game());
+        QStringList others;
+        for (int h = 2; h <= 10; ++h) {
+            others << otherHandDraw(deck, top, 0b00011U, kept->roundSeed, h);
+        }
+        if (midDraw) {
+            table->Game().beginDraw();
+            QCOMPARE(table->Game().drawNext(), 3);
+        }
+        leaveProgram();
+        sitDown(ann);
+
+        QVERIFY(table->Game().holding());
+        QCOMPARE(table->Game().hands(), 10);
+        QCOMPARE(table->Game().bet(), Money{10});
+        QCOMPARE(table->Game().balance(), Money{900});
+        QCOMPARE(savedBalance(tc->ctx.PlayersFile, ann), Money{900});
+        for (int k = 1; k <= 5; ++k) {
+            QCOMPARE(table->Game().dealtCard(k), top.at(k - 1));
+            QCOMPARE(table->Game().held(k), k <= 2);
+        }
+        std::optional<TableGame::Settlement> settled;
+        connect(&table->Game(), &TableGame::settled, this,
+                [&settled](const TableGame::Settlement& s) { settled = s; });
+        table->btnDraw_Click();
+        waitForTable(table);
+        QCOMPARE(cardsOf(table->Game()), top.left(2) + rest.left(3));
+        for (int h = 2; h <= 10; ++h) {
+            QCOMPARE(table->Game().otherHand(h), others[h - 2]);
+        }
+        QVERIFY(settled.has_value());
+        QCOMPARE(settled->bet, Money{100});
+        QCOMPARE(table->Game().balance(), 900 + settled->payout);
+        QCOMPARE(savedBalance(tc->ctx.PlayersFile, ann), 900 + settled->payout);
+        QCOMPARE(handsRecorded(ann), 10);
+        QCOMPARE(scalar(tc->ctx.historyFile(),
+                        QStringLiteral("SELECT COUNT(DISTINCT round_id) FROM hands"))
+                     .toInt(),
+                 1);
+        QCOMPARE(handsInPlay(), 0);
+    }
+
+    // Killed after a round of several hands was recorded and before the
+    // players file got its balance: sitting down again gives it the file.
+    void aSettledRoundReachesThePlayersFile() {
+        QVERIFY(sitDown(ann));
+        QVERIFY(table->Game().setHands(3));
+        deal(QStringLiteral("10"));
+        QCOMPARE(savedBalance(tc->ctx.PlayersFile, ann), Money{970});
+        const std::optional<HandInPlay> round = table->Game().handInPlay();
+        table->btnDraw_Click();
+        waitForTable(table);
+        const Money settledAt = table->Game().balance();
+        const QString historyFile = tc->ctx.historyFile();
+        const QString playersFile = tc->ctx.PlayersFile;
+        const QString dataFolder = tc->ctx.DataFolder;
+        leaveProgram();
+        // As the moment of the crash left them: the round recorded, still in
+        // play, and the file without its payout.
+        {
+            HandHistory history(historyFile);
+            QVERIFY(history.keepHandInPlay(ann, *round));
+            QList<HandRecord> hands;
+            for (int h = 1; h <= 3; ++h) {
+                HandRecord hand;
+                hand.player = ann;
+                hand.playedAt = QDateTime::currentDateTimeUtc();
+                hand.dealtCards = hand.finalCards = round->dealt;
+                hand.bet = 10;
+                hand.balance = h == 3 ? settledAt : 970;
+                hand.handIndex = h;
+                hands.append(hand);
+            }
+            QVERIFY(history.record(std::span<const HandRecord>(hands.constData(), hands.size())));
+        }
+        QVERIFY(savePlayerBalance(playersFile, dataFolder, ann, 970).ok);
+        sitDown(ann);
+        QCOMPARE(table->Game().phase(), TableGame::Phase::Betting);
+        QCOMPARE(table->Game().balance(), settledAt);
+        QCOMPARE(savedBalance(tc->ctx.PlayersFile, ann), settledAt);
+        QCOMPARE(handsInPlay(), 0);
     }
 
     // Killed while the deal's faces still flash, before any card is known:

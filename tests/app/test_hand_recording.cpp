@@ -46,6 +46,8 @@ struct HandRow {
     qint64 bet = 0, payout = 0, balance = 0;
     double best = 0, heldValue = 0;
     QString playedAt;
+    qint64 roundId = 0;
+    int handIndex = 0;
 };
 
 // The player's hands, oldest first, read with a connection of the test's own.
@@ -58,14 +60,15 @@ QList<HandRow> handRows(const QString& file, const QString& player) {
             QSqlQuery q(db);
             q.prepare(QStringLiteral(
                 "SELECT dealt, final, held, category, bet, payout, balance, best_value, "
-                "held_value, played_at FROM hands WHERE player = ? ORDER BY rowid"));
+                "held_value, played_at, round_id, hand_index FROM hands WHERE player = ? "
+                "ORDER BY rowid"));
             q.addBindValue(player);
             q.exec();
             while (q.next()) {
                 rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                              q.value(3).toInt(), q.value(4).toLongLong(), q.value(5).toLongLong(),
                              q.value(6).toLongLong(), q.value(7).toDouble(), q.value(8).toDouble(),
-                             q.value(9).toString()});
+                             q.value(9).toString(), q.value(10).toLongLong(), q.value(11).toInt()});
             }
         }
     }
@@ -154,6 +157,62 @@ private slots:
         }
         QVERIFY(QDateTime::fromString(row.playedAt, Qt::ISODateWithMs).isValid());
         QCOMPARE(savedBalance(tc->ctx.PlayersFile, QStringLiteral("Ann")), row.balance);
+    }
+
+    // A round of ten hands is ten rows of one round, numbered from the
+    // main hand, each with its own cards and payout, written at once.
+    void everyHandOfARoundIsRecorded() {
+        QVERIFY(openTable(1000));
+        QVERIFY(table->Game().setHands(10));
+        std::optional<TableGame::Settlement> settled;
+        connect(&table->Game(), &TableGame::settled, this,
+                [&settled](const TableGame::Settlement& s) { settled = s; });
+        stack(QStringLiteral("KXBCD"));
+        deal(QStringLiteral("10"));
+        QCOMPARE(savedBalance(tc->ctx.PlayersFile, QStringLiteral("Ann")), Money{900});
+        table->btnDiscard_Click(1);
+        table->btnDiscard_Click(2);
+        table->btnDraw_Click();
+        waitForTable(table);
+        QVERIFY(settled.has_value());
+
+        const QList<HandRow> rows = handRows(tc->ctx.historyFile(), QStringLiteral("Ann"));
+        QCOMPARE(rows.size(), 10);
+        Money paid = 0;
+        Money balance = 900;
+        for (int h = 1; h <= 10; ++h) {
+            const HandRow& row = rows[h - 1];
+            QCOMPARE(row.handIndex, h);
+            QCOMPARE(row.roundId, rows.first().roundId);
+            QCOMPARE(row.dealt, rows.first().dealt);
+            QCOMPARE(row.held, QStringLiteral("11000"));
+            QCOMPARE(row.best, rows.first().best);
+            QCOMPARE(row.heldValue, rows.first().heldValue);
+            QCOMPARE(row.bet, 10);
+            const QString cards =
+                h == 1 ? settled->hands.front().cards : table->Game().otherHand(h);
+            QCOMPARE(row.finalCards, readableCards(cards));
+            QCOMPARE(row.category, settled->hands[static_cast<std::size_t>(h - 1)].line);
+            QCOMPARE(row.payout, settled->hands[static_cast<std::size_t>(h - 1)].payout);
+            paid += row.payout;
+            balance += row.payout;
+            QCOMPARE(row.balance, balance + 10 * (10 - h));
+        }
+        QCOMPARE(paid, settled->payout);
+        QCOMPARE(rows.last().balance, table->Game().balance());
+        QCOMPARE(savedBalance(tc->ctx.PlayersFile, QStringLiteral("Ann")), rows.last().balance);
+        QCOMPARE(HandHistory(tc->ctx.historyFile()).statistics(QStringLiteral("Ann"), {})->hands,
+                 10);
+
+        // The next round is a round of its own.
+        deal(QStringLiteral("10"));
+        table->btnDraw_Click();
+        waitForTable(table);
+        const QList<HandRow> after = handRows(tc->ctx.historyFile(), QStringLiteral("Ann"));
+        QCOMPARE(after.size(), 20);
+        QVERIFY(after[10].roundId != rows.first().roundId);
+        QCOMPARE(after[10].handIndex, 1);
+        QCOMPARE(after[19].roundId, after[10].roundId);
     }
 
     // The statistics module carries its own copy of the history's code and

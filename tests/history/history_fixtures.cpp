@@ -24,6 +24,20 @@ HandRecord fixtureHand(const QString& player, Money bet, Money payout, Money bal
     return hand;
 }
 
+QList<HandRecord> fixtureRound(const QString& player, Money handBet, const QList<Money>& payouts,
+                               Money balanceBefore, double bestValue, double heldValue) {
+    QList<HandRecord> round;
+    Money balance = balanceBefore;
+    for (const Money payout : payouts) {
+        balance += payout - handBet;
+        HandRecord hand =
+            fixtureHand(player, handBet, payout, balance, payout > 0 ? 1 : 0, bestValue, heldValue);
+        hand.handIndex = static_cast<int>(round.size()) + 1;
+        round.append(hand);
+    }
+    return round;
+}
+
 QString freshHistoryPath() {
     const QString folder =
         tempRoot() + QStringLiteral("/h-") + QUuid::createUuid().toString(QUuid::Id128);

@@ -365,6 +365,61 @@ private slots:
         QCOMPARE(history.mistakes(QStringLiteral("Ann"), QString(), 10)->size(), 2);
     }
 
+    // Every hand kept before is a round of one hand; a round recorded after
+    // is a row per hand under one round id, apart from the rounds before.
+    void theUpgradeFromVersion5MakesEachHandARoundOfItsOwn() {
+        const QString path = freshHistoryPath();
+        {
+            Peek old(path);
+            QString error;
+            QVERIFY2(createSchemaVersion5(old.db, error), qPrintable(error));
+            for (const char* row :
+                 {"('Ann', 1, 5, 0, 995)", "('Bob', 1, 10, 20, 1010)", "('Ann', 2, 5, 5, 995)"}) {
+                old.run(QStringLiteral("INSERT INTO hands (player, seq, played_at, dealt, final, "
+                                       "held, category, bet, payout, balance, best_value, "
+                                       "held_value) SELECT column1, column2, "
+                                       "'2024-01-01T10:00:00Z', 'AC 2C 3C 4C 5C', "
+                                       "'AC 2C 3C 4C 5C', '11111', 0, column3, column4, column5, "
+                                       "1.0, 0.5 FROM (VALUES ") +
+                        QLatin1String(row) + QLatin1Char(')'));
+            }
+            old.run(QStringLiteral("INSERT INTO totals VALUES ('Ann', 2, 0, 2, 10, 5, 10, 10, 1, "
+                                   "5, 0, 5, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 1, 5)"));
+            old.run(QStringLiteral(
+                "INSERT INTO hand_in_play (player, bet, balance, dealt, cards, held, "
+                "drawn_up_to, deck, hands_since_shuffle, saved_at) VALUES ('Bob', 5, 1005, "
+                "'ABCDE', 'ABCDE', '00000', 0, 'x', 1, '2024-01-01T10:00:00Z')"));
+        }
+        HandHistory history(path);
+        QCOMPARE(history.statistics(QStringLiteral("Ann"), {})->hands, 2);
+        const std::optional<HandInPlay> kept = history.handInPlay(QStringLiteral("Bob"));
+        QVERIFY(kept.has_value());
+        QCOMPARE(kept->hands, 1);
+        QCOMPARE(kept->roundSeed, std::uint64_t{0});
+        QCOMPARE(kept->bet, Money{5});
+
+        QList<HandRecord> round;
+        for (int h = 1; h <= 3; ++h) {
+            HandRecord hand = fixtureHand(QStringLiteral("Ann"), 5, h == 2 ? 20 : 0, 0, 0);
+            hand.handIndex = h;
+            round.append(hand);
+        }
+        QVERIFY(history.record(std::span<const HandRecord>(round.constData(), round.size())));
+        QVERIFY(history.record(fixtureHand(QStringLiteral("Ann"), 5, 0, 0, 0)));
+        const auto ann = history.statistics(QStringLiteral("Ann"), {});
+        QCOMPARE(ann->hands, 6);
+        QCOMPARE(ann->totalBet, 30);
+        QCOMPARE(ann->totalPaid, 25);
+
+        Peek peek(path);
+        QCOMPARE(peek.one(QStringLiteral("PRAGMA user_version")).toInt(), HistorySchemaVersion);
+        QCOMPARE(peek.one(QStringLiteral("SELECT group_concat(id || ':' || round_id || ':' || "
+                                         "hand_index || ':' || payout, ' ') FROM (SELECT * FROM "
+                                         "hands ORDER BY id)"))
+                     .toString(),
+                 QStringLiteral("1:1:1:0 2:2:1:20 3:3:1:5 4:4:1:0 5:4:2:20 6:4:3:0 7:7:1:0"));
+    }
+
     // One hand in play per player, replaced as it changes, and settled in
     // the transaction that records the hand.
     void aHandInPlayLastsUntilItsHandIsRecorded() {
@@ -378,6 +433,9 @@ private slots:
         hand.cards = hand.dealt;
         hand.handsSinceShuffle = 3;
         QVERIFY(history.keepHandInPlay(QStringLiteral("Ann"), hand));
+        // A round of ten hands, whose seed uses all 64 bits.
+        hand.hands = 10;
+        hand.roundSeed = 0xF3A5'0000'0000'0001ULL;
         hand.held = 0b10011;
         hand.drawnUpTo = 4;
         hand.cards[2] = QLatin1Char('z');

@@ -183,10 +183,11 @@ private slots:
         QVERIFY(history.exportCsv(player, csv));
         QCOMPARE(test::readBytes(csv),
                  QByteArray("player,played_at,dealt,final,held,category,bet,payout,balance,"
-                            "best_value,held_value,game,pay_table,best_hold,hand\r\n"
+                            "best_value,held_value,game,pay_table,best_hold,hand,round_id,"
+                            "hand_index\r\n"
                             "\"O'Hara, \"\"Red\"\"\",2024-03-05T14:07:09.250Z,KH QH JH TH AH,"
                             "KH QH JH TH 2C,\"=\"\"11110\"\"\",0,5,0,9995,0.625,0.5,own,Quintaro,"
-                            "\"=\"\"11111\"\"\",No Hand\r\n"));
+                            "\"=\"\"11111\"\"\",No Hand,1,1\r\n"));
     }
 
     // Values as the engine gives them: whole numbers of 1/1533939 bets
@@ -234,6 +235,74 @@ private slots:
         QCOMPARE(after->mistakes, 0);
         QCOMPARE(after->majorLostBets, 0.0);
         QCOMPARE(history.mistakes(ann, QString(), 10)->size(), 0);
+    }
+
+    // A round of three hands beside single hands: every figure counts its
+    // hands, each at its own bet; its mistake is one mistake of three
+    // hands, listed once.
+    void aRoundCountsEachOfItsHands() {
+        const QString path = freshHistoryPath();
+        HandHistory history(path);
+        QList<HandRecord> hands{fixtureHand(ann, 5, 0, 995, 0, 1.0, 0.5)};
+        hands += test::fixtureRound(ann, 2, {0, 4, 0}, 995, 1.0, 0.75);
+        hands += fixtureHand(ann, 5, 10, 1000, 1, 1.5, 1.5);
+        QVERIFY(history.recordAll(hands));
+
+        const auto s = history.statistics(ann, {});
+        QVERIFY(s.has_value());
+        QCOMPARE(s->hands, 5);
+        QCOMPARE(s->totalBet, Money(16));
+        QCOMPARE(s->totalPaid, Money(14));
+        QCOMPARE(s->counts[0], 3);
+        QCOMPARE(s->counts[1], 2);
+        QCOMPARE(s->valuedHands, 5);
+        QCOMPARE(s->mistakes, 4);
+        QCOMPARE(s->majorMistakes, 4);
+        QCOMPARE(s->lostBets, 1.25);
+        QCOMPARE(s->lostMoney, 4.0);
+        QCOMPARE(s->biggestWin, Money(10));
+
+        const auto game = history.gameStatistics(ann, QStringLiteral("own"));
+        QVERIFY(game.has_value());
+        QCOMPARE(game->hands, 5);
+        QCOMPARE(game->totalBet, Money(16));
+        QCOMPARE(game->mistakes, 4);
+        QCOMPARE(game->lostMoney, 4.0);
+        QCOMPARE(game->lineCounts[0], 3);
+        QCOMPARE(game->lineCounts[1], 2);
+
+        const auto list = history.mistakes(ann, QString(), 10);
+        QVERIFY(list.has_value());
+        QCOMPARE(list->size(), 2);
+        QCOMPARE(list->at(0).seq, 2); // the round, by its main hand
+        QCOMPARE(list->at(0).hands, 3);
+        QCOMPARE(list->at(0).bet, Money(2));
+        QCOMPARE(list->at(0).costInBets(), 0.25);
+        QCOMPARE(list->at(0).roundCostInBets(), 0.75);
+        QCOMPARE(list->at(0).roundCostInMoney(), 1.5);
+        QCOMPARE(list->at(1).seq, 1);
+        QCOMPARE(list->at(1).hands, 1);
+        // The limit counts rounds, not hands.
+        QCOMPARE(history.mistakes(ann, QString(), 1)->size(), 1);
+        QCOMPARE(history.mistakes(ann, QString(), 1)->at(0).hands, 3);
+
+        // The chart runs hand by hand, from the balance before the first.
+        QList<Money> balances;
+        const QList<BalancePoint> series = history.balanceSeries(ann, 100).value();
+        for (const BalancePoint& p : series) {
+            balances << p.balance;
+        }
+        QCOMPARE(balances, (QList<Money>{1000, 995, 993, 995, 993, 1000}));
+
+        const QString csv = path + QStringLiteral(".csv");
+        QVERIFY(history.exportCsv(ann, csv));
+        const QList<QByteArray> lines = test::readBytes(csv).split('\n');
+        QCOMPARE(lines.size(), 7); // header, five hands, and after the last CR LF
+        QVERIFY(lines[0].endsWith(",hand,round_id,hand_index\r"));
+        const QList<QByteArray> ends = {",1,1\r", ",2,1\r", ",2,2\r", ",2,3\r", ",5,1\r"};
+        for (int i = 0; i < ends.size(); ++i) {
+            QVERIFY2(lines[i + 1].endsWith(ends[i]), lines[i + 1].constData());
+        }
     }
 
     void drillHandsAreKeptApartFromPlay() {

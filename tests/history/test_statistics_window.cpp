@@ -165,6 +165,43 @@ private slots:
         QCOMPARE(opened, QStringList{QStringLiteral("own/Quintaro/KH QH JH TH AH/2")});
     }
 
+    // The figures count the hands of a round; its mistake is listed once,
+    // with its hands and its cost over them.
+    void aRoundIsCountedByItsHandsAndListedOnce() {
+        test::ScriptedMessages messages;
+        StatisticsRequest request;
+        request.databasePath = test::freshHistoryPath();
+        request.player = ann;
+        request.messages = &messages;
+        {
+            HandHistory history(request.databasePath);
+            QList<HandRecord> hands{fixtureHand(ann, 5, 0, 995, 0, 1.0, 0.5)}; // major
+            hands += test::fixtureRound(ann, 2, {0, 4, 0}, 995, 1.0, 0.96875); // minor, 1/32
+            hands += fixtureHand(ann, 5, 10, 1000, 1);
+            QVERIFY(history.recordAll(hands));
+        }
+        StatisticsWindow window(request);
+        QCOMPARE(figure(window, "handsPlayed"), QStringLiteral("5"));
+        QCOMPARE(figure(window, "totalBet"), QStringLiteral("$16.00"));
+        QCOMPARE(figure(window, "totalPaid"), QStringLiteral("$14.00"));
+        QCOMPARE(figure(window, "mistakes"), QStringLiteral("4 of 5 hands (80.00%)"));
+        QVERIFY(figure(window, "minorMistakes").startsWith(QStringLiteral("3 (0.09 bets, $0.19)")));
+        QVERIFY(figure(window, "majorMistakes").startsWith(QStringLiteral("1 (0.50 bets, $2.50)")));
+
+        QTest::mouseClick(button(window, QStringLiteral("&Mistakes...")), Qt::LeftButton);
+        MistakesWindow* list = window.mistakesWindow();
+        QVERIFY(list != nullptr);
+        QTableWidget* table = list->table();
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->horizontalHeaderItem(5)->text(), QStringLiteral("Hands"));
+        QVERIFY(table->item(0, 4)->text().startsWith(QStringLiteral("0.5000 bets ($2.50)")));
+        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("1"));
+        QVERIFY(table->item(1, 4)->text().startsWith(QStringLiteral("0.0938 bets ($0.19)")));
+        QCOMPARE(table->item(1, 5)->text(), QStringLiteral("3"));
+        const auto* summary = list->findChild<QLabel*>(QStringLiteral("mistakesSummary"));
+        QVERIFY(summary->text().startsWith(QStringLiteral("4 mistaken hands, 1 of them major")));
+    }
+
     void theWindowShowsThePlayersFigures() {
         test::ScriptedMessages messages;
         StatisticsWindow window(fixtureRequest(messages));
