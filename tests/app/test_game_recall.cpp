@@ -243,7 +243,8 @@ private slots:
     void anInterruptedRoundOfTenHandsIsTakenUpAgain() {
         QFETCH(bool, midDraw);
         QVERIFY(sitDown(ann));
-        QVERIFY(table->Game().setHands(10));
+        menuItem(table, QStringLiteral("hands10"))->trigger();
+        QCOMPARE(table->Game().hands(), 10);
         const QString top = QStringLiteral("KXBCD");
         stack(top);
         QString rest = fullDeck();
@@ -307,7 +308,8 @@ private slots:
     // players file got its balance: sitting down again gives it the file.
     void aSettledRoundReachesThePlayersFile() {
         QVERIFY(sitDown(ann));
-        QVERIFY(table->Game().setHands(3));
+        menuItem(table, QStringLiteral("hands3"))->trigger();
+        QCOMPARE(table->Game().hands(), 3);
         deal(QStringLiteral("10"));
         QCOMPARE(savedBalance(tc->ctx.PlayersFile, ann), Money{970});
         const std::optional<HandInPlay> round = table->Game().handInPlay();

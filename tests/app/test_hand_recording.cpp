@@ -12,6 +12,7 @@
 #include "strategy/card_codes.h"
 #include "strategy/hold_values.h"
 #include "support/players_fixtures.h"
+#include "support/table_controls.h"
 #include "support/table_wait.h"
 #include "support/test_env.h"
 #include "table/frm_main.h"
@@ -163,7 +164,8 @@ private slots:
     // main hand, each with its own cards and payout, written at once.
     void everyHandOfARoundIsRecorded() {
         QVERIFY(openTable(1000));
-        QVERIFY(table->Game().setHands(10));
+        menuItem(table, QStringLiteral("hands10"))->trigger();
+        QCOMPARE(table->Game().hands(), 10);
         std::optional<TableGame::Settlement> settled;
         connect(&table->Game(), &TableGame::settled, this,
                 [&settled](const TableGame::Settlement& s) { settled = s; });
