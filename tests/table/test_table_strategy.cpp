@@ -194,6 +194,24 @@ private slots:
         QVERIFY(f.holding());
         QCOMPARE(t->Game().holdMask(), 0b00010U);
     }
+
+    // Every hand of a round draws to the one hold: the analyzer opened on
+    // a round tells what the hold is expected to return over all of them.
+    void analyzerValuesTheHoldOverTheRound() {
+        frmMain* t = f.table;
+        menuItem(t, QStringLiteral("hands10"))->trigger();
+        f.stackDeck(RoyalDraw);
+        f.dealWithBet(QStringLiteral("10"));
+        QCOMPARE(t->Game().hands(), 10);
+
+        menuItem(t, QStringLiteral("analyze"))->trigger();
+
+        QVERIFY(t->openAnalyzer() != nullptr);
+        QCOMPARE(t->openAnalyzer()->holdTable->columnCount(), 5);
+        QCOMPARE(t->openAnalyzer()->holdTable->item(0, 3)->text(), QStringLiteral("$275.53"));
+        QCOMPARE(t->openAnalyzer()->holdTable->item(0, 4)->text(), QStringLiteral("$2,755.32"));
+        t->openAnalyzer()->close();
+    }
 };
 
 QObject* newTestTableStrategy() {
