@@ -47,6 +47,10 @@ trap stop_listener EXIT
 
 start_x
 fresh_user
+# The session bus began before the X server: the accessibility bus and its
+# registry, which it starts on demand, must learn of the check's display,
+# or the registry cannot open it and no application is ever listed.
+dbus-update-activation-environment DISPLAY || fail "the session bus did not take the display"
 # No window manager: focus is given directly.
 focus() {
   xdotool windowfocus "$1" 2>/dev/null
@@ -89,10 +93,11 @@ step "reading the cards after the deal"
 focus "$table"
 xdotool type --delay 60 100
 xdotool key F12
-card='^[a-z ]+	Card 1: (ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king) of (clubs|diamonds|hearts|spades)	'
-wait_tree "$card" 60 || { cat "$work/tree.txt"; fail "no card is named after the deal"; }
-for k in 2 3 4 5; do
-  grep -Eq "	Card $k: [a-z]+ of [a-z]+	" "$work/tree.txt" || fail "card $k is not named"
+# The deal turns the cards over one by one: wait for the last to be named.
+named='(ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king) of (clubs|diamonds|hearts|spades)'
+wait_tree "^[a-z ]+	Card 5: $named	" 60 || { cat "$work/tree.txt"; fail "the dealt cards are not named"; }
+for k in 1 2 3 4; do
+  grep -Eq "	Card $k: $named	" "$work/tree.txt" || { cat "$work/tree.txt"; fail "card $k is not named"; }
 done
 
 step "holding the first card"
