@@ -252,6 +252,15 @@ add_player() {
   answer_version_question
 }
 
+# The first start of a fresh user: adds $player in the add dialog that
+# opens by itself, and sets `roster` to the roster window it leaves.
+add_first_player() {
+  local dialog
+  dialog=$(wait_window "^Add Player's Name$" 60) || fail "the add dialog did not open"
+  add_player "$dialog"
+  roster=$(wait_window '^Quintaro Players$' 30) || fail "the roster window did not open"
+}
+
 # Chooses the roster's ($1) first entry by keyboard and waits for the card
 # table (set in `table`) and its Quick Start, which it closes.
 open_table_and_close_quick_start() {

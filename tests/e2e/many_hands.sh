@@ -28,9 +28,7 @@ start_program "$work/game.log"
 game_pid=$!
 
 step "adding a player"
-dialog=$(wait_window "^Add Player's Name$" 60) || fail "the add dialog did not open"
-add_player "$dialog"
-roster=$(wait_window '^Quintaro Players$' 30) || fail "the roster window did not open"
+add_first_player
 open_table_and_close_quick_start "$roster"
 wait_still "$table" >/dev/null || fail "the card table did not stand still"
 

@@ -84,9 +84,7 @@ step "starting the program"
 start_program "$work/game.log"
 game_pid=$!
 wait_window '^Quintaro Players$' 60 >/dev/null || fail "the roster window did not open"
-dialog=$(wait_window "^Add Player's Name$" 30) || fail "the add dialog did not open"
-add_player "$dialog"
-roster=$(wait_window '^Quintaro Players$' 10) || fail "the roster window is gone"
+add_first_player
 open_table_and_close_quick_start "$roster"
 
 step "reading the cards after the deal"

@@ -27,9 +27,7 @@ start_program "$work/game.log"
 game_pid=$!
 
 step "adding a player"
-dialog=$(wait_window "^Add Player's Name$" 60) || fail "the add dialog did not open"
-add_player "$dialog"
-roster=$(wait_window '^Quintaro Players$' 30) || fail "the roster window did not open"
+add_first_player
 
 step "the card table at scale factor 2"
 focus "$roster"

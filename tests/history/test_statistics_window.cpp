@@ -41,17 +41,26 @@ QPushButton* button(const QWidget& window, const QString& text) {
     return nullptr;
 }
 
-// Three hands of Ann and one of Bob's.
-StatisticsRequest fixtureRequest(test::ScriptedMessages& messages) {
+// Ann's statistics over a fresh history of these hands.
+StatisticsRequest requestOver(test::ScriptedMessages& messages, const QList<HandRecord>& hands) {
     StatisticsRequest request;
     request.databasePath = test::freshHistoryPath();
     request.player = ann;
-    request.odds[0] = 0.5;
     request.messages = &messages;
-    HandHistory history(request.databasePath);
-    history.recordAll(QList<HandRecord>{
-        fixtureHand(ann, 5, 0, 995, 0, 1.0, 0.5), fixtureHand(ann, 5, 10, 1000, 1),
-        fixtureHand(ann, 5, 0, 995, 0), fixtureHand(QStringLiteral("Bob"), 1, 0, 9, 0)});
+    if (!HandHistory(request.databasePath).recordAll(hands)) {
+        qFatal("the fixture's hands were not recorded");
+    }
+    return request;
+}
+
+// Three hands of Ann and one of Bob's.
+StatisticsRequest fixtureRequest(test::ScriptedMessages& messages) {
+    StatisticsRequest request =
+        requestOver(messages, QList<HandRecord>{fixtureHand(ann, 5, 0, 995, 0, 1.0, 0.5),
+                                                fixtureHand(ann, 5, 10, 1000, 1),
+                                                fixtureHand(ann, 5, 0, 995, 0),
+                                                fixtureHand(QStringLiteral("Bob"), 1, 0, 9, 0)});
+    request.odds[0] = 0.5;
     return request;
 }
 
@@ -117,18 +126,11 @@ class TestStatisticsWindow : public QObject {
 private slots:
     void mistakesAreCountedAndListedCostliestFirst() {
         test::ScriptedMessages messages;
-        StatisticsRequest request;
-        request.databasePath = test::freshHistoryPath();
-        request.player = ann;
-        request.messages = &messages;
-        {
-            HandHistory history(request.databasePath);
-            QVERIFY(history.recordAll(
-                QList<HandRecord>{fixtureHand(ann, 5, 0, 995, 0, 1.0, 0.5),     // major, 0.5 bets
-                                  fixtureHand(ann, 5, 10, 1000, 1),             // right
-                                  fixtureHand(ann, 2, 0, 998, 0, 1.0, 0.96875), // minor, 1/32 bet
-                                  fixtureHand(ann, 4, 0, 994, 0, 2.0, 1.0)}));  // major, 1 bet
-        }
+        StatisticsRequest request = requestOver(
+            messages, QList<HandRecord>{fixtureHand(ann, 5, 0, 995, 0, 1.0, 0.5), // major, 0.5 bets
+                                        fixtureHand(ann, 5, 10, 1000, 1),         // right
+                                        fixtureHand(ann, 2, 0, 998, 0, 1.0, 0.96875), // minor, 1/32
+                                        fixtureHand(ann, 4, 0, 994, 0, 2.0, 1.0)}); // major, 1 bet
         QStringList opened;
         request.openInAnalyzer = [&opened](const QString& game, const QString& table,
                                            const QString& dealt, qint64 bet, QWidget*) {
@@ -169,17 +171,10 @@ private slots:
     // with its hands and its cost over them.
     void aRoundIsCountedByItsHandsAndListedOnce() {
         test::ScriptedMessages messages;
-        StatisticsRequest request;
-        request.databasePath = test::freshHistoryPath();
-        request.player = ann;
-        request.messages = &messages;
-        {
-            HandHistory history(request.databasePath);
-            QList<HandRecord> hands{fixtureHand(ann, 5, 0, 995, 0, 1.0, 0.5)}; // major
-            hands += test::fixtureRound(ann, 2, {0, 4, 0}, 995, 1.0, 0.96875); // minor, 1/32
-            hands += fixtureHand(ann, 5, 10, 1000, 1);
-            QVERIFY(history.recordAll(hands));
-        }
+        QList<HandRecord> hands{fixtureHand(ann, 5, 0, 995, 0, 1.0, 0.5)}; // major
+        hands += test::fixtureRound(ann, 2, {0, 4, 0}, 995, 1.0, 0.96875); // minor, 1/32
+        hands += fixtureHand(ann, 5, 10, 1000, 1);
+        const StatisticsRequest request = requestOver(messages, hands);
         StatisticsWindow window(request);
         QCOMPARE(figure(window, "handsPlayed"), QStringLiteral("5"));
         QCOMPARE(figure(window, "totalBet"), QStringLiteral("$16.00"));
