@@ -221,11 +221,15 @@ void frmMain::buildTable() {
     others = new OtherHands(*game, client);
     others->arrange(1, tw(ClientWidthTw));
 
-    // Below the visible client area; nothing writes to it.
+    // Below the visible client area; nothing writes to it. A table made
+    // taller than its design (maximised, or with other hands beside it)
+    // centres the design and would bring the strip into view as a black
+    // band across the gradient, so it is never shown.
     QLabel* strip = makeLabel(client, QString(), designFont(18), Qt::white);
     strip->setGeometry(twRect(0, 7800, 10680, 435));
     strip->setAlignment(Qt::AlignCenter);
     setBackground(strip, Qt::black);
+    strip->hide();
 }
 
 void frmMain::buildMenus() {

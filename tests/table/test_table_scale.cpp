@@ -85,6 +85,18 @@ private slots:
                      name);
         }
         QCOMPARE(statusPanel(t)->font().pointSizeF(), designPoints * factor);
+        // What the factor leaves around the design is the gradient's alone.
+        const QRect shown = QRect(offset, design * factor).adjusted(-2, -2, 2, 2);
+        for (const QWidget* child : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible()) {
+                QVERIFY2(shown.contains(child->geometry()),
+                         qPrintable(QStringLiteral("%1 %2 at %3,%4 outside the design")
+                                        .arg(QLatin1String(child->metaObject()->className()),
+                                             child->objectName())
+                                        .arg(child->x())
+                                        .arg(child->y())));
+            }
+        }
 
         t->resize(design.width(), design.height() + t->menuBar()->height());
         QTRY_COMPARE(area->size(), design);
