@@ -359,7 +359,6 @@ void frmMain::startDraw() {
     setQuickBetsEnabled(false);
     cardRow->setHoldButtonsVisible(false);
     game->beginDraw();
-    others->showHeld();
     drawNextCard();
 }
 

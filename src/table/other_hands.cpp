@@ -141,6 +141,7 @@ OtherHands::OtherHands(const TableGame& game, QWidget* parent) : QWidget(parent)
     setAccessibleRole(totalLabel, QAccessible::StaticText);
     hide();
 
+    connect(&game, &TableGame::holdChanged, this, &OtherHands::showHold);
     connect(&game, &TableGame::betTaken, this, [this] { clear(); });
     connect(&game, &TableGame::tableReset, this, [this] { clear(); });
     connect(&game, &TableGame::paid, this, [this](const TableGame::Settlement& settlement) {
@@ -174,6 +175,10 @@ void OtherHands::arrange(int hands, int left) {
                                               std::max(1, columns * ColumnWidth - 2 * SideMargin),
                                               TotalHeight));
     clear();
+    // A round taken up again is laid out once its holds are marked.
+    for (int k = 1; k <= 5; ++k) {
+        showHold(k, game.held(k));
+    }
 }
 
 void OtherHands::clear() {
@@ -189,13 +194,17 @@ void OtherHands::clear() {
     totalLabel->hide();
 }
 
-void OtherHands::showHeld() {
+void OtherHands::showHold(int place, bool hold) {
+    // Marks change while the cards are held and while the draw has yet to
+    // reach them; the deal's clearing of every mark, and a table reset
+    // after the round, leave the other hands as they are.
+    const TableGame::Phase phase = game.phase();
+    if (count < 2 || (phase != TableGame::Phase::Holding && phase != TableGame::Phase::Drawing)) {
+        return;
+    }
     for (int hand = 2; hand <= count; ++hand) {
-        const Row& row = rows[static_cast<std::size_t>(hand)];
-        for (int k = 1; k <= 5; ++k) {
-            row.cards[static_cast<std::size_t>(k - 1)]->setCard(game.held(k) ? game.card(k)
-                                                                             : QChar());
-        }
+        rows[static_cast<std::size_t>(hand)].cards[static_cast<std::size_t>(place - 1)]->setCard(
+            hold ? game.card(place) : QChar());
     }
 }
 

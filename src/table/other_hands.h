@@ -51,9 +51,6 @@ public:
     void arrange(int hands, int left);
     int hands() const { return count; }
 
-    // The draw begins: every other hand shows the main hand's held cards
-    // and backs at its discards.
-    void showHeld();
     // Shows one other hand (2 to hands()) as drawn, with its result.
     void reveal(int hand);
 
@@ -69,6 +66,9 @@ private:
         QLabel* result = nullptr;
     };
     void clear();
+    // As on a machine of several hands, every other hand shows the main
+    // hand's holds as they are marked, and backs at its discards.
+    void showHold(int place, bool hold);
     void showTotal(Money payout);
 
     const TableGame& game;

@@ -139,7 +139,13 @@ private slots:
             QCOMPARE(shownCards(f.table, h), QStringLiteral("-----"));
         }
         QVERIFY(!tableControl(f.table, QStringLiteral("roundTotal"))->isVisible());
-        f.hold({1, 2});
+        // Every other hand shows the holds as they are marked and let go.
+        f.hold({1, 2, 3});
+        QCOMPARE(shownCards(f.table, hands), QStringLiteral("AaB--"));
+        f.hold({3});
+        for (int h = 2; h <= hands; ++h) {
+            QCOMPARE(shownCards(f.table, h), QStringLiteral("Aa---"));
+        }
         f.pressKey(Qt::Key_F12);
 
         const TableGame& game = f.table->Game();
@@ -311,6 +317,7 @@ private slots:
         QCOMPARE(f.table->Game().hands(), 3);
         QCOMPARE(f.table->centralWidget()->sizeHint().width(), 686 + OtherHands::ColumnWidth);
         QVERIFY(tableControl(f.table, QStringLiteral("otherHands"))->isVisible());
+        QCOMPARE(shownCards(f.table, 3), QStringLiteral("Aa---"));
         f.pressKey(Qt::Key_F12);
         QCOMPARE(shownCards(f.table, 2), drawn.at(0));
         QCOMPARE(shownCards(f.table, 3), drawn.at(1));
