@@ -373,6 +373,15 @@ QPixmap renderCard(int key, qreal ratio) {
 
 } // namespace
 
+void paintCardBack(QPainter& p, const QRectF& box) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(box.topLeft());
+    p.scale(box.width() / CardPictureWidth, box.height() / CardPictureHeight);
+    drawBack(p);
+    p.restore();
+}
+
 bool isCardFace(int number) {
     return number >= 1 && number <= 52;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRectF>
 #include <QWidget>
+
+class QPainter;
 
 namespace quintaro {
 
@@ -15,6 +18,10 @@ inline constexpr int CardPictureHeight = 96;
 // ratio so that they stay sharp; outside the rounded corners the pixmap is
 // transparent. Pictures are drawn once per number and ratio and then reused.
 QPixmap cardPixmap(int number, qreal devicePixelRatio = 1.0);
+
+// Paints the back into any rectangle, drawn afresh at that size rather
+// than a picture scaled down, so that a small card's back stays sharp.
+void paintCardBack(QPainter& p, const QRectF& box);
 
 // True for the numbers that show a face (1-52).
 bool isCardFace(int number);

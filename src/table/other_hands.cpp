@@ -32,7 +32,6 @@ constexpr int TotalTop = 392;
 constexpr int TotalHeight = 16;
 
 const QColor WonColour(0xFF, 0xD7, 0x00);
-const QColor BackColour(0x00, 0x00, 0x80);
 const double ResultPoints = 7.5;
 const double TotalPoints = 9.75;
 
@@ -75,13 +74,8 @@ void SmallCard::paintEvent(QPaintEvent*) {
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = width() / 8.0;
     if (shown.isNull()) {
-        p.setPen(QPen(Qt::white, 1));
-        p.setBrush(BackColour);
-        p.drawRoundedRect(box, radius, radius);
-        p.setPen(QPen(QColor(0x80, 0x80, 0xFF), 1));
-        p.setBrush(Qt::NoBrush);
-        const double inset = width() / 6.0;
-        p.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), radius / 2, radius / 2);
+        // The table's own back: the hands are dealt from the same deck.
+        paintCardBack(p, rect());
         return;
     }
     p.setPen(QPen(Qt::gray, 1));
