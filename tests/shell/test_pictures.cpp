@@ -3,6 +3,7 @@
 #include "support/test_env.h"
 
 #include <QImage>
+#include <QPainter>
 
 using namespace quintaro;
 
@@ -108,6 +109,37 @@ private slots:
         const QImage fine = cardImage(10, 2.0);
         const QImage enlarged = cardImage(10, 1.0).scaled(fine.size());
         QVERIFY(fine != enlarged);
+    }
+
+    // A small back fills its whole box with the back's border and field.
+    void backPaintsIntoAnyBox_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("an other hand's card") << QSize(28, 40);
+        QTest::newRow("scaled up") << QSize(56, 80);
+    }
+    void backPaintsIntoAnyBox() {
+        QFETCH(QSize, size);
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            paintCardBack(p, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        const int w = size.width();
+        const int h = size.height();
+        // Rounded corners: at the smallest size they are a pixel's
+        // antialiasing, never the full square.
+        QVERIFY(image.pixelColor(0, 0).alpha() < 255);
+        QVERIFY(image.pixelColor(w - 1, h - 1).alpha() < 255);
+        // The white border on every side, the blue field in the middle.
+        for (const QPoint& at :
+             {QPoint(1, h / 2), QPoint(w - 2, h / 2), QPoint(w / 2, 1), QPoint(w / 2, h - 2)}) {
+            const QColor c = image.pixelColor(at);
+            QVERIFY2(c.alpha() == 255 && c.red() > 200 && c.green() > 200,
+                     qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+        }
+        const QColor middle = image.pixelColor(w / 2, h / 2);
+        QVERIFY(middle.blue() > middle.red() + 40);
     }
 
     void pictureBoxShowsCardOnItsBackColour() {
