@@ -373,13 +373,29 @@ QPixmap renderCard(int key, qreal ratio) {
 
 } // namespace
 
-void paintCardBack(QPainter& p, const QRectF& box) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(box.topLeft());
-    p.scale(box.width() / CardPictureWidth, box.height() / CardPictureHeight);
-    drawBack(p);
-    p.restore();
+QPixmap cardBackPixmap(QSize size, qreal devicePixelRatio) {
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    // A table shows its other hands at one factor at a time, their edges
+    // rounded to a pixel more or less: a few sizes. Resizing the window
+    // asks for ever new ones, so the kept ones are let go now and then.
+    static QHash<QPair<QPair<int, int>, int>, QPixmap> cache;
+    const QPair<QPair<int, int>, int> key({size.width(), size.height()}, qRound(ratio * 1000));
+    auto it = cache.constFind(key);
+    if (it == cache.constEnd()) {
+        if (cache.size() >= 8) {
+            cache.clear();
+        }
+        QPixmap pixmap(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(qreal(size.width()) / CardPictureWidth, qreal(size.height()) / CardPictureHeight);
+        drawBack(p);
+        p.end();
+        it = cache.insert(key, pixmap);
+    }
+    return it.value();
 }
 
 bool isCardFace(int number) {

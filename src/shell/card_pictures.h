@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QPixmap>
-#include <QRectF>
+#include <QSize>
 #include <QWidget>
-
-class QPainter;
 
 namespace quintaro {
 
@@ -19,9 +17,10 @@ inline constexpr int CardPictureHeight = 96;
 // transparent. Pictures are drawn once per number and ratio and then reused.
 QPixmap cardPixmap(int number, qreal devicePixelRatio = 1.0);
 
-// Paints the back into any rectangle, drawn afresh at that size rather
-// than a picture scaled down, so that a small card's back stays sharp.
-void paintCardBack(QPainter& p, const QRectF& box);
+// The back at any logical size, drawn afresh at that size and ratio rather
+// than a picture scaled down, so that a small card's back stays sharp;
+// a few sizes are kept for the next cards.
+QPixmap cardBackPixmap(QSize size, qreal devicePixelRatio = 1.0);
 
 // True for the numbers that show a face (1-52).
 bool isCardFace(int number);

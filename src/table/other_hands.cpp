@@ -75,7 +75,7 @@ void SmallCard::paintEvent(QPaintEvent*) {
     const double radius = width() / 8.0;
     if (shown.isNull()) {
         // The table's own back: the hands are dealt from the same deck.
-        paintCardBack(p, rect());
+        p.drawPixmap(0, 0, cardBackPixmap(size(), devicePixelRatioF()));
         return;
     }
     p.setPen(QPen(Qt::gray, 1));

@@ -3,7 +3,6 @@
 #include "support/test_env.h"
 
 #include <QImage>
-#include <QPainter>
 
 using namespace quintaro;
 
@@ -119,12 +118,9 @@ private slots:
     }
     void backPaintsIntoAnyBox() {
         QFETCH(QSize, size);
-        QImage image(size, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            paintCardBack(p, QRectF(QPointF(0, 0), QSizeF(size)));
-        }
+        const QImage image = cardBackPixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), size);
+        QCOMPARE(cardBackPixmap(size, 2.0).size(), size * 2);
         const int w = size.width();
         const int h = size.height();
         // Rounded corners: at the smallest size they are a pixel's
