@@ -354,13 +354,16 @@ void drawBack(QPainter& p) {
     p.drawRoundedRect(field.adjusted(3, 3, -3, -3), 1.5, 1.5);
 }
 
-QPixmap renderCard(int key, qreal ratio) {
-    QPixmap pixmap(qCeil(CardPictureWidth * ratio), qCeil(CardPictureHeight * ratio));
+// A picture drawn at its logical size (the designed 71 x 96 unless asked
+// otherwise) and ratio, never scaled from another.
+QPixmap renderCard(int key, qreal ratio, QSize size = {CardPictureWidth, CardPictureHeight}) {
+    QPixmap pixmap(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(qreal(size.width()) / CardPictureWidth, qreal(size.height()) / CardPictureHeight);
     if (key == BackKey) {
         drawBack(p);
     } else if (key == JokerKey) {
@@ -385,15 +388,7 @@ QPixmap cardBackPixmap(QSize size, qreal devicePixelRatio) {
         if (cache.size() >= 8) {
             cache.clear();
         }
-        QPixmap pixmap(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(qreal(size.width()) / CardPictureWidth, qreal(size.height()) / CardPictureHeight);
-        drawBack(p);
-        p.end();
-        it = cache.insert(key, pixmap);
+        it = cache.insert(key, renderCard(BackKey, ratio, size));
     }
     return it.value();
 }
